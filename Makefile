@@ -1,0 +1,28 @@
+# The two commands of the quick start: `make run` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all setup build run test bench clean
+
+all: build
+
+setup:
+	@./tools/setup-debian.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+build: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/tools/murko-par
+
+test: build
+	./tests/with-services.sh ctest --test-dir $(BUILD) --output-on-failure -j 2
+
+bench: build
+	./tests/with-services.sh ./bench/run-all.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,43 @@
+#include "machine.h"
+
+#include <limits>
+
+namespace murko {
+
+namespace {
+using LineMember = LineArray Machine::*;
+constexpr std::array<LineMember, kLineSymbolCount> kLineMembers = {
+    &Machine::linenine, &Machine::linejack, &Machine::linequeen, &Machine::lineking,
+    &Machine::linecauldron, &Machine::lineskull, &Machine::lineghost, &Machine::linewolf,
+    &Machine::lineblackskull, &Machine::linecastle};
+constexpr std::array<const char*, kLineSymbolCount> kLineNames = {
+    "linenine", "linejack", "linequeen", "lineking", "linecauldron",
+    "lineskull", "lineghost", "linewolf", "lineblackskull", "linecastle"};
+}  // namespace
+
+LineArray& Machine::lineCodes(Symbol s) { return this->*kLineMembers[symbolIndex(s)]; }
+const LineArray& Machine::lineCodes(Symbol s) const { return this->*kLineMembers[symbolIndex(s)]; }
+
+std::int32_t& Machine::reeltop(int reel) {
+  std::int32_t* tops[] = {&reeltop1, &reeltop2, &reeltop3, &reeltop4, &reeltop5};
+  return *tops[reel - 1];
+}
+std::int32_t Machine::reeltop(int reel) const { return const_cast<Machine*>(this)->reeltop(reel); }
+
+bool Machine::wildInView() const {
+  for (int r = 1; r <= kReels; ++r)
+    if (wildcell[r] != 0) return true;
+  return false;
+}
+
+const char* lineArrayName(Symbol s) { return kLineNames[symbolIndex(s)]; }
+
+bool checkedAdd(std::int32_t& target, std::int64_t amount) {
+  const std::int64_t sum = static_cast<std::int64_t>(target) + amount;
+  if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min())
+    return false;
+  target = static_cast<std::int32_t>(sum);
+  return true;
+}
+
+}  // namespace murko

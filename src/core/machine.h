@@ -1,0 +1,91 @@
+#pragma once
+// The whole state of the running machine, under the game's own names and widths:
+// Integer = int16_t, Long = int32_t, a Boolean is an int16_t holding -1 (true) or 0.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "symbols.h"
+#include "tables.h"
+
+namespace murko {
+
+inline constexpr std::int16_t kTrue = -1;
+inline constexpr std::int16_t kFalse = 0;
+
+using LineArray = std::array<std::int16_t, kLines + 1>;  // index 0 carries no data
+using ReelArray = std::array<std::int16_t, kReels + 1>;  // index 0 carries no data
+
+struct Machine {
+  // --- the player's credit, statistics and options (kept in the settings store) ---
+  std::int32_t bank = 0;
+  std::int32_t wager = 0;
+  std::int32_t total = 0;
+  std::int32_t games = 0;
+  std::int32_t amountinvested = 0;
+  std::int16_t howmanyspins = 0;
+  std::int16_t machinepay = 0;
+  std::int16_t soundonoff = kFalse;
+  std::int16_t winroll = 0;
+  std::int16_t reelspeed = 0;
+  std::string currentplayer;
+  std::string playerslot = "1";
+  std::int32_t screendpi = 0;
+  std::int16_t loopindex = 0;  // shared loop counter; between line-flash ticks the blink phase
+
+  // --- the game screen's state ---
+  std::int16_t freespinmode = kFalse;
+  std::int16_t autopause = 0;
+  std::int16_t autoplay = 0;
+  std::int16_t loopcounter = 0;
+  std::int32_t animcount1 = 0, animcount2 = 0, animcount3 = 0, animcount4 = 0;
+  std::int16_t freespinpic = 0;
+  std::int16_t keypresscount = 0;
+  std::int16_t freespinsplayed = 0;
+  std::int16_t freespinmultiplier = 0;
+  std::int32_t collectedwin = 0;
+  std::int16_t countstep = 0;
+  std::int32_t countedwin = 0;
+  std::int32_t atrisk = 0;
+  std::int32_t spinwin = 0;
+  std::int32_t freespinwin = 0;
+  std::int16_t counttimes = 0;
+  ReelArray wildcell{};
+  std::int16_t freespinstotal = 0;
+  std::int32_t reeltop1 = 0, reeltop2 = 0, reeltop3 = 0, reeltop4 = 0, reeltop5 = 0;
+  ReelArray scattercell{};
+  LineArray linecount{};
+  std::int16_t linesplayed = 25;
+  std::int16_t betperline = 1;
+  std::int16_t scattercount = 0;
+  LineArray linejack{}, lineking{}, linenine{}, linewolf{}, linecauldron{}, linequeen{},
+      lineghost{}, linecastle{}, lineskull{}, lineblackskull{};
+  LineArray winline{};
+
+  // --- per-reel data of the reel procedures ---
+  ReelArray stop{};  // the drawn stop of each reel, 1..22
+
+  // The per-line code array of a line symbol.
+  LineArray& lineCodes(Symbol s);
+  const LineArray& lineCodes(Symbol s) const;
+  std::int32_t& reeltop(int reel);
+  std::int32_t reeltop(int reel) const;
+
+  // The stake of one spin, a 16-bit product as the game computes it.
+  std::int16_t stake() const { return static_cast<std::int16_t>(betperline * linesplayed); }
+  bool inFreeSpins() const { return freespinmode == kTrue; }
+  bool wildInView() const;
+};
+
+// The ten per-line code arrays in the game's declaration order.
+inline constexpr std::array<Symbol, kLineSymbolCount> kLineArrayOrder = {
+    Symbol::Jack, Symbol::King, Symbol::Nine, Symbol::Werewolf, Symbol::Cauldron,
+    Symbol::Queen, Symbol::Ghost, Symbol::Castle, Symbol::Skull, Symbol::BlackSkull};
+
+// The name of a symbol's per-line code array: "linejack" .. "lineblackskull".
+const char* lineArrayName(Symbol s);
+
+// Adds to a Long the way the game does: a sum that would overflow is skipped.
+bool checkedAdd(std::int32_t& target, std::int64_t amount);
+
+}  // namespace murko
