@@ -1,6 +1,7 @@
 #include "random.h"
 
 #include <chrono>
+#include <ctime>
 #include <random>
 
 namespace murko {
@@ -9,6 +10,18 @@ namespace {
 __extension__ typedef unsigned __int128 U128;
 
 constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// The clock mixed in before every draw. Where the system has it, the coarse monotonic clock:
+// it costs a fifth of the fine one, and its coarseness does no harm because it is mixed in.
+std::uint64_t clockTicks() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<std::uint64_t>(now.tv_nsec);
+#else
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
+}
 
 constexpr std::uint64_t splitmix64(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
@@ -44,7 +57,7 @@ std::uint64_t GameRandom::next() {
 }
 
 void GameRandom::mixClock() {
-  auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  auto ticks = clockTicks();
   s_[1] ^= splitmix64(ticks);
   if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 0x9e3779b97f4a7c15ULL;  // the one stuck state
 }

@@ -18,6 +18,42 @@ constexpr std::array<std::int8_t, 64> kRunOfCode = [] {
 
 int run(std::int16_t code) { return code >= 0 && code < 64 ? kRunOfCode[code] : 0; }
 
+// Sieves for paying codes, found by search over the 32 sums of reel codes: `mayPay` keeps
+// every paying code and no other sum, `mayPayThreeOrMore` only the runs of 3 to 5. Plain 16-bit
+// arithmetic, so that a sweep over a line array becomes a few vector operations; the lines
+// they let through are then read exactly.
+constexpr std::uint16_t mayPay(std::int16_t code) {
+  const auto c = static_cast<std::uint16_t>(code);
+  return static_cast<std::uint16_t>(static_cast<std::uint16_t>(c * 159u) & static_cast<std::uint16_t>(c << 8) & 0x100u);
+}
+constexpr std::uint16_t mayPayThreeOrMore(std::int16_t code) {
+  const auto c = static_cast<std::uint16_t>(code);
+  return static_cast<std::uint16_t>(mayPay(code) & static_cast<std::uint16_t>(c * 48u));
+}
+consteval bool sievesAreExactOnSumsAndMissNoPayingCode() {
+  for (int subset = 0; subset < 32; ++subset) {
+    std::int16_t sum = 0;
+    for (int reel = 0; reel < kReels; ++reel)
+      if (subset >> reel & 1) sum = static_cast<std::int16_t>(sum + kReelCodes[reel]);
+    if ((mayPay(sum) != 0) != (runOfCode(sum) != 0)) return false;
+    if ((mayPayThreeOrMore(sum) != 0) != (runOfCode(sum) >= 3)) return false;
+  }
+  for (std::int16_t code = 0; code < 64; ++code) {
+    if (runOfCode(code) != 0 && mayPay(code) == 0) return false;
+    if (runOfCode(code) >= 3 && mayPayThreeOrMore(code) == 0) return false;
+  }
+  return true;
+}
+static_assert(sievesAreExactOnSumsAndMissNoPayingCode());
+
+// The per-line code array of a symbol without a call per use: a spin reaches these arrays
+// some forty times, and Machine::lineCodes is out of line. Indexed by symbol.
+constexpr std::array<LineArray Machine::*, kLineSymbolCount> kCodeArrays = {
+    &Machine::linenine, &Machine::linejack, &Machine::linequeen, &Machine::lineking,
+    &Machine::linecauldron, &Machine::lineskull, &Machine::lineghost, &Machine::linewolf,
+    &Machine::lineblackskull, &Machine::linecastle};
+LineArray& codesOf(Machine& m, Symbol s) { return m.*kCodeArrays[symbolIndex(s)]; }
+
 std::int16_t scatterPay(const Machine& m) {
   const int count = std::clamp<int>(m.scattercount, 0, 5);
   return static_cast<std::int16_t>(kScatterMultiples[count] * m.stake());
@@ -28,7 +64,7 @@ void clearOutcome(Machine& m) {
   m.scattercell.fill(0);
   m.wildcell.fill(0);
   m.scattercount = 0;
-  for (Symbol s : kLineArrayOrder) m.lineCodes(s).fill(0);
+  for (Symbol s : kLineArrayOrder) codesOf(m, s).fill(0);
 }
 
 std::int16_t drawStop(RandomSource& rng) { return static_cast<std::int16_t>(rng.draw(kStops)); }
@@ -36,16 +72,20 @@ std::int16_t drawStop(RandomSource& rng) { return static_cast<std::int16_t>(rng.
 void drawReel(Machine& m, int reel, std::int16_t stop) {
   m.stop[reel] = stop;
   const std::int16_t code = kReelCodes[reel - 1];
-  m.reeltop(reel) = -kSymbolTwips * (stop - 1);
+  std::int32_t& reeltop = m.reeltop(reel);
+  reeltop = -kSymbolTwips * (stop - 1);
   for (int row = 1; row <= kRows; ++row) {
     const Symbol shown = windowSymbol(reel, stop, row);
-    for (std::int16_t line : kRowLists[reel - 1][row - 1]) {
-      if (line == 0) continue;
-      if (isLineSymbol(shown)) {
-        auto& entry = m.lineCodes(shown)[line];
-        entry = reel == 1 ? code : static_cast<std::int16_t>(entry + code);
-      } else if (shown == Symbol::Devil) {
-        for (Symbol s : kLineArrayOrder) m.lineCodes(s)[line] = static_cast<std::int16_t>(m.lineCodes(s)[line] + code);
+    const RowList& lines = kRowLists[reel - 1][row - 1];
+    if (isLineSymbol(shown)) {
+      LineArray& codes = codesOf(m, shown);
+      for (std::int16_t line : lines)
+        if (line != 0) codes[line] = reel == 1 ? code : static_cast<std::int16_t>(codes[line] + code);
+    } else if (shown == Symbol::Devil) {
+      for (Symbol s : kLineArrayOrder) {
+        LineArray& codes = codesOf(m, s);
+        for (std::int16_t line : lines)
+          if (line != 0) codes[line] = static_cast<std::int16_t>(codes[line] + code);
       }
     }
     if (shown == Symbol::Moon) {
@@ -56,7 +96,7 @@ void drawReel(Machine& m, int reel, std::int16_t stop) {
       ++m.scattercount;
     }
   }
-  m.reeltop(reel) -= kSymbolTwips;
+  reeltop -= kSymbolTwips;
 }
 
 void evaluate(Machine& m) {
@@ -65,10 +105,28 @@ void evaluate(Machine& m) {
   std::fill(m.winline.begin() + 1, m.winline.end(), std::int16_t{0});
   m.spinwin += scatterPay(m);
   const int lines = std::clamp<int>(m.linesplayed, 0, kLines);
-  for (m.loopcounter = 1; m.loopcounter <= lines; ++m.loopcounter) {
-    const int line = m.loopcounter;
-    for (Symbol s : kEvaluationOrder) {
-      const int length = run(m.lineCodes(s)[line]);
+  // Only a line on which some symbol's code pays needs the walk through the symbols; a run
+  // of 2 pays only for the Nine.
+  std::array<const LineArray*, kLineSymbolCount> codes{};
+  LineArray paying{};
+  for (int i = 0; i < kLineSymbolCount; ++i) {
+    codes[i] = &codesOf(m, kEvaluationOrder[i]);
+    const LineArray& symbolCodes = *codes[i];
+    if (kEvaluationOrder[i] == Symbol::Nine) {
+      for (int line = 0; line <= kLines; ++line)
+        paying[line] = static_cast<std::int16_t>(paying[line] | mayPay(symbolCodes[line]));
+    } else {
+      for (int line = 0; line <= kLines; ++line)
+        paying[line] = static_cast<std::int16_t>(paying[line] | mayPayThreeOrMore(symbolCodes[line]));
+    }
+  }
+  std::int16_t anyLine = 0;
+  for (std::int16_t flag : paying) anyLine = static_cast<std::int16_t>(anyLine | flag);
+  for (int line = 1; anyLine != 0 && line <= lines; ++line) {
+    if (paying[line] == 0) continue;
+    for (int i = 0; i < kLineSymbolCount; ++i) {
+      const Symbol s = kEvaluationOrder[i];
+      const int length = run((*codes[i])[line]);
       if (length == 0) continue;
       if (length == 2) {
         if (s != Symbol::Nine || m.linecount[line] >= 3) continue;
@@ -78,6 +136,7 @@ void evaluate(Machine& m) {
       m.linecount[line] = static_cast<std::int16_t>(length);
     }
   }
+  m.loopcounter = static_cast<std::int16_t>(lines + 1);
   if (m.spinwin > 0) m.countstep = 1;
 }
 
