@@ -1,0 +1,77 @@
+#pragma once
+// Every picture of the game, rendered once at start-up from the SVG sheets of the resources,
+// crisp at the screen's device pixel ratio.
+#include <QIcon>
+#include <QPixmap>
+#include <array>
+
+#include "art/picturelist.h"
+#include "core/symbols.h"
+
+namespace murko::art {
+
+// Logical sizes, in pixels.
+inline constexpr QSize kSymbolSize{125, 125};
+inline constexpr QSize kStripSize{125, 3625};      // 29 symbols: position 24, positions 1..24, positions 1..4
+inline constexpr QSize kMarkerSize{52, 27};        // 780 x 405 twips
+inline constexpr QSize kPanelSize{500, 250};       // the free-spin panel
+inline constexpr QSize kCardSize{95, 135};
+inline constexpr QSize kTileSize{40, 40};
+inline constexpr QSize kBannerSize{220, 80};
+inline constexpr QSize kBackgroundSize{813, 600};
+inline constexpr int kStripSymbols = 29;
+
+// The picture buttons: the six bets of play(1..6), the five line counts of payline(1..5), then the rest.
+enum class Button {
+  Bet1, Bet2, Bet3, Bet5, Bet10, Bet20,
+  Lines1, Lines5, Lines10, Lines15, Lines25,
+  Coin, Note, Gamble, AutoplayOn, AutoplayOff, TakeWin, Red, Black, Collect, ReturnToGame
+};
+inline constexpr int kButtonCount = 21;
+enum class ButtonState { Normal, Pressed, Disabled };
+enum class Banner { Win, Lose };
+
+// The picture of play(index) (1..6) and of payline(index) (1..5).
+constexpr Button playButton(int index) { return static_cast<Button>(index - 1); }
+constexpr Button paylineButton(int index) { return static_cast<Button>(static_cast<int>(Button::Lines1) + index - 1); }
+
+class Pictures {
+public:
+  explicit Pictures(qreal devicePixelRatio = 1.0);
+
+  qreal devicePixelRatio() const { return dpr_; }
+
+  // Payline markers: 1..25 played, 26..50 the same lines not played.
+  const PictureList& linepics() const { return linepics_; }
+  // Scatter frames 1..19 (20 repeats 19); 21 is the neutral cell highlight, clear inside.
+  const PictureList& ImageList1() const { return imageList1_; }
+  // Wild frames 1..17; badges of x2 18..21, x3 22..25, x5 26..29, x10 30..33, clear around the badge.
+  const PictureList& ImageList2() const { return imageList2_; }
+  // The free-spin panel: 1 its background, 2..15 the frames laid over it.
+  const PictureList& imagefreespins() const { return imagefreespins_; }
+  // Aces of hearts, clubs, diamonds, spades; the joker; the suit tiles in the same order.
+  const PictureList& imagelistcards() const { return imagelistcards_; }
+  // The twelve symbols in the order of Symbol.
+  const PictureList& symbols() const { return symbols_; }
+
+  QPixmap symbol(Symbol s) const { return symbols_.picture(symbolIndex(s) + 1); }
+  // The strip picture of reel 1..5 (`reel1` .. `reel5`); null for any other reel.
+  QPixmap reel(int n) const;
+  QPixmap banner(Banner b) const { return banners_[static_cast<std::size_t>(b)]; }
+  QPixmap button(Button b, ButtonState state = ButtonState::Normal) const;
+  // A button's normal and disabled looks as one icon, for a QAbstractButton to pick from.
+  QIcon buttonIcon(Button b) const;
+  QPixmap background() const { return background_; }
+  QIcon icon() const { return icon_; }
+
+private:
+  qreal dpr_;
+  PictureList linepics_, imageList1_, imageList2_, imagefreespins_, imagelistcards_, symbols_;
+  std::array<QPixmap, 5> reels_;
+  std::array<QPixmap, 2> banners_;
+  std::array<std::array<QPixmap, 3>, kButtonCount> buttons_;
+  QPixmap background_;
+  QIcon icon_;
+};
+
+}  // namespace murko::art
