@@ -1,0 +1,59 @@
+// A second process for the settings tests: it sees the files only as they are on disk.
+//   load <slot>   prints the slot's player, one "key=value" line each (the name in hex)
+//   save-fresh    saves a first-run player and the notice flag
+//   save-loop     saves players 1, 2, 3, ... to slot 1 until killed; all numbers of
+//                 player n are n, the name is "p<n>"
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdint>
+#include <type_traits>
+
+#include "shell/settings/corrections.h"
+#include "shell/settings/players.h"
+
+using namespace murko;
+
+namespace {
+void print(const Machine& m) {
+  QTextStream out(stdout);
+  for (const PlayerKey& k : kPlayerKeys) {
+    out << k.key << '=';
+    std::visit(
+        [&](auto field) {
+          if constexpr (std::is_same_v<decltype(field), std::string Machine::*>)
+            out << QByteArray::fromStdString(m.*field).toHex();
+          else
+            out << m.*field;
+        },
+        k.field);
+    out << '\n';
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  IniSettingsStore store;
+  Machine m;
+  if (args.size() == 2 && args[0] == "load") {
+    m.playerslot = args[1].toStdString();
+    loadPlayer(m, store);
+    print(m);
+    return 0;
+  }
+  if (args == QStringList{"save-fresh"}) {
+    applyStartupCorrections(m);
+    return savePlayer(m, store) && saveNoticeFlag(store) ? 0 : 1;
+  }
+  if (args == QStringList{"save-loop"}) {
+    for (std::int16_t n = 1;; n = static_cast<std::int16_t>(n % 30000 + 1)) {
+      m.howmanyspins = m.soundonoff = m.machinepay = m.winroll = m.reelspeed = n;
+      m.amountinvested = m.wager = m.total = m.bank = m.games = n;
+      m.currentplayer = QStringLiteral("p%1").arg(n).toStdString();
+      savePlayer(m, store);
+    }
+  }
+  return 2;
+}

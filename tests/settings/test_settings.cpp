@@ -1,0 +1,592 @@
+// The settings store and the stored players, against real INI files in a temporary
+// configuration folder. What is on disk is read back by a second process (settings_probe)
+// or as raw text, never through this process's own QSettings cache.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstring>
+#include <limits>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "shell/settings/corrections.h"
+#include "shell/settings/players.h"
+
+using namespace murko;
+
+namespace {
+
+using Fields = QMap<QString, QString>;
+
+// The key=value lines of one section, as plain text (values unescaped only where plain).
+Fields rawSection(const QString& path, const QString& section) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  Fields fields;
+  bool inSection = false;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (line.startsWith('[')) {
+      inSection = line == "[" + section.toUtf8() + "]";
+    } else if (inSection && line.contains('=')) {
+      const qsizetype eq = line.indexOf('=');
+      fields.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+    }
+  }
+  return fields;
+}
+
+QString runProbe(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+  QProcess probe;
+  probe.setProcessEnvironment(env);
+  probe.start(QStringLiteral(SETTINGS_PROBE), args);
+  if (!probe.waitForFinished(20000) || probe.exitCode() != 0) return QStringLiteral("probe failed");
+  return QString::fromUtf8(probe.readAllStandardOutput());
+}
+
+// The player of a slot as a fresh process loads it from disk.
+Fields loadInProbe(const QString& slot) {
+  Fields fields;
+  for (const QString& line : runProbe({"load", slot}).split('\n', Qt::SkipEmptyParts)) {
+    const qsizetype eq = line.indexOf('=');
+    fields.insert(line.left(eq), line.mid(eq + 1));
+  }
+  return fields;
+}
+
+// The fields of a machine in the probe's format.
+Fields fieldsOf(const Machine& m) {
+  Fields fields;
+  for (const PlayerKey& k : kPlayerKeys) {
+    fields.insert(k.key, std::visit(
+                             [&](auto field) -> QString {
+                               if constexpr (std::is_same_v<decltype(field), std::string Machine::*>)
+                                 return QString::fromLatin1(QByteArray::fromStdString(m.*field).toHex());
+                               else
+                                 return QString::number(m.*field);
+                             },
+                             k.field));
+  }
+  return fields;
+}
+
+qint64 numberField(const Machine& m, const QString& key) {
+  for (const PlayerKey& k : kPlayerKeys) {
+    if (key != QLatin1String(k.key)) continue;
+    return std::visit(
+        [&](auto field) -> qint64 {
+          if constexpr (std::is_same_v<decltype(field), std::string Machine::*>)
+            return -999;
+          else
+            return m.*field;
+        },
+        k.field);
+  }
+  return -999;
+}
+
+// Every numeric field 7, the name "keep": values a load must visibly replace or leave.
+Machine presetMachine() {
+  Machine m;
+  m.howmanyspins = m.soundonoff = m.machinepay = m.winroll = m.reelspeed = 7;
+  m.amountinvested = m.wager = m.total = m.bank = m.games = 7;
+  m.currentplayer = "keep";
+  return m;
+}
+
+Machine namedPlayer(int slot = 1) {
+  Machine m;
+  m.playerslot = std::to_string(slot);
+  m.howmanyspins = 11;
+  m.soundonoff = kTrue;
+  m.machinepay = 3;
+  m.winroll = 1;
+  m.reelspeed = 8;
+  m.amountinvested = 100;
+  m.wager = 200;
+  m.total = 300;
+  m.bank = 400;
+  m.games = 50;
+  m.currentplayer = "OLD";
+  return m;
+}
+
+// An existing file that cannot be opened. chmod 000 does not stop root, a socket node does.
+bool makeUnreadableFile(const QString& path) {
+  if (geteuid() != 0) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("[player1]\nbank=5\n") < 0) return false;
+    file.close();
+    return file.setPermissions({});
+  }
+  const QByteArray native = QFile::encodeName(path);
+  sockaddr_un address{};
+  if (static_cast<std::size_t>(native.size()) >= sizeof(address.sun_path)) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  close(fd);
+  return bound;
+}
+
+ino_t inodeOf(const QString& path) {
+  struct stat st {};
+  return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+class TestSettings : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+  QString config_;
+  QString zelto_;
+  QString zizuzazir_;
+
+ private slots:
+  void initTestCase();
+  void init();
+
+  void firstSaveHoldsAllElevenKeys();
+  void filesLandInTheConfigFolder_data();
+  void filesLandInTheConfigFolder();
+  void fullPlayerRoundTrip_data();
+  void fullPlayerRoundTrip();
+  void conversion_data();
+  void conversion();
+  void junkInTheFileIsSkipped();
+  void unusableFile_data();
+  void unusableFile();
+  void selectSlotResetsThenLoads_data();
+  void selectSlotResetsThenLoads();
+  void deleteDetailsKeepsNameAndOptions();
+  void slotNamesComeFromEachSection();
+  void noticeFlag();
+  void startupCorrections_data();
+  void startupCorrections();
+  void nearestReelSpeed_data();
+  void nearestReelSpeed();
+  void saveReplacesTheFile();
+  void saveSurvivesKillAtAnyMoment();
+  void abandonedLockDoesNotBlockSaving();
+};
+
+void TestSettings::initTestCase() {
+  QVERIFY(home_.isValid());
+  config_ = home_.filePath("config");
+  QVERIFY(QDir().mkpath(config_));
+  // Before the first QSettings: Qt fixes the configuration folder once per process.
+  qputenv("HOME", QFile::encodeName(home_.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
+  zelto_ = config_ + "/zelto.ini";
+  zizuzazir_ = config_ + "/zizuzazir.ini";
+  QCOMPARE(IniSettingsStore::fileName("zelto"), zelto_);
+  QCOMPARE(IniSettingsStore::fileName("zizuzazir"), zizuzazir_);
+}
+
+void TestSettings::init() {
+  QDir dir(config_);
+  QVERIFY(dir.removeRecursively());
+  QVERIFY(QDir().mkpath(config_));
+}
+
+void TestSettings::firstSaveHoldsAllElevenKeys() {
+  IniSettingsStore store;
+  Machine m;
+  loadPlayer(m, store);
+  QVERIFY2(!QFile::exists(zelto_), "reading must not create the file");
+  applyStartupCorrections(m);
+  QVERIFY(savePlayer(m, store));
+
+  const Fields expected{{"howmanyspins", "0"}, {"soundonoff", "0"}, {"machinepay", "5"}, {"winroll", "0"},
+                        {"reelspeed", "1"},    {"amountinvested", "0"}, {"wager", "0"},   {"total", "0"},
+                        {"bank", "0"},         {"games", "0"},          {"currentplayer", ""}};
+  QCOMPARE(rawSection(zelto_, "player1"), expected);
+
+  MemorySettingsStore memory;
+  QVERIFY(savePlayer(m, memory));
+  QCOMPARE(memory.writes().size(), 1);
+  QCOMPARE(memory.writes()[0].app, "zelto");
+  QCOMPARE(memory.writes()[0].section, "player1");
+  QStringList order;
+  for (const auto& [key, value] : memory.writes()[0].values) order << key;
+  QCOMPARE(order, (QStringList{"howmanyspins", "soundonoff", "machinepay", "winroll", "reelspeed",
+                               "amountinvested", "wager", "total", "bank", "games", "currentplayer"}));
+}
+
+void TestSettings::filesLandInTheConfigFolder_data() {
+  QTest::addColumn<bool>("xdgSet");
+  QTest::newRow("XDG_CONFIG_HOME set") << true;
+  QTest::newRow("only HOME") << false;
+}
+
+void TestSettings::filesLandInTheConfigFolder() {
+  QFETCH(bool, xdgSet);
+  QTemporaryDir home;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home.path());
+  env.remove("XDG_CONFIG_HOME");
+  QString folder = home.filePath(".config");
+  if (xdgSet) {
+    folder = home.filePath("elsewhere");
+    env.insert("XDG_CONFIG_HOME", folder);
+  }
+  QCOMPARE(runProbe({"save-fresh"}, env), QString());
+  QCOMPARE(rawSection(folder + "/zelto.ini", "player1").value("machinepay"), "5");
+  QCOMPARE(rawSection(folder + "/zizuzazir.ini", "notice").value("autoplay"), "-1");
+}
+
+void TestSettings::fullPlayerRoundTrip_data() {
+  QTest::addColumn<QString>("slot");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("plain") << "1" << "Ann";
+  QTest::newRow("12 characters, case kept") << "2" << "MixedCase_12";
+  QTest::newRow("empty") << "3" << "";
+  QTest::newRow("comma") << "4" << "a, b";
+  QTest::newRow("blanks around") << "5" << "  lead and trail  ";
+  QTest::newRow("quotes and backslash") << "6" << "\"q\" back\\slash";
+  QTest::newRow("ini syntax") << "1" << "[player2]=;#x";
+  QTest::newRow("at sign") << "2" << "@Variant(x)";
+  QTest::newRow("not ascii") << "3" << "Ωμέγα ümlaut 幽霊";
+  QTest::newRow("control characters") << "4" << "tab\there\nline\r";
+  QTest::newRow("1 MB") << "5" << QString(1 << 20, QChar('m'));
+}
+
+void TestSettings::fullPlayerRoundTrip() {
+  QFETCH(QString, slot);
+  QFETCH(QString, name);
+  Machine m;
+  m.playerslot = slot.toStdString();
+  m.howmanyspins = std::numeric_limits<std::int16_t>::max();
+  m.soundonoff = kTrue;
+  m.machinepay = 3;
+  m.winroll = 1;
+  m.reelspeed = 10;
+  m.amountinvested = std::numeric_limits<std::int32_t>::max();
+  m.wager = std::numeric_limits<std::int32_t>::min();
+  m.total = 123456789;
+  m.bank = -5;
+  m.games = 1;
+  m.currentplayer = name.toStdString();
+  IniSettingsStore store;
+  QVERIFY(savePlayer(m, store));
+  QCOMPARE(loadInProbe(slot), fieldsOf(m));
+}
+
+void TestSettings::conversion_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("text");  // a null text leaves the key out
+  QTest::addColumn<qint64>("expected");
+  const qint64 unchanged = 7;
+  QTest::newRow("missing key") << "bank" << QString() << unchanged;
+  QTest::newRow("empty") << "bank" << "" << unchanged;
+  QTest::newRow("abc") << "bank" << "abc" << unchanged;
+  QTest::newRow("99999999999 as a Long") << "bank" << "99999999999" << unchanged;
+  QTest::newRow("99999999999 as an Integer") << "howmanyspins" << "99999999999" << unchanged;
+  QTest::newRow("-40000 as an Integer") << "howmanyspins" << "-40000" << unchanged;
+  QTest::newRow("40000 as an Integer") << "winroll" << "40000" << unchanged;
+  QTest::newRow("32767 as an Integer") << "winroll" << "32767" << qint64{32767};
+  QTest::newRow("-32768 as an Integer") << "reelspeed" << "-32768" << qint64{-32768};
+  QTest::newRow("32768 as an Integer") << "reelspeed" << "32768" << unchanged;
+  QTest::newRow("-5 as the bank") << "bank" << "-5" << qint64{-5};
+  QTest::newRow("2147483647 as a Long") << "wager" << "2147483647" << qint64{2147483647};
+  QTest::newRow("-2147483648 as a Long") << "total" << "-2147483648" << qint64{-2147483647 - 1};
+  QTest::newRow("2147483648 as a Long") << "total" << "2147483648" << unchanged;
+  QTest::newRow("blanks around") << "games" << " 12 " << qint64{12};
+  QTest::newRow("12abc") << "games" << "12abc" << unchanged;
+  QTest::newRow("decimal point") << "games" << "1.5" << unchanged;
+  QTest::newRow("hexadecimal") << "amountinvested" << "0x10" << unchanged;
+  QTest::newRow("true as -1") << "soundonoff" << "-1" << qint64{-1};
+  QTest::newRow("1 MB of digits") << "machinepay" << QString(1 << 20, QChar('1')) << unchanged;
+}
+
+// One key holds the text, every other key a valid 9: those are still taken.
+void TestSettings::conversion() {
+  QFETCH(QString, key);
+  QFETCH(QString, text);
+  QFETCH(qint64, expected);
+  IniSettingsStore store;
+  KeyValues values;
+  for (const PlayerKey& k : kPlayerKeys) {
+    const QString name = QLatin1String(k.key);
+    if (name == key && text.isNull()) continue;
+    values.append({name, name == key ? text : name == "currentplayer" ? "Nine" : "9"});
+  }
+  QVERIFY(store.writeSection("zelto", "player1", values));
+
+  Machine m = presetMachine();
+  loadPlayer(m, store);
+  for (const PlayerKey& k : kPlayerKeys) {
+    const QString name = QLatin1String(k.key);
+    if (name == "currentplayer") continue;
+    QCOMPARE(numberField(m, name), name == key ? expected : qint64{9});
+  }
+  QCOMPARE(m.currentplayer, "Nine");
+}
+
+void TestSettings::junkInTheFileIsSkipped() {
+  // Hand-edited lines among binary junk: a valid bank, an unquoted name with a comma.
+  QByteArray junk("\x00\x01\xff\xfe junk\n[player1]\nbank=12\ngames=\x80\x81\xfe\n\x7f\x00=zz\nwager=\xff", 46);
+  junk.append("\ncurrentplayer=Ann, Bo\n");
+  QRandomGenerator rng(20261213);
+  for (int i = 0; i < 4096; ++i) junk.append(static_cast<char>(rng.bounded(256)));
+  QFile file(zelto_);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(junk), junk.size());
+  file.close();
+
+  IniSettingsStore store;
+  Machine m = presetMachine();
+  loadPlayer(m, store);
+  QCOMPARE(m.bank, 12);
+  QCOMPARE(m.games, 7);
+  QCOMPARE(m.wager, 7);
+  QCOMPARE(m.howmanyspins, 7);
+  QCOMPARE(m.currentplayer, "Ann, Bo");
+
+  // Saving over the junk leaves a file from which the whole player loads.
+  Machine saved = namedPlayer();
+  savePlayer(saved, store);
+  QCOMPARE(loadInProbe("1"), fieldsOf(saved));
+}
+
+void TestSettings::unusableFile_data() {
+  QTest::addColumn<bool>("folder");
+  QTest::newRow(geteuid() == 0 ? "unreadable file (a socket node: root reads any mode)" : "unreadable file (mode 000)")
+      << false;
+  QTest::newRow("folder where the file should be") << true;
+}
+
+void TestSettings::unusableFile() {
+  QFETCH(bool, folder);
+  QVERIFY(folder ? QDir().mkdir(zelto_) : makeUnreadableFile(zelto_));
+  QFile probe(zelto_);
+  QVERIFY2(!probe.open(QIODevice::ReadOnly), "the set-up must really block reading");
+
+  IniSettingsStore store;
+  Machine m = presetMachine();
+  loadPlayer(m, store);
+  Machine expected = presetMachine();
+  expected.currentplayer.clear();  // a missing name reads as empty text
+  QCOMPARE(fieldsOf(m), fieldsOf(expected));
+
+  QVERIFY(!savePlayer(namedPlayer(), store));
+  QCOMPARE(QFileInfo(zelto_).isDir(), folder);
+  QVERIFY(!QFileInfo(zelto_).isFile() || !QFile(zelto_).open(QIODevice::ReadOnly));
+  // The notice flag lives in its own file and still works.
+  QVERIFY(saveNoticeFlag(store));
+  std::int16_t noticeseen = 0;
+  loadNoticeFlag(noticeseen, store);
+  QCOMPARE(noticeseen, kTrue);
+}
+
+void TestSettings::selectSlotResetsThenLoads_data() {
+  QTest::addColumn<int>("slot");
+  QTest::addColumn<QList<qint64>>("numbers");  // table order
+  QTest::addColumn<QString>("name");
+  // Slot 3 holds a whole player, slot 4 only a name and a bank, slot 5 nothing.
+  QTest::newRow("whole player") << 3 << QList<qint64>{2, 0, 4, 0, 2, 40, 20, 30, 77, 5} << "Bea";
+  QTest::newRow("name and bank only") << 4 << QList<qint64>{11, -1, 3, 0, 0, 0, 0, 0, 9, 0} << "Cy";
+  QTest::newRow("vacant") << 5 << QList<qint64>{11, -1, 3, 0, 0, 0, 0, 0, 0, 0} << "";
+}
+
+void TestSettings::selectSlotResetsThenLoads() {
+  QFETCH(int, slot);
+  QFETCH(QList<qint64>, numbers);
+  QFETCH(QString, name);
+  MemorySettingsStore store;
+  store.writeSection("zelto", "player3",
+                     {{"howmanyspins", "2"}, {"soundonoff", "0"}, {"machinepay", "4"}, {"winroll", "0"},
+                      {"reelspeed", "2"}, {"amountinvested", "40"}, {"wager", "20"}, {"total", "30"},
+                      {"bank", "77"}, {"games", "5"}, {"currentplayer", "Bea"}});
+  store.writeSection("zelto", "player4", {{"currentplayer", "Cy"}, {"bank", "9"}});
+  const qsizetype writesBefore = store.writes().size();
+
+  Machine m = namedPlayer();
+  selectSlot(m, store, slot);
+  QCOMPARE(m.playerslot, std::to_string(slot));
+  QList<qint64> got;
+  for (const PlayerKey& k : kPlayerKeys)
+    if (QLatin1String(k.key) != QLatin1String("currentplayer")) got << numberField(m, k.key);
+  QCOMPARE(got, numbers);
+  QCOMPARE(QString::fromStdString(m.currentplayer), name);
+  QCOMPARE(store.writes().size(), writesBefore);  // selecting a slot never writes
+}
+
+void TestSettings::deleteDetailsKeepsNameAndOptions() {
+  MemorySettingsStore store;
+  Machine m = namedPlayer(2);
+  QVERIFY(deletePlayerDetails(m, store));
+  Machine expected = namedPlayer(2);
+  expected.amountinvested = expected.games = expected.wager = expected.total = expected.bank = 0;
+  expected.howmanyspins = 0;
+  QCOMPARE(fieldsOf(m), fieldsOf(expected));
+  QCOMPARE(store.writes().size(), 1);
+  QCOMPARE(store.writes()[0].section, "player2");
+  QCOMPARE(store.read("zelto", "player2", "bank"), "0");
+  QCOMPARE(store.read("zelto", "player2", "currentplayer"), "OLD");
+  QCOMPARE(store.read("zelto", "player2", "soundonoff"), "-1");
+
+  // A refused write changes the variables all the same and is only reported.
+  MemorySettingsStore refusing;
+  refusing.setFailWrites(true);
+  Machine other = namedPlayer();
+  QVERIFY(!deletePlayerDetails(other, refusing));
+  QCOMPARE(other.bank, 0);
+  QVERIFY(refusing.isEmpty());
+}
+
+void TestSettings::slotNamesComeFromEachSection() {
+  IniSettingsStore store;
+  Machine m = namedPlayer();
+  for (const auto& [slot, name] : {std::pair{"2", "Ann"}, std::pair{"6", "zed, the 2nd"}, std::pair{"9", "nobody"}}) {
+    m.playerslot = slot;
+    m.currentplayer = name;
+    QVERIFY(savePlayer(m, store));
+  }
+  QCOMPARE(rawSection(zelto_, "player").value("currentplayer"), "nobody");  // slot "9" has no section of its own
+  const QStringList expected{"", "Ann", "", "", "", "zed, the 2nd"};
+  for (int slot = 1; slot <= 6; ++slot) QCOMPARE(slotName(store, slot), expected[slot - 1]);
+}
+
+void TestSettings::noticeFlag() {
+  IniSettingsStore store;
+  std::int16_t noticeseen = 0;
+  loadNoticeFlag(noticeseen, store);
+  QCOMPARE(noticeseen, std::int16_t{0});
+  QVERIFY(!QFile::exists(zizuzazir_));
+
+  QVERIFY(store.write("zizuzazir", "notice", "autoplay", "abc"));
+  loadNoticeFlag(noticeseen, store);
+  QCOMPARE(noticeseen, std::int16_t{0});
+
+  QVERIFY(saveNoticeFlag(store));
+  QCOMPARE(rawSection(zizuzazir_, "notice"), (Fields{{"autoplay", "-1"}}));
+  QVERIFY(!QFile::exists(zelto_));
+  loadNoticeFlag(noticeseen, store);
+  QCOMPARE(noticeseen, kTrue);
+}
+
+void TestSettings::startupCorrections_data() {
+  QTest::addColumn<int>("machinepay");
+  QTest::addColumn<int>("reelspeed");
+  QTest::addColumn<int>("expectedPay");
+  QTest::addColumn<int>("expectedSpeed");
+  QTest::newRow("first run") << 0 << 0 << 5 << 1;
+  QTest::newRow("negative") << -3 << -1 << 5 << 1;
+  QTest::newRow("valid 3, 1") << 3 << 1 << 3 << 1;
+  QTest::newRow("valid 4, 2") << 4 << 2 << 4 << 2;
+  QTest::newRow("valid 5, 4") << 5 << 4 << 5 << 4;
+  QTest::newRow("valid 8") << 5 << 8 << 5 << 8;
+  QTest::newRow("valid 10") << 5 << 10 << 5 << 10;
+  QTest::newRow("pay 1, speed 3") << 1 << 3 << 5 << 2;
+  QTest::newRow("pay 2, speed 6") << 2 << 6 << 5 << 4;
+  QTest::newRow("pay 6, speed 7") << 6 << 7 << 5 << 8;
+  QTest::newRow("largest") << 32767 << 32767 << 5 << 10;
+  QTest::newRow("smallest") << -32768 << -32768 << 5 << 1;
+}
+
+void TestSettings::startupCorrections() {
+  QFETCH(int, machinepay);
+  QFETCH(int, reelspeed);
+  QFETCH(int, expectedPay);
+  QFETCH(int, expectedSpeed);
+  Machine m = namedPlayer();
+  m.machinepay = static_cast<std::int16_t>(machinepay);
+  m.reelspeed = static_cast<std::int16_t>(reelspeed);
+  applyStartupCorrections(m);
+  QCOMPARE(m.machinepay, expectedPay);
+  QCOMPARE(m.reelspeed, expectedSpeed);
+  QCOMPARE(m.bank, namedPlayer().bank);
+}
+
+void TestSettings::nearestReelSpeed_data() {
+  QTest::addColumn<int>("speed");
+  QTest::addColumn<int>("nearest");
+  const std::pair<int, int> cases[] = {{std::numeric_limits<int>::min(), 1},
+                                       {0, 1},
+                                       {1, 1},
+                                       {2, 2},
+                                       {3, 2},
+                                       {4, 4},
+                                       {5, 4},
+                                       {6, 4},
+                                       {7, 8},
+                                       {8, 8},
+                                       {9, 8},
+                                       {10, 10},
+                                       {11, 10},
+                                       {std::numeric_limits<int>::max(), 10}};
+  for (const auto& [speed, nearest] : cases) QTest::addRow("%d", speed) << speed << nearest;
+}
+
+void TestSettings::nearestReelSpeed() {
+  QFETCH(int, speed);
+  QFETCH(int, nearest);
+  QCOMPARE(murko::nearestReelSpeed(speed), nearest);
+}
+
+void TestSettings::saveReplacesTheFile() {
+  IniSettingsStore store;
+  Machine m = namedPlayer();
+  QVERIFY(savePlayer(m, store));
+  const ino_t before = inodeOf(zelto_);
+  QVERIFY(before != 0);
+  m.bank = 401;
+  QVERIFY(savePlayer(m, store));
+  QVERIFY2(inodeOf(zelto_) != before, "a save must put a new file in place, not rewrite the old one");
+  QCOMPARE(QDir(config_).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"zelto.ini"});
+}
+
+// A writer saving ever new players is killed at random moments while it saves; whatever
+// it leaves must be one whole player, all numbers from the same save.
+void TestSettings::saveSurvivesKillAtAnyMoment() {
+  const quint32 seed = QRandomGenerator::global()->generate();
+  QRandomGenerator rng(seed);
+  constexpr int kRounds = 40;
+  for (int round = 0; round < kRounds; ++round) {
+    const QString context = QString("round %1, seed %2").arg(round).arg(seed);
+    const ino_t before = inodeOf(zelto_);
+    QProcess writer;
+    writer.start(QStringLiteral(SETTINGS_PROBE), {"save-loop"});
+    QVERIFY(writer.waitForStarted());
+    // Killed only once it is saving, at a random point of its loop.
+    QVERIFY2(QTest::qWaitFor([&] { return inodeOf(zelto_) != before; }, 10000), qPrintable(context));
+    QTest::qWait(static_cast<int>(rng.bounded(0, 15)));
+    ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+    QVERIFY(writer.waitForFinished(5000));
+
+    const Fields fields = rawSection(zelto_, "player1");
+    QVERIFY2(fields.size() == 11, qPrintable(context));
+    const QString n = fields.value("bank");
+    for (const PlayerKey& k : kPlayerKeys) {
+      const QString want = QLatin1String(k.key) == QLatin1String("currentplayer") ? "p" + n : n;
+      QVERIFY2(fields.value(k.key) == want, qPrintable(context + ": " + k.key + " is " + fields.value(k.key)));
+    }
+  }
+}
+
+// A program killed while taking the lock leaves an empty lock file: the next save must not
+// wait for it the 30 s QSettings would.
+void TestSettings::abandonedLockDoesNotBlockSaving() {
+  QFile lock(zelto_ + ".lock");
+  QVERIFY(lock.open(QIODevice::WriteOnly));
+  lock.close();
+  QProcess saver;
+  saver.start(QStringLiteral(SETTINGS_PROBE), {"save-fresh"});
+  QVERIFY2(saver.waitForFinished(15000), "the save waited for the abandoned lock");
+  QCOMPARE(saver.exitCode(), 0);
+  QCOMPARE(rawSection(zelto_, "player1").value("machinepay"), "5");
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
