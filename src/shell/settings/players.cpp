@@ -14,6 +14,9 @@ QString toText(const std::string& v) { return QString::fromStdString(v); }
 void take(const QString& text, std::string& variable) { variable = text.toStdString(); }
 void take(const QString& text, std::int16_t& variable) { takeNumber(text, variable); }
 void take(const QString& text, std::int32_t& variable) { takeNumber(text, variable); }
+
+// The money and statistics, which both a newly selected slot and a deletion start over.
+void clearMoneyAndStatistics(Machine& m) { m.amountinvested = m.games = m.wager = m.total = m.bank = 0; }
 }  // namespace
 
 bool takeNumber(const QString& text, std::int16_t& variable) {
@@ -55,23 +58,15 @@ void loadPlayer(Machine& m, SettingsStore& store) {
 
 void selectSlot(Machine& m, SettingsStore& store, int slot) {
   m.playerslot = std::to_string(slot);
+  clearMoneyAndStatistics(m);
   m.winroll = 0;
   m.reelspeed = 0;
-  m.amountinvested = 0;
-  m.games = 0;
-  m.wager = 0;
-  m.total = 0;
-  m.bank = 0;
   m.currentplayer.clear();
   loadPlayer(m, store);
 }
 
 bool deletePlayerDetails(Machine& m, SettingsStore& store) {
-  m.amountinvested = 0;
-  m.games = 0;
-  m.wager = 0;
-  m.total = 0;
-  m.bank = 0;
+  clearMoneyAndStatistics(m);
   m.howmanyspins = 0;
   return savePlayer(m, store);
 }

@@ -1,0 +1,45 @@
+#pragma once
+// A temporary switch of the screen's mode (like `xrandr -s 800x600`) and back.
+// Works on X11 with the RandR extension; elsewhere (Wayland, the offscreen platform,
+// an X server without RandR or without the asked-for size) nothing happens.
+#include <QSize>
+
+#include <optional>
+
+typedef struct _XDisplay Display;
+
+namespace murko {
+
+class DisplayMode {
+ public:
+  // Uses the application's X connection on the xcb platform, or, in a program without a
+  // QGuiApplication, one of its own to $DISPLAY; any other platform has no display modes.
+  DisplayMode();
+  ~DisplayMode();
+  DisplayMode(const DisplayMode&) = delete;
+  DisplayMode& operator=(const DisplayMode&) = delete;
+
+  // Switches to width x height (not stored by the system). The user's mode is remembered
+  // before the first switch. False when the switch cannot be made.
+  bool ChangeScreenSize(int width, int height);
+  // Puts the remembered mode back. False, and nothing changes, without an earlier switch.
+  bool RestoreScreenSize();
+  // The screen's size in pixels as it is now; empty when nothing knows it.
+  QSize currentScreenSize() const;
+
+ private:
+  struct Mode {
+    QSize size;
+    unsigned short rotation = 0;
+    short rate = 0;
+  };
+  std::optional<Mode> currentMode() const;
+  bool setMode(const Mode& mode);
+
+  Display* display_ = nullptr;
+  bool ownsDisplay_ = false;
+  bool randr_ = false;
+  std::optional<Mode> userMode_;
+};
+
+}  // namespace murko
