@@ -1,0 +1,335 @@
+#include "par.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "core/spin.h"
+
+namespace murko::par {
+
+namespace {
+
+// What one reel at one stop shows: the symbol on each payline, and its scatter or wild.
+struct ReelView {
+  std::array<Symbol, kLines> onLine{};
+  bool scatter = false;  // a Moon or a Devil in view: counts in scattercount
+  bool wild = false;
+};
+using ReelViews = std::array<std::array<ReelView, kStops>, kReels>;
+
+constexpr ReelViews kViews = [] {
+  ReelViews views{};
+  for (int reel = 1; reel <= kReels; ++reel)
+    for (int stop = 1; stop <= kStops; ++stop) {
+      ReelView& view = views[reel - 1][stop - 1];
+      for (int line = 1; line <= kLines; ++line)
+        view.onLine[line - 1] = windowSymbol(reel, stop, kPaylines[line - 1][reel - 1]);
+      for (int row = 1; row <= kRows; ++row) {
+        const Symbol shown = windowSymbol(reel, stop, row);
+        view.scatter = view.scatter || shown == Symbol::Moon || shown == Symbol::Devil;
+        view.wild = view.wild || shown == Symbol::Devil;
+      }
+    }
+  return views;
+}();
+
+// A run is counted from reel 1, whose symbol is therefore never the wild.
+constexpr bool reelOneHasNoWild() {
+  for (Symbol s : kStrips[0])
+    if (s == Symbol::Devil) return false;
+  return true;
+}
+static_assert(reelOneHasNoWild());
+
+constexpr bool continues(Symbol shown, Symbol run) { return shown == run || shown == Symbol::Devil; }
+
+// The stops of a reel that look alike to everything after the line runs have ended.
+struct Group {
+  bool scatter = false;
+  bool wild = false;
+  std::int64_t stops = 0;
+};
+template <int Reel>
+constexpr std::array<Group, 3> groupsOf() {
+  std::array<Group, 3> groups{{{false, false, 0}, {true, false, 0}, {true, true, 0}}};
+  for (const ReelView& view : kViews[Reel - 1])
+    ++groups[view.wild ? 2 : view.scatter ? 1 : 0].stops;
+  return groups;
+}
+constexpr std::array<Group, 3> kReel4Groups = groupsOf<4>();
+constexpr std::array<Group, 3> kReel5Groups = groupsOf<5>();
+
+// Lines are paid in bands: band i holds the lines that setting i plays and setting i-1 does not.
+constexpr std::array<std::int8_t, kLines> kBandOfLine = [] {
+  std::array<std::int8_t, kLines> bands{};
+  for (int line = 1; line <= kLines; ++line) {
+    std::int8_t band = 0;
+    while (kLinesPlayed[band] < line) ++band;
+    bands[line - 1] = band;
+  }
+  return bands;
+}();
+using Bands = std::array<std::int32_t, kSettings>;
+
+struct Run {
+  std::int8_t line;  // 0-based
+  Symbol symbol;
+};
+struct Runs {
+  std::array<Run, kLines> items{};
+  int size = 0;
+  void push(Run run) { items[size++] = run; }
+  bool empty() const { return size == 0; }
+  const Run* begin() const { return items.data(); }
+  const Run* end() const { return items.data() + size; }
+};
+
+void addBands(Aggregates& out, const Bands& bands, int scattercount, bool wild, std::int64_t weight) {
+  if (weight == 0) return;
+  std::int32_t lineWin = 0;
+  for (int setting = 0; setting < kSettings; ++setting) {
+    lineWin += bands[setting];
+    const std::int64_t win = lineWin + std::int64_t{kScatterMultiples[scattercount]} * kLinesPlayed[setting];
+    out.add(setting, win, scattercount, wild, weight);
+  }
+}
+
+void enumeratePrefix(Aggregates& out, int prefix) {
+  const ReelView& reel1 = kViews[0][prefix / (kStops * kStops)];
+  const ReelView& reel2 = kViews[1][prefix / kStops % kStops];
+  const ReelView& reel3 = kViews[2][prefix % kStops];
+  Bands done{};
+  Runs running;
+  for (int line = 0; line < kLines; ++line) {
+    const Symbol symbol = reel1.onLine[line];
+    if (!isLineSymbol(symbol) || !continues(reel2.onLine[line], symbol)) continue;
+    if (continues(reel3.onLine[line], symbol))
+      running.push({static_cast<std::int8_t>(line), symbol});
+    else
+      done[kBandOfLine[line]] += linePay(symbol, 2);
+  }
+  const int scatters3 = reel1.scatter + reel2.scatter + reel3.scatter;
+  const bool wild3 = reel2.wild || reel3.wild;
+
+  if (running.empty()) {
+    for (const Group& g4 : kReel4Groups)
+      for (const Group& g5 : kReel5Groups)
+        addBands(out, done, scatters3 + g4.scatter + g5.scatter, wild3 || g4.wild, g4.stops * g5.stops);
+    return;
+  }
+  for (const ReelView& reel4 : kViews[3]) {
+    Bands done4 = done;
+    Runs longer;
+    for (const Run& run : running) {
+      if (continues(reel4.onLine[run.line], run.symbol))
+        longer.push(run);
+      else
+        done4[kBandOfLine[run.line]] += linePay(run.symbol, 3);
+    }
+    const int scatters4 = scatters3 + reel4.scatter;
+    const bool wild4 = wild3 || reel4.wild;
+    if (longer.empty()) {
+      for (const Group& g5 : kReel5Groups)
+        addBands(out, done4, scatters4 + g5.scatter, wild4, g5.stops);
+      continue;
+    }
+    for (const ReelView& reel5 : kViews[4]) {
+      Bands done5 = done4;
+      for (const Run& run : longer)
+        done5[kBandOfLine[run.line]] += linePay(run.symbol, continues(reel5.onLine[run.line], run.symbol) ? 5 : 4);
+      addBands(out, done5, scatters4 + reel5.scatter, wild4, 1);
+    }
+  }
+}
+
+// The chance of each of kMultipliers in a free spin with a wild in view, in 25ths.
+constexpr std::array<std::int64_t, kMultipliers.size()> kDrawChance = [] {
+  std::array<std::int64_t, kMultipliers.size()> chance{};
+  int previous = 0;
+  for (const MultiplierRow& row : kMultiplierDraw) {
+    for (std::size_t i = 0; i < kMultipliers.size(); ++i)
+      if (kMultipliers[i] == row.multiplier) chance[i] = row.lastDraw - previous;
+    previous = row.lastDraw;
+  }
+  return chance;
+}();
+static_assert(kDrawChance[0] == 0 && kDrawChance[1] + kDrawChance[2] + kDrawChance[3] + kDrawChance[4] == kMultiplierDrawRange);
+
+}  // namespace
+
+int binOf(std::int64_t win, std::int64_t stake) {
+  int bin = 0;
+  for (int multiplier : kMultipliers) bin += win * multiplier > 2 * stake;
+  return bin;
+}
+
+void Aggregates::add(int setting, std::int64_t win, int scattercount, bool wild, std::int64_t weight) {
+  Cell& cell = cells[setting][wild][scattercount][binOf(win, kLinesPlayed[setting])];
+  cell.count += weight;
+  cell.winning += win > 0 ? weight : 0;
+  cell.wins += win * weight;
+}
+
+std::int64_t Aggregates::combinations(int setting) const {
+  std::int64_t total = 0;
+  for (const auto& byWild : cells[setting])
+    for (const auto& byScatters : byWild)
+      for (const Cell& cell : byScatters) total += cell.count;
+  return total;
+}
+
+Aggregates& Aggregates::operator+=(const Aggregates& other) {
+  for (int s = 0; s < kSettings; ++s)
+    for (int w = 0; w < 2; ++w)
+      for (int c = 0; c < kScatterCounts; ++c)
+        for (int b = 0; b < kBins; ++b) {
+          Cell& cell = cells[s][w][c][b];
+          const Cell& more = other.cells[s][w][c][b];
+          cell.count += more.count;
+          cell.winning += more.winning;
+          cell.wins += more.wins;
+        }
+  return *this;
+}
+
+Aggregates enumerate(int firstPrefix, int endPrefix) {
+  Aggregates out;
+  for (int prefix = firstPrefix; prefix < endPrefix; ++prefix) enumeratePrefix(out, prefix);
+  return out;
+}
+
+Aggregates enumerateAll(int threads) {
+  // Prefixes are handed out in slices of one reel-1 stop, so that a thread that drew
+  // slices with many long runs does not hold the others up.
+  constexpr int kSlice = kStops * kStops;
+  std::atomic<int> nextSlice{0};
+  std::vector<Aggregates> parts(static_cast<std::size_t>(std::max(threads, 1)));
+  auto work = [&](Aggregates& part) {
+    for (int slice; (slice = nextSlice.fetch_add(1)) < kStops;)
+      part += enumerate(slice * kSlice, (slice + 1) * kSlice);
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t i = 1; i < parts.size(); ++i) pool.emplace_back(work, std::ref(parts[i]));
+  work(parts[0]);
+  for (std::thread& t : pool) t.join();
+  for (std::size_t i = 1; i < parts.size(); ++i) parts[0] += parts[i];
+  return parts[0];
+}
+
+Aggregates enumerateWithCore(int firstPrefix, int endPrefix) {
+  Aggregates out;
+  Machine m;
+  m.betperline = 1;
+  for (int prefix = firstPrefix; prefix < endPrefix; ++prefix)
+    for (int s4 = 1; s4 <= kStops; ++s4)
+      for (int s5 = 1; s5 <= kStops; ++s5) {
+        const std::int16_t stops[kReels] = {
+            static_cast<std::int16_t>(prefix / (kStops * kStops) + 1), static_cast<std::int16_t>(prefix / kStops % kStops + 1),
+            static_cast<std::int16_t>(prefix % kStops + 1), static_cast<std::int16_t>(s4), static_cast<std::int16_t>(s5)};
+        setOutcome(m, stops);
+        for (int setting = 0; setting < kSettings; ++setting) {
+          m.linesplayed = kLinesPlayed[setting];
+          m.linecount.fill(0);  // as every spin starts
+          evaluate(m);
+          out.add(setting, m.spinwin, m.scattercount, m.wildInView(), 1);
+        }
+      }
+  return out;
+}
+
+std::array<std::int64_t, kScatterCounts> drawnScatterCounts() {
+  std::array<std::int64_t, kScatterCounts> counts{1};
+  for (int reel = 0; reel < kReels; ++reel) {
+    std::int64_t showing = 0;
+    for (const ReelView& view : kViews[reel]) showing += view.scatter;
+    std::array<std::int64_t, kScatterCounts> next{};
+    for (int k = 0; k < kScatterCounts; ++k) {
+      next[k] += counts[k] * (kStops - showing);
+      if (k + 1 < kScatterCounts) next[k + 1] += counts[k] * showing;
+    }
+    counts = next;
+  }
+  return counts;
+}
+
+SettingReport reportFor(const Aggregates& aggregates, int setting, int machinepay) {
+  // Kept outcomes are weighted by 1/machinepay when regulated and 1 otherwise; scaled by
+  // machinepay the weights are whole numbers and every sum below is exact. Free spins weigh
+  // in the multiplier draw too, in 25ths.
+  const std::int64_t stake = kLinesPlayed[setting];
+  std::int64_t baseWeight = 0, baseWins = 0, baseWinning = 0;
+  std::array<std::int64_t, kScatterCounts> baseByScatters{};
+  std::int64_t freeWeight = 0, freeWins = 0;
+  std::array<std::int64_t, kScatterCounts> freeByScatters{};
+  for (int wild = 0; wild < 2; ++wild)
+    for (int scatters = 0; scatters < kScatterCounts; ++scatters)
+      for (int bin = 0; bin < kBins; ++bin) {
+        const Cell& cell = aggregates.cells[setting][wild][scatters][bin];
+        // The b largest multipliers of kMultipliers are the ones that make this win regulated.
+        auto weightWith = [&](std::size_t multiplierIndex) -> std::int64_t {
+          return static_cast<int>(multiplierIndex) >= kBins - 1 - bin ? 1 : machinepay;
+        };
+        const std::int64_t base = weightWith(0);
+        baseWeight += cell.count * base;
+        baseWins += cell.wins * base;
+        baseWinning += cell.winning * base;
+        baseByScatters[scatters] += cell.count * base;
+
+        for (std::size_t i = 0; i < kMultipliers.size(); ++i) {
+          // Without a wild in view the multiplier is 1, whatever was drawn.
+          const std::int64_t chance = wild ? kDrawChance[i] : i == 0 ? kMultiplierDrawRange : 0;
+          const std::int64_t weight = chance * weightWith(i);
+          freeWeight += cell.count * weight;
+          freeWins += cell.wins * weight * kMultipliers[i];
+          freeByScatters[scatters] += cell.count * weight;
+        }
+      }
+
+  SettingReport r;
+  r.lines = static_cast<int>(stake);
+  r.machinepay = machinepay;
+  const auto base = static_cast<long double>(baseWeight);
+  r.baseReturn = static_cast<double>(baseWins / base / stake);
+  r.hitFrequency = static_cast<double>(baseWinning / base);
+  std::int64_t triggering = 0, awarded = 0;
+  for (int k = 0; k < kScatterCounts; ++k) {
+    r.scatterProbability[k] = static_cast<double>(baseByScatters[k] / base);
+    if (freeSpinsAwarded(k) > 0) {
+      triggering += baseByScatters[k];
+      awarded += baseByScatters[k] * freeSpinsAwarded(k);
+    }
+  }
+  r.triggerFrequency = static_cast<double>(triggering / base);
+  const long double initialAward = triggering > 0 ? static_cast<long double>(awarded) / triggering : 0;
+  r.meanInitialAward = static_cast<double>(initialAward);
+
+  const auto free = static_cast<long double>(freeWeight);
+  const long double freeSpinWin = freeWins / free / stake;
+  long double retrigger = 0;
+  for (int k = 0; k < kScatterCounts; ++k)
+    if (freeSpinsAwarded(k) > 0) retrigger += freeByScatters[k] / free * (freeSpinsAwarded(k) + 1);
+  r.freeSpinWin = static_cast<double>(freeSpinWin);
+  r.retriggerAward = static_cast<double>(retrigger);
+  if (retrigger < 1) {
+    // Each free spin changes the count still owed by a - 1 on average; by Wald's identity a
+    // series that starts owing N0 lasts N0 / (1 - a) spins, each winning freeSpinWin on average.
+    const long double perAward = initialAward / (1 - retrigger);
+    const long double freeReturn = triggering / base * perAward * freeSpinWin;
+    r.freespinsPerAward = static_cast<double>(perAward);
+    r.freespinReturn = static_cast<double>(freeReturn);
+    r.totalReturn = static_cast<double>(baseWins / base / stake + freeReturn);
+  }
+  return r;
+}
+
+const char* levelName(int machinepay) {
+  switch (machinepay) {
+    case 5: return "Realistic";
+    case 4: return "Loose";
+    case 3: return "Dream Machine !!";
+    default: return nullptr;
+  }
+}
+
+}  // namespace murko::par

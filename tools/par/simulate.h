@@ -1,0 +1,43 @@
+#pragma once
+// Monte Carlo play through the machine itself: base spins and whole free-spin series,
+// booked and counted as the game books and counts them.
+#include <cstdint>
+
+#include "core/machine.h"
+#include "core/random.h"
+
+namespace murko::par {
+
+// A sample mean and the half-width of its 95% confidence interval.
+struct Estimate {
+  double mean = 0;
+  double halfWidth = 0;
+  double low() const { return mean - halfWidth; }
+  double high() const { return mean + halfWidth; }
+};
+
+struct Simulation {
+  int lines = 0;
+  int machinepay = 0;
+  std::int64_t spins = 0;      // kept base spins
+  std::int64_t hits = 0;       // base spins that won anything
+  std::int64_t series = 0;     // series awarded by a base spin
+  std::int64_t freeSpins = 0;  // kept free spins, over all series
+  // Per base spin, over the stake; a series counts with the base spin that awarded it.
+  Estimate baseReturn, freespinReturn, totalReturn;
+  Estimate freeSpinWin;  // per kept free spin, over the stake
+  double hitFrequency() const;
+  double triggerFrequency() const;
+  double freespinsPerAward() const;
+};
+
+// `spins` base spins at `lines` lines, 1 credit per line.
+Simulation simulate(std::int64_t spins, int lines, int machinepay, RandomSource& rng);
+
+// The end of a kept spin: 3 or more scatters award N = 10, 20 or 30 free spins
+// (freespinstotal grows by N + 1 and free-spin mode starts); in free-spin mode the spin is
+// counted in freespinsplayed, and a spin without an award that brings it to freespinstotal
+// completes the series. Returns N, or 0.
+int endOfSpin(Machine& m);
+
+}  // namespace murko::par
