@@ -1,7 +1,9 @@
 #include "art/pictures.h"
 
 #include <QPainter>
-#include <future>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "art/sheet.h"
 #include "core/tables.h"
@@ -50,8 +52,9 @@ QImage composeStrip(const Images& symbolImages, int reel, qreal dpr) {
   QImage strip(QSize(qRound(kStripSize.width() * dpr), qRound(kStripSize.height() * dpr)),
                QImage::Format_ARGB32_Premultiplied);
   strip.setDevicePixelRatio(dpr);
-  strip.fill(Qt::transparent);
+  // The opaque symbols tile the whole strip, so it needs no clearing and no blending.
   QPainter painter(&strip);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
   for (int slot = 0; slot < kStripSymbols; ++slot) {
     const Symbol s = kStrips[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(stripPosition(slot) - 1)];
     painter.drawImage(QPointF(0, slot * height), symbolImages[symbolIndex(s)]);
@@ -59,18 +62,13 @@ QImage composeStrip(const Images& symbolImages, int reel, qreal dpr) {
   return strip;
 }
 
-struct SymbolWork {
-  Images symbols;
-  std::array<QImage, 5> strips;
-};
-
-SymbolWork renderSymbols(qreal dpr) {
+// The twelve symbols, then the five strips made of them.
+Images renderSymbols(qreal dpr) {
   const Sheet sheet(QStringLiteral("symbols"));
-  SymbolWork work;
-  for (const char* id : kSymbolIds) work.symbols.append(sheet.render(QString::fromLatin1(id), dpr));
-  for (int reel = 1; reel <= kReels; ++reel)
-    work.strips[static_cast<std::size_t>(reel - 1)] = composeStrip(work.symbols, reel, dpr);
-  return work;
+  Images out;
+  for (const char* id : kSymbolIds) out.append(sheet.render(QString::fromLatin1(id), dpr));
+  for (int reel = 1; reel <= kReels; ++reel) out.append(composeStrip(out, reel, dpr));
+  return out;
 }
 
 Images renderScatter(qreal dpr) {
@@ -130,38 +128,47 @@ QList<QPixmap> pixmaps(Images images) {
   return out;
 }
 
+// The longest jobs come first, so that the workers finish together.
+constexpr std::array<Images (*)(qreal), 8> kJobs = {renderSymbols, renderWild, renderPanel, renderButtons,
+                                                    renderScreen, renderScatter, renderMarkers, renderCards};
+
+std::array<Images, kJobs.size()> renderEverything(qreal dpr) {
+  std::array<Images, kJobs.size()> results;
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t job = next++; job < kJobs.size(); job = next++) results[job] = kJobs[job](dpr);
+  };
+  const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, kJobs.size() - 1);
+  std::vector<std::jthread> threads;
+  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  return results;  // the threads join as they go out of scope
+}
+
 }  // namespace
 
 Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
   initPictureResources();
-  // The sheets render side by side; pixmaps are made on this thread once all are done.
-  const auto run = [this](auto job) { return std::async(std::launch::async, job, dpr_); };
-  auto symbolJob = run(renderSymbols);
-  auto scatterJob = run(renderScatter);
-  auto wildJob = run(renderWild);
-  auto panelJob = run(renderPanel);
-  auto screenJob = run(renderScreen);
-  auto markerJob = run(renderMarkers);
-  auto cardJob = run(renderCards);
-  auto buttonJob = run(renderButtons);
+  // Rendering happens on worker threads into images; pixmaps are made here, on the GUI thread.
+  auto [symbols, wild, panel, buttons, screen, scatter, markers, cards] = renderEverything(dpr_);
+  QList<QPixmap> symbolPixmaps = pixmaps(std::move(symbols));
+  for (std::size_t i = 0; i < reels_.size(); ++i) reels_[i] = symbolPixmaps[kSymbolCount + static_cast<qsizetype>(i)];
+  symbolPixmaps.resize(kSymbolCount);
+  symbols_ = PictureList(QStringLiteral("symbols"), symbolPixmaps);
+  imageList1_ = PictureList(QStringLiteral("ImageList1"), pixmaps(std::move(scatter)));
+  imageList2_ = PictureList(QStringLiteral("ImageList2"), pixmaps(std::move(wild)));
+  imagefreespins_ = PictureList(QStringLiteral("imagefreespins"), pixmaps(std::move(panel)));
+  linepics_ = PictureList(QStringLiteral("linepics"), pixmaps(std::move(markers)));
+  imagelistcards_ = PictureList(QStringLiteral("imagelistcards"), pixmaps(std::move(cards)));
 
-  SymbolWork symbolWork = symbolJob.get();
-  symbols_ = PictureList(QStringLiteral("symbols"), pixmaps(std::move(symbolWork.symbols)));
-  for (std::size_t i = 0; i < reels_.size(); ++i) reels_[i] = QPixmap::fromImage(std::move(symbolWork.strips[i]));
-  imageList1_ = PictureList(QStringLiteral("ImageList1"), pixmaps(scatterJob.get()));
-  imageList2_ = PictureList(QStringLiteral("ImageList2"), pixmaps(wildJob.get()));
-  imagefreespins_ = PictureList(QStringLiteral("imagefreespins"), pixmaps(panelJob.get()));
-  linepics_ = PictureList(QStringLiteral("linepics"), pixmaps(markerJob.get()));
-  imagelistcards_ = PictureList(QStringLiteral("imagelistcards"), pixmaps(cardJob.get()));
-
-  const QList<QPixmap> buttons = pixmaps(buttonJob.get());
-  banners_ = {buttons[0], buttons[1]};
+  const QList<QPixmap> buttonPixmaps = pixmaps(std::move(buttons));
+  banners_ = {buttonPixmaps[0], buttonPixmaps[1]};
   for (std::size_t b = 0; b < buttons_.size(); ++b)
-    for (std::size_t s = 0; s < 3; ++s) buttons_[b][s] = buttons[static_cast<qsizetype>(2 + 3 * b + s)];
+    for (std::size_t s = 0; s < 3; ++s) buttons_[b][s] = buttonPixmaps[static_cast<qsizetype>(2 + 3 * b + s)];
 
-  const QList<QPixmap> screen = pixmaps(screenJob.get());
-  background_ = screen[0];
-  icon_ = QIcon(screen[1]);
+  const QList<QPixmap> screenPixmaps = pixmaps(std::move(screen));
+  background_ = screenPixmaps[0];
+  icon_ = QIcon(screenPixmaps[1]);
 }
 
 QPixmap Pictures::reel(int n) const {

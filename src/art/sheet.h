@@ -1,6 +1,10 @@
 #pragma once
-// One SVG picture sheet of the resources: every picture in it is a group whose `<id>-box` rect
-// marks its cell, so a picture renders alone, at any size and pixel ratio.
+// One SVG picture sheet of the resources. Every picture in it is a group whose `<id>-box` rect
+// marks its cell, so a picture renders alone, at any size and pixel ratio. A picture made only
+// of <use> references is a stack of layers: each layer is rendered once and reused by every
+// picture that stacks it, moved by the use's x and y and faded by its opacity; that is what
+// makes the animation frames cheap.
+#include <QHash>
 #include <QImage>
 #include <QSvgRenderer>
 
@@ -10,18 +14,31 @@ class Sheet {
 public:
   explicit Sheet(const QString& name);  // loads :/pictures/<name>.svg
 
-  // The picture's size in pixels at a pixel ratio of 1, from its cell.
-  QSize size(const QString& id) const;
-  // The picture at its own size, `dpr` device pixels to the pixel; transparent outside its art.
+  // The picture at its cell's size, `dpr` device pixels to the pixel; clear outside its art.
   QImage render(const QString& id, qreal dpr) const;
 
 private:
+  struct Layer {
+    QImage image;
+    QPoint offset;  // of the image inside the picture's cell, in pixels
+  };
+  struct Use {
+    QString layer;
+    QPointF shift;
+    qreal opacity = 1.0;
+  };
+
+  static QHash<QString, QList<Use>> readStacks(const QByteArray& svg);
   QRectF documentRect(const QString& id) const;
+  const Layer& layer(const QString& id, QSize cell, qreal dpr) const;
+
   mutable QSvgRenderer renderer_;
+  QHash<QString, QList<Use>> stacks_;
+  mutable QHash<QString, Layer> layers_;
 };
 
 // Colour work on a picture: keeps `saturation` of its colour, scales its light by `brightness`
-// and its opacity by `opacity`; shared by the dim markers and the button states.
+// and its opacity by `opacity`; shared by the dim markers and the button looks.
 QImage tinted(QImage image, double saturation, double brightness, double opacity);
 // A button seen pressed in: one pixel down and to the right, and darker.
 QImage pressedLook(const QImage& image);

@@ -6,6 +6,8 @@ and it draws the same pictures every time (the few random touches use fixed seed
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import panels  # noqa: E402

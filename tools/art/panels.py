@@ -64,16 +64,17 @@ def letter_positions():
 
 
 def panel_background(sh):
-    plate = sh.radial("panel-plate", [(0, "#4a0c24"), (0.6, "#1e0614"), (1, "#070208")], r=0.7)
+    plate = sh.linear("panel-plate", [(0, "#2a0614"), (0.5, "#4a0c24"), (1, "#070208")])
     frame = sh.linear("panel-frame", [(0, "#fff0a0"), (0.3, "#c88a20"), (0.6, "#6a3a08"), (1, "#e8b040")], x2=1, y2=1)
     w, h = PANEL_W, PANEL_H
     out = f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="22" fill="{plate}"/>'
-    halo = sh.radial("panel-moon-halo", [(0, "#fff4c0", 0.8), (0.4, "#ffd070", 0.3), (1, "#ffd070", 0)])
-    out += f'<circle cx="400" cy="62" r="70" fill="{halo}"/><circle cx="400" cy="62" r="26" fill="#fff4d0"/>'
-    out += '<circle cx="392" cy="56" r="5" fill="#d8c080" opacity="0.6"/><circle cx="408" cy="70" r="7" fill="#d8c080" opacity="0.5"/>'
     # Gothic arch behind the announcement.
     out += ('<path d="M70,214 L70,120 C70,60 170,36 250,28 C330,36 430,60 430,120 L430,214 Z" fill="#000000" '
             'fill-opacity="0.35" stroke="#8a2040" stroke-width="2" stroke-opacity="0.6"/>')
+    # The moon over the arch.
+    halo = sh.radial("panel-moon-halo", [(0, "#fff4c0", 0.8), (0.4, "#ffd070", 0.3), (1, "#ffd070", 0)])
+    out += f'<circle cx="400" cy="62" r="70" fill="{halo}"/><circle cx="400" cy="62" r="26" fill="#fff4d0"/>'
+    out += '<circle cx="392" cy="56" r="5" fill="#d8c080" opacity="0.6"/><circle cx="408" cy="70" r="7" fill="#d8c080" opacity="0.5"/>'
     # Graveyard along the bottom.
     out += ('<path d="M10,244 L10,214 C60,200 120,206 170,214 C230,222 280,200 340,206 C400,212 450,200 490,210 L490,244 Z" '
             'fill="#05020a"/>')
@@ -92,31 +93,35 @@ def panel_background(sh):
     return out
 
 
-def panel_frame(sh, frame):
-    """Overlay frame 2 to 15: the announcement spells itself out, then glows and bleeds."""
-    gold = sh.linear("title-gold", [(0, "#fffbe0"), (0.45, "#ffc83a"), (1, "#a03a00")])
+def panel_layers(sh, frame):
+    """Overlay frame 2 to 15 as layers: the announcement spells itself out letter by letter,
+    the newest one flaring white, then the whole glows, bleeds and names the feature."""
+    gold = sh.linear("title-gold", [(0, "#fffbe0"), (0.45, "#ffc83a"), (1, "#a03a00")], y1=0, y2=1)
     placed = letter_positions()
     shown = min(frame - 1, len(placed))
-    out = ""
+    layers = []
     if frame >= 11:
         pulse = [0.55, 0.8, 1.0, 0.8, 0.6][frame - 11]
-        halo = sh.radial("title-halo", [(0, "#ff6a10", 0.8), (0.6, "#ff2000", 0.3), (1, "#ff2000", 0)])
-        out += f'<ellipse cx="250" cy="128" rx="{f(215 + 15 * pulse)}" ry="{f(58 + 8 * pulse)}" fill="{halo}" opacity="{f(pulse)}"/>'
+        halo = sh.radial("title-halo-fill", [(0, "#ff6a10", 0.8), (0.6, "#ff2000", 0.3), (1, "#ff2000", 0)])
+        layers.append((sh.layer("title-halo", f'<ellipse cx="250" cy="128" rx="228" ry="66" fill="{halo}"/>'), 0, 0, pulse))
     for i, (c, x) in enumerate(placed[:shown]):
-        newest = i == shown - 1 and frame <= 10
-        if newest:
+        if i == shown - 1 and frame <= 10:
             spark = sh.radial("title-spark", [(0, "#ffffff", 0.95), (0.5, "#ffe080", 0.5), (1, "#ffe080", 0)])
-            out += f'<circle cx="{f(x)}" cy="128" r="40" fill="{spark}"/>'
-        size = TITLE_SIZE * (1.18 if newest else 1.0)
-        out += text(x + 3, 152, c, size, "#000000", opacity=0.6)
-        out += text(x, 149, c, size, "#ffffff" if newest else gold, outline="#2a0000", outline_w=7)
+            size = TITLE_SIZE * 1.18
+            body = (f'<circle cx="{f(x)}" cy="128" r="40" fill="{spark}"/>' + text(x + 3, 152, c, size, "#000000", opacity=0.6)
+                    + text(x, 149, c, size, "#ffffff", outline="#2a0000", outline_w=7))
+            layers.append(sh.layer(f"title-spark{i + 1}", body))
+        else:
+            body = text(x + 3, 152, c, TITLE_SIZE, "#000000", opacity=0.6) + text(x, 149, c, TITLE_SIZE, gold, outline="#2a0000", outline_w=7)
+            layers.append(sh.layer(f"title-letter{i + 1}", body))
     if frame >= 11:
         grow = (frame - 10) * 5
-        for x, base, length in [(92, 150, 8), (140, 151, 14), (196, 150, 6), (262, 151, 12), (330, 150, 9), (398, 151, 13)]:
-            out += drip(x, base, length + grow, 5, "#c0000c")
-        out += text(250, 192, "THE MOON IS RISING", 17, "#ffe8c0", family=SERIF, outline="#000000", outline_w=4,
-                    opacity=min(1.0, 0.4 + 0.15 * (frame - 11)))
-    return out
+        blood = "".join(drip(x, base, length + grow, 5, "#c0000c")
+                        for x, base, length in [(92, 150, 8), (140, 151, 14), (196, 150, 6), (262, 151, 12), (330, 150, 9), (398, 151, 13)])
+        layers.append(sh.layer(f"title-blood{frame}", blood))
+        layers.append(sh.layer("title-subtitle", text(250, 194, "THE MOON IS RISING", 18, "#ffe8c0", family=SERIF,
+                                                      outline="#000000", outline_w=4)))
+    return layers
 
 
 def card_base(sh, dark=False):
@@ -170,7 +175,7 @@ def ace(sh, name):
 def joker(sh):
     out = card_base(sh, dark=True)
     cx = CARD_W / 2
-    out += symbols.glow(sh, "joker", "#b060ff", cx, 66, 44, 0.6)
+    out += symbols.glow(sh, "#b060ff", cx, 66, 44, 0.6)
     cap_a = sh.linear("jester-red", [(0, "#ff5a5a"), (1, "#6a0010")])
     cap_b = sh.linear("jester-violet", [(0, "#b080ff"), (1, "#2a0a5a")])
     # Jester's cap with three drooping points and bells.
@@ -227,6 +232,7 @@ def banner(sh, word):
 
 # Button plates: face gradient top, middle, bottom; rim colour; caption fill top and bottom.
 THEMES = {
+    # name: face top, middle, bottom, rim; captions are bone on dark faces, ink on bright ones
     "crimson": ("#a02030", "#5a0a14", "#1e0206", "#e8b040"),
     "violet": ("#6a3aa0", "#341458", "#10041e", "#c8a0ff"),
     "bronze": ("#a0702a", "#5a3a10", "#1e1204", "#ffd070"),
@@ -239,7 +245,7 @@ THEMES = {
 
 BUTTON_W, BUTTON_H = 68, 44
 WIDE_W = 100
-RETURN_W, RETURN_H = 640, 36
+RETURN_W, RETURN_H = 760, 36
 RETURN_CAPTION = "Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )"
 
 
@@ -253,9 +259,12 @@ def button(sh, theme, w, h, lines):
     for x in (6, w - 6):
         for y in (6, h - 6):
             out += f'<circle cx="{x}" cy="{y}" r="1.4" fill="{rim}" opacity="0.8"/>'
-    caption = sh.linear("caption-bone", [(0, "#ffffff"), (0.6, "#f4e4c0"), (1, "#c8a870")])
+    if theme in ("gold", "bronze"):
+        caption = "#1a0800"
+    else:
+        caption = sh.linear("caption-bone", [(0, "#ffffff"), (0.6, "#f4e4c0"), (1, "#c8a870")])
     for words, size, y in lines:
-        out += text(w / 2, y, words, size, caption, family=SANS, outline="#000000", outline_w=3)
+        out += text(w / 2, y, words, size, caption, family=SANS)
     return out
 
 
@@ -277,7 +286,7 @@ def buttons():
         ("red", "red", WIDE_W, BUTTON_H, [("RED", 18, 29)]),
         ("black", "black", WIDE_W, BUTTON_H, [("BLACK", 17, 29)]),
         ("collect", "gold", 120, BUTTON_H, [("COLLECT", 17, 29)]),
-        ("return", "violet", RETURN_W, RETURN_H, [(RETURN_CAPTION, 13, 23)]),
+        ("return", "violet", RETURN_W, RETURN_H, [(RETURN_CAPTION, 12.5, 23)]),
     ]
     return out
 
@@ -293,16 +302,22 @@ def background(sh):
     base = sh.linear("wall", [(0, "#1c0e26"), (0.6, "#0e0614"), (1, "#050208")])
     out = f'<rect width="{w}" height="{h}" fill="{base}"/>'
     # Stone blocks of the wall.
-    bricks = []
+    shades = ["#2a1838", "#24142f", "#301c40", "#1c0f26", "#281634"]
+    bricks = {shade: [] for shade in shades}
     for row in range(0, h // 20 + 1):
         offset = 0 if row % 2 == 0 else -22
         for col in range(-1, w // 44 + 2):
             x = col * 44 + offset
-            shade = rnd.choice(["#2a1838", "#24142f", "#301c40", "#1c0f26", "#281634"])
-            bricks.append(f'<rect x="{x + 1}" y="{row * 20 + 1}" width="42" height="18" rx="2" fill="{shade}"/>')
-    out += f'<g opacity="0.55">{"".join(bricks)}</g>'
-    vignette = sh.radial("vignette", [(0, "#000000", 0), (0.7, "#000000", 0.25), (1, "#000000", 0.8)], r=0.75)
-    out += f'<rect width="{w}" height="{h}" fill="{vignette}"/>'
+            bricks[rnd.choice(shades)].append(f"M{x + 1},{row * 20 + 1} h42 v18 h-42 Z")
+    for shade in shades:
+        out += f'<path d="{" ".join(bricks[shade])}" fill="{shade}" fill-opacity="0.55"/>'
+    # Shadows creeping in from the edges.
+    edge_v = sh.linear("edge-v", [(0, "#000000", 0.75), (1, "#000000", 0)], x2=1, y2=0)
+    edge_h = sh.linear("edge-h", [(0, "#000000", 0.75), (1, "#000000", 0)])
+    out += (f'<rect width="70" height="{h}" fill="{edge_v}"/>'
+            f'<rect width="70" height="{h}" fill="{edge_v}" transform="translate({w},0) scale(-1,1)"/>'
+            f'<rect width="{w}" height="50" fill="{edge_h}"/>'
+            f'<rect width="{w}" height="50" fill="{edge_h}" transform="translate(0,{h}) scale(1,-1)"/>')
     # Columns of the payline markers.
     column = sh.linear("marker-column", [(0, "#0a0410", 0.9), (1, "#120818", 0.9)], x2=1, y2=0)
     for x in (4, 738):
@@ -355,7 +370,7 @@ def icon(sh):
     halo = sh.radial("icon-halo", [(0, "#fff4c0", 0.9), (0.35, "#ffd070", 0.4), (1, "#ffd070", 0)])
     out = f'<rect x="6" y="6" width="244" height="244" rx="44" fill="{bg}" stroke="#e8b040" stroke-width="6"/>'
     out += f'<circle cx="128" cy="112" r="116" fill="{halo}"/>'
-    out += f'<g transform="translate(12,8) scale(1.856)">{symbols.devil(sh, 0.25, label=False, background=False)}</g>'
+    out += f'<g transform="translate(12,8) scale(1.856)">{symbols.devil_face(sh, 0.25)}</g>'
     return out
 
 
@@ -368,7 +383,7 @@ def build(sheet_class, folder):
     sh = sheet_class("freespins", 2 * (PANEL_W + 12) + 12)
     sh.add("panel", PANEL_W, PANEL_H, panel_background(sh))
     for frame in range(2, 16):
-        sh.add(f"panel{frame}", PANEL_W, PANEL_H, panel_frame(sh, frame))
+        sh.add_stack(f"panel{frame}", PANEL_W, PANEL_H, panel_layers(sh, frame))
     sh.write(folder)
 
     sh = sheet_class("cards", 5 * (CARD_W + 12) + 12)

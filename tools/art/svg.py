@@ -1,5 +1,7 @@
 """Small helpers for writing the picture sheets: a sheet lays out named pictures in a grid,
-each a group with a box rect that marks its cell, so the game can render any one by id."""
+each a group with a box rect that marks its cell, so the game can render any one by id.
+A picture made only of <use> references to layers is composed by the game from the layers,
+each rendered once: that is how animation frames share their unchanging parts."""
 import math
 from xml.sax.saxutils import escape
 
@@ -23,7 +25,7 @@ class Sheet:
         self.width = width
         self.gap = gap
         self.defs = []
-        self.def_ids = set()
+        self.def_ids = {}
         self.items = []
         self.x = gap
         self.y = gap
@@ -32,8 +34,10 @@ class Sheet:
     def define(self, ident, text):
         """Adds a definition once; returns a url() reference to it."""
         if ident not in self.def_ids:
-            self.def_ids.add(ident)
+            self.def_ids[ident] = text
             self.defs.append(text)
+        elif self.def_ids[ident] != text:
+            raise ValueError(f"{self.name}: two different definitions named {ident}")
         return f"url(#{ident})"
 
     def linear(self, ident, stops, x1=0, y1=0, x2=0, y2=1, extra=""):
@@ -44,6 +48,21 @@ class Sheet:
         focus = "" if fx is None else f' fx="{f(fx)}" fy="{f(fy)}"'
         return self.define(ident, f'<radialGradient id="{ident}" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}"{focus}{extra}>'
                            + stop_list(stops) + "</radialGradient>")
+
+    def layer(self, ident, body):
+        """A part shared by several pictures; the game renders it once for all of them."""
+        self.define(ident, f'<g id="{ident}">{body}</g>')
+        return ident
+
+    def add_stack(self, ident, w, h, layers):
+        """A picture made only of layers, bottom first; a layer is an id, or (id, x, y, opacity)."""
+        uses = []
+        for layer in layers:
+            name, x, y, opacity = (layer, 0, 0, 1) if isinstance(layer, str) else layer
+            extra = (f' x="{f(x)}"' if x else "") + (f' y="{f(y)}"' if y else "")
+            extra += f' opacity="{f(opacity)}"' if opacity != 1 else ""
+            uses.append(f'<use xlink:href="#{name}"{extra}/>')
+        self.add(ident, w, h, "".join(uses))
 
     def add(self, ident, w, h, body):
         if self.x + w + self.gap > self.width and self.x > self.gap:

@@ -18,15 +18,16 @@ def cell_background(sh):
     return '<use xlink:href="#cellbg"/>'
 
 
-def glow(sh, name, colour, cx, cy, r, strength=0.6):
-    g = sh.radial(f"glow-{name}", [(0, colour, strength), (0.55, colour, strength * 0.35), (1, colour, 0)])
-    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{g}"/>'
+def glow(sh, colour, cx, cy, r, strength=0.6):
+    """A soft light of `colour` fading out from (cx, cy); its strength is its opacity."""
+    g = sh.radial(f"glow-{colour[1:]}", [(0, colour), (0.55, colour, 0.35), (1, colour, 0)])
+    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{g}" opacity="{f(min(1.0, strength))}"/>'
 
 
 def letter(sh, ch, name, light, mid, dark, glow_colour, baseline=101, size=100, dx=0):
     fill = sh.linear(f"letter-{name}", [(0, light), (0.45, mid), (1, dark)])
     x = C + dx
-    out = cell_background(sh) + glow(sh, name, glow_colour, C, 62, 60, 0.55)
+    out = glow(sh, glow_colour, C, 62, 60, 0.55)
     out += cobweb(124, 1, 34, flip_x=True, opacity=0.3)
     out += text(x + 3, baseline + 4, ch, size, "#000000", opacity=0.7)
     out += text(x, baseline, ch, size, fill, outline="#080310", outline_w=8)
@@ -62,8 +63,8 @@ def king(sh):
 
 
 def cauldron(sh, t=0.0):
-    out = cell_background(sh) + glow(sh, "cauldron", "#62ff2a", C, 52, 58, 0.5)
-    out += glow(sh, "fire", "#ff7a10", C, 112, 40, 0.7)
+    out = glow(sh, "#62ff2a", C, 52, 58, 0.5)
+    out += glow(sh, "#ff7a10", C, 112, 40, 0.7)
     fire_out = sh.linear("fire-out", [(0, "#fff27a"), (0.4, "#ff9a10"), (1, "#c81e00")], y1=0, y2=1)
     fire_in = sh.linear("fire-in", [(0, "#ffffff"), (1, "#ffd23a")])
     # Logs under the pot.
@@ -114,7 +115,7 @@ def eye_socket(cx, cy, w, h, tilt):
 def monster_skull(sh):
     bone = sh.radial("brown-bone", [(0, "#e2b878"), (0.45, "#9a6a34"), (1, "#3a200c")], cx=0.42, cy=0.35, r=0.7)
     horn = sh.linear("brown-horn", [(0, "#f4e6c8"), (0.6, "#a08058"), (1, "#4a3420")], x2=1, y2=1)
-    out = cell_background(sh) + glow(sh, "brownskull", "#ff8a2a", C, 62, 58, 0.45)
+    out = glow(sh, "#ff8a2a", C, 62, 58, 0.45)
     out += (f'<path d="M36,34 C24,30 14,20 10,4 C20,14 30,18 42,22 Z" fill="{horn}" stroke="#1a0c04" stroke-width="1.2"/>'
             f'<path d="M89,34 C101,30 111,20 115,4 C105,14 95,18 83,22 Z" fill="{horn}" stroke="#1a0c04" stroke-width="1.2"/>')
     out += f'<path d="{skull_shape(C, 14, 84, 80)}" fill="{bone}" stroke="#1c0e04" stroke-width="2"/>'
@@ -124,7 +125,7 @@ def monster_skull(sh):
     out += ('<path d="M62,15 L58,24 L64,30 L59,38 M84,22 L80,30 L86,34" fill="none" stroke="#2a1404" stroke-width="1.4"/>')
     out += f'<path d="{eye_socket(44, 58, 13, 10, 3)}" fill="#0c0402"/>'
     out += f'<path d="{eye_socket(44, 58, 13, 10, 3)}" fill="#0c0402" transform="translate(125,0) scale(-1,1)"/>'
-    out += glow(sh, "brown-eye", "#ff3a0a", 45, 59, 8, 0.9) + glow(sh, "brown-eye", "#ff3a0a", 80, 59, 8, 0.9)
+    out += glow(sh, "#ff3a0a", 45, 59, 8, 0.9) + glow(sh, "#ff3a0a", 80, 59, 8, 0.9)
     out += '<circle cx="45" cy="59" r="2.2" fill="#ffd27a"/><circle cx="80" cy="59" r="2.2" fill="#ffd27a"/>'
     out += '<path d="M62.5,66 L56,80 C59,82 61,80 62.5,78 C64,80 66,82 69,80 Z" fill="#0c0402"/>'
     # Fangs over a dark mouth.
@@ -141,7 +142,7 @@ def monster_skull(sh):
 def ghost(sh, t=0.0):
     robe = sh.linear("ghost-robe", [(0, "#ffffff"), (0.45, "#c4d4f4"), (0.85, "#6a80b8", 0.85), (1, "#4a5a90", 0.2)])
     hood = sh.radial("ghost-hood", [(0, "#000000"), (0.7, "#0a0c1c"), (1, "#283050")])
-    out = cell_background(sh) + glow(sh, "ghost", "#9ac8ff", C, 62, 60, 0.5)
+    out = glow(sh, "#9ac8ff", C, 62, 60, 0.5)
     out += (f'<path d="M62.5,10 C38,10 28,32 28,54 C28,64 24,70 14,76 C22,80 28,78 30,82 C28,92 22,104 14,116 '
             f'C24,112 30,120 40,112 C48,122 54,112 62.5,120 C71,112 77,122 85,112 C95,120 101,112 111,116 '
             f'C103,104 97,92 95,82 C97,78 103,80 111,76 C101,70 97,64 97,54 C97,32 87,10 62.5,10 Z" fill="{robe}" '
@@ -154,7 +155,7 @@ def ghost(sh, t=0.0):
     out += (f'<path d="M62.5,22 C46,22 39,38 40,54 C41,68 51,76 62.5,76 C74,76 84,68 85,54 C86,38 79,22 62.5,22 Z" '
             f'fill="{hood}"/>')
     eye = 0.75 + 0.25 * math.sin(2 * math.pi * t)
-    out += glow(sh, "ghost-eye", "#6affd2", 53, 50, 10, eye) + glow(sh, "ghost-eye", "#6affd2", 72, 50, 10, eye)
+    out += glow(sh, "#6affd2", 53, 50, 10, eye) + glow(sh, "#6affd2", 72, 50, 10, eye)
     out += ('<path d="M47,49 C50,45 56,46 58,50 C55,53 50,53 47,49 Z M78,49 C75,45 69,46 67,50 C70,53 75,53 78,49 Z" '
             'fill="#d8fff0"/>')
     out += '<path d="M54,64 C58,68 67,68 71,64 C67,66 58,66 54,64 Z" fill="#6affd2" opacity="0.5"/>'
@@ -164,7 +165,7 @@ def ghost(sh, t=0.0):
 def werewolf(sh):
     fur = sh.radial("wolf-fur", [(0, "#b8a088"), (0.5, "#6a5440"), (1, "#241810")], cx=0.5, cy=0.4, r=0.65)
     muzzle = sh.radial("wolf-muzzle", [(0, "#e8d8c0"), (1, "#8a7458")], cy=0.3)
-    out = cell_background(sh) + glow(sh, "wolf", "#ffb02a", C, 60, 60, 0.4)
+    out = glow(sh, "#ffb02a", C, 60, 60, 0.4)
     # Ears.
     out += ('<path d="M26,48 L20,6 L52,30 Z M99,48 L105,6 L73,30 Z" fill="#4a3828" stroke="#120a04" stroke-width="1.5"/>'
             '<path d="M29,40 L25,16 L45,31 Z M96,40 L100,16 L80,31 Z" fill="#8a5a4a"/>')
@@ -178,7 +179,7 @@ def werewolf(sh):
     # Brows and eyes.
     out += '<path d="M34,52 L56,58 L54,62 L36,58 Z M91,52 L69,58 L71,62 L89,58 Z" fill="#1a1008"/>'
     eye = sh.radial("wolf-eye", [(0, "#ffffa0"), (0.6, "#ffc010"), (1, "#c05000")])
-    out += glow(sh, "wolf-eyeglow", "#ffd020", 45, 63, 9, 0.8) + glow(sh, "wolf-eyeglow", "#ffd020", 80, 63, 9, 0.8)
+    out += glow(sh, "#ffd020", 45, 63, 9, 0.8) + glow(sh, "#ffd020", 80, 63, 9, 0.8)
     out += (f'<path d="M37,60 L55,63 C52,68 44,69 37,60 Z M88,60 L70,63 C73,68 81,69 88,60 Z" fill="{eye}" '
             f'stroke="#000000" stroke-width="0.8"/>')
     out += '<path d="M46,61.5 L47,66 M79,61.5 L78,66" stroke="#000000" stroke-width="1.8" stroke-linecap="round"/>'
@@ -194,12 +195,12 @@ def werewolf(sh):
 
 def black_skull(sh):
     bone = sh.radial("black-bone", [(0, "#7a7a90"), (0.35, "#2c2c38"), (1, "#060608")], cx=0.4, cy=0.3, r=0.75)
-    out = cell_background(sh) + glow(sh, "blackskull", "#c8a0ff", C, 58, 62, 0.75)
+    out = glow(sh, "#c8a0ff", C, 58, 62, 0.75)
     out += f'<path d="{skull_shape(C, 12, 80, 78)}" fill="{bone}" stroke="#d8d0ff" stroke-width="1.6"/>'
     out += '<path d="M40,26 C46,18 58,16 64,16" fill="none" stroke="#ffffff" stroke-width="2.5" stroke-opacity="0.35" stroke-linecap="round"/>'
     out += f'<path d="{eye_socket(46, 58, 12, 11, 1)}" fill="#000000"/>'
     out += f'<path d="{eye_socket(46, 58, 12, 11, 1)}" fill="#000000" transform="translate(125,0) scale(-1,1)"/>'
-    out += glow(sh, "black-eye", "#d060ff", 46, 59, 9, 0.95) + glow(sh, "black-eye", "#d060ff", 79, 59, 9, 0.95)
+    out += glow(sh, "#d060ff", 46, 59, 9, 0.95) + glow(sh, "#d060ff", 79, 59, 9, 0.95)
     out += '<circle cx="46" cy="59" r="2" fill="#ffffff"/><circle cx="79" cy="59" r="2" fill="#ffffff"/>'
     out += '<path d="M62.5,68 L57,80 L68,80 Z" fill="#000000"/>'
     out += '<path d="M38,84 L87,84 L84,96 L41,96 Z" fill="#000000"/>'
@@ -213,7 +214,7 @@ def black_skull(sh):
 def castle(sh, t=0.0):
     sky = sh.radial("castle-sky", [(0, "#ff9a3a", 0.85), (0.35, "#c83a1a", 0.55), (1, "#3a0a2a", 0)], cy=0.45)
     stone = sh.linear("castle-stone", [(0, "#4a3a5a"), (1, "#120a1a")])
-    out = cell_background(sh) + f'<circle cx="62.5" cy="52" r="56" fill="{sky}"/>'
+    out = f'<circle cx="62.5" cy="52" r="56" fill="{sky}"/>'
     # Hill.
     out += '<path d="M0,125 L0,104 C20,96 40,92 62.5,92 C86,92 104,98 125,104 L125,125 Z" fill="#0a0610"/>'
     towers = [
@@ -233,81 +234,99 @@ def castle(sh, t=0.0):
         colour = lit if on else "#1a1020"
         out += f'<path d="M{f(x)},{f(y + 7)} L{f(x)},{f(y + 2)} C{f(x)},{f(y - 1)} {f(x + 4)},{f(y - 1)} {f(x + 4)},{f(y + 2)} L{f(x + 4)},{f(y + 7)} Z" fill="{colour}"/>'
     out += '<path d="M56,96 L56,84 C56,78 69,78 69,84 L69,96 Z" fill="#000000"/>'
-    out += glow(sh, "castle-door", "#ffb020", 62.5, 90, 10, 0.5)
+    out += glow(sh, "#ffb020", 62.5, 90, 10, 0.5)
     for i, (x, y, span) in enumerate([(20, 18, 18), (98, 26, 15), (108, 12, 11), (36, 10, 10)]):
         out += bat(x, y, span, flap=math.sin(2 * math.pi * (t + i * 0.25)))
     return out
 
 
-def devil(sh, t=0.0, label=True, background=True):
+def devil_layers(sh, t=0.0, label=True):
+    """The Devil as a stack of layers; only the fire is drawn anew for each moment t."""
     face = sh.radial("devil-face", [(0, "#ff7a4a"), (0.5, "#d01008"), (1, "#4a0000")], cx=0.45, cy=0.38, r=0.7)
     horn = sh.linear("devil-horn", [(0, "#fff4d8"), (0.5, "#b09070"), (1, "#2a1a10")], x1=0, y1=0, x2=0.3, y2=1)
     flame_outer = sh.linear("devil-flame", [(0, "#ffe060", 0.9), (0.45, "#ff6a00", 0.85), (1, "#a00000", 0.4)])
-    out = cell_background(sh) if background else ""
-    out += glow(sh, "devil", "#ff3000", C, 58, 62, 0.6 + 0.2 * math.sin(2 * math.pi * t))
-    # Flames rising behind the head.
-    for i, (x, h, w) in enumerate([(18, 44, 18), (32, 60, 20), (48, 70, 20), (62.5, 78, 22), (77, 70, 20), (93, 60, 20), (107, 44, 18)]):
+    flame_inner = sh.linear("devil-flame-core", [(0, "#ffffff", 0.9), (1, "#ffd040", 0.3)])
+    frame = round(t * DEVIL_FRAMES) + 1
+    # Flames rising behind the head, each tongue on its own beat.
+    fire = ""
+    for i, (x, h, w) in enumerate([(16, 46, 18), (31, 62, 20), (47, 72, 20), (62.5, 80, 22), (78, 72, 20), (94, 62, 20), (109, 46, 18)]):
         phase = 2 * math.pi * (2 * t + i * 0.37)
-        hh = h * (0.82 + 0.18 * math.sin(phase))
-        out += f'<path d="{flame(x, 100, w, hh, 0.1 * math.sin(phase + 1.3))}" fill="{flame_outer}"/>'
-    # Horns.
-    out += (f'<path d="M38,44 C28,36 20,22 26,4 C30,18 38,26 50,32 Z" fill="{horn}" stroke="#1a0804" stroke-width="1.2"/>'
+        hh = h * (0.75 + 0.25 * math.sin(phase))
+        sway = 0.16 * math.sin(phase + 1.3)
+        fire += f'<path d="{flame(x, 100, w, hh, sway)}" fill="{flame_outer}"/>'
+        fire += f'<path d="{flame(x, 100, w * 0.45, hh * 0.55, sway)}" fill="{flame_inner}"/>'
+    head = (f'<path d="M38,44 C28,36 20,22 26,4 C30,18 38,26 50,32 Z" fill="{horn}" stroke="#1a0804" stroke-width="1.2"/>'
             f'<path d="M87,44 C97,36 105,22 99,4 C95,18 87,26 75,32 Z" fill="{horn}" stroke="#1a0804" stroke-width="1.2"/>')
-    # Pointed ears.
-    out += ('<path d="M32,60 L16,48 L30,74 Z M93,60 L109,48 L95,74 Z" fill="#a00806" stroke="#2a0000" stroke-width="1"/>')
-    out += (f'<path d="M62.5,26 C42,26 30,40 30,60 C30,82 44,100 62.5,110 C81,100 95,82 95,60 C95,40 83,26 62.5,26 Z" '
-            f'fill="{face}" stroke="#2a0000" stroke-width="1.8"/>')
+    head += '<path d="M32,60 L16,48 L30,74 Z M93,60 L109,48 L95,74 Z" fill="#a00806" stroke="#2a0000" stroke-width="1"/>'
+    head += (f'<path d="M62.5,26 C42,26 30,40 30,60 C30,82 44,100 62.5,110 C81,100 95,82 95,60 C95,40 83,26 62.5,26 Z" '
+             f'fill="{face}" stroke="#2a0000" stroke-width="1.8"/>')
     # Widow's peak and brows.
-    out += '<path d="M44,30 C52,36 58,40 62.5,46 C67,40 73,36 81,30 C74,27 68,26 62.5,26 C57,26 51,27 44,30 Z" fill="#1a0000"/>'
-    out += '<path d="M36,52 L58,58 L56,62 L38,58 Z M89,52 L67,58 L69,62 L87,58 Z" fill="#1a0000"/>'
-    eye_on = 0.55 + 0.45 * math.sin(2 * math.pi * t)
+    head += '<path d="M44,30 C52,36 58,40 62.5,46 C67,40 73,36 81,30 C74,27 68,26 62.5,26 C57,26 51,27 44,30 Z" fill="#1a0000"/>'
+    head += '<path d="M36,52 L58,58 L56,62 L38,58 Z M89,52 L67,58 L69,62 L87,58 Z" fill="#1a0000"/>'
     eye = sh.radial("devil-eye", [(0, "#ffffff"), (0.4, "#fff060"), (1, "#ff9000")])
-    out += glow(sh, "devil-eyeglow", "#ffe040", 47, 64, 12, eye_on) + glow(sh, "devil-eyeglow", "#ffe040", 78, 64, 12, eye_on)
-    out += f'<path d="M38,62 L56,64 C53,70 44,71 38,62 Z M87,62 L69,64 C72,70 81,71 87,62 Z" fill="{eye}" stroke="#2a0000" stroke-width="0.8"/>'
-    out += '<path d="M47,63 L47.5,68 M78,63 L77.5,68" stroke="#3a0000" stroke-width="1.8" stroke-linecap="round"/>'
-    out += '<path d="M58,72 C60,78 65,78 67,72 C65,76 60,76 58,72 Z" fill="#5a0000"/>'
+    eyeglow = glow(sh, "#ffe040", 47, 64, 15, 1) + glow(sh, "#ffe040", 78, 64, 15, 1)
+    eyes = f'<path d="M38,62 L56,64 C53,70 44,71 38,62 Z M87,62 L69,64 C72,70 81,71 87,62 Z" fill="{eye}" stroke="#2a0000" stroke-width="0.8"/>'
+    eyes += '<path d="M47,63 L47.5,68 M78,63 L77.5,68" stroke="#3a0000" stroke-width="1.8" stroke-linecap="round"/>'
+    mouth = '<path d="M58,72 C60,78 65,78 67,72 C65,76 60,76 58,72 Z" fill="#5a0000"/>'
     # Grin with fangs, and the goatee.
-    out += '<path d="M40,82 C50,96 75,96 85,82 C76,88 49,88 40,82 Z" fill="#1a0000" stroke="#1a0000" stroke-width="1.5" stroke-linejoin="round"/>'
-    out += '<path d="M47,87 L50,95 L53,88 Z M72,88 L75,95 L78,87 Z" fill="#fff8e0"/>'
-    out += '<path d="M54,99 C58,102 67,102 71,99 L62.5,122 Z" fill="#1a0000"/>'
+    mouth += '<path d="M40,82 C50,96 75,96 85,82 C76,88 49,88 40,82 Z" fill="#1a0000" stroke="#1a0000" stroke-width="1.5" stroke-linejoin="round"/>'
+    mouth += '<path d="M47,87 L50,95 L53,88 Z M72,88 L75,95 L78,87 Z" fill="#fff8e0"/>'
+    mouth += '<path d="M54,99 C58,102 67,102 71,99 L62.5,122 Z" fill="#1a0000"/>'
     if label:
-        out += text(62.5, 121, "WILD", 15, sh.linear("gold", [(0, "#fff6b0"), (0.5, "#ffc020"), (1, "#a05800")]),
-                    family=SANS, outline="#2a0000", outline_w=4, extra=' letter-spacing="1"')
-    return out
+        mouth += text(62.5, 121, "WILD", 15, sh.linear("gold", [(0, "#fff6b0"), (0.5, "#ffc020"), (1, "#a05800")]),
+                      family=SANS, outline="#2a0000", outline_w=4, extra=' letter-spacing="1"')
+    heat = 0.5 + 0.5 * math.sin(2 * math.pi * t)
+    return [sh.layer("cell-back", cell_background(sh)),
+            (sh.layer("devil-glow", glow(sh, "#ff3000", C, 58, 62, 1)), 0, 0, 0.55 + 0.35 * heat),
+            sh.layer(f"devil-fire{frame}", fire), sh.layer("devil-head", head),
+            (sh.layer("devil-eyeglow", eyeglow), 0, 0, 0.25 + 0.75 * heat),
+            sh.layer("devil-eyes", eyes), sh.layer("devil-mouth", mouth)]
 
 
-def moon(sh, t=0.0, label=True):
+def devil_face(sh, t):
+    """The Devil's head and fire alone, drawn in one piece (for the icon)."""
+    layers = devil_layers(sh, t, label=False)
+    names = [layer if isinstance(layer, str) else layer[0] for layer in layers[1:]]
+    return "".join(f'<use xlink:href="#{name}"/>' for name in names)
+
+
+def moon_layers(sh, t=0.0):
+    """The Moon as a stack of layers: back, stars and halo that twinkle and pulse, the disc,
+    clouds that drift across it, and the land."""
     sky = sh.linear("moon-sky", [(0, "#0a1030", 0.9), (1, "#2a1440", 0.3)])
-    disc = sh.radial("moon-disc", [(0, "#fffdf0"), (0.55, "#f4e6b0"), (1, "#c8a868")], cx=0.42, cy=0.4, r=0.62)
-    pulse = math.sin(2 * math.pi * t)
-    out = cell_background(sh) + f'<rect width="125" height="100" fill="{sky}"/>'
-    for i, (x, y) in enumerate([(12, 14), (28, 34), (104, 16), (114, 40), (20, 60), (96, 8), (70, 6), (8, 40)]):
-        tw = 0.35 + 0.65 * abs(math.sin(math.pi * (t * 2 + i * 0.29)))
-        out += f'<circle cx="{f(x)}" cy="{f(y)}" r="1.1" fill="#ffffff" opacity="{f(tw)}"/>'
+    disc_fill = sh.radial("moon-disc-fill", [(0, "#fffdf0"), (0.55, "#f4e6b0"), (1, "#c8a868")], cx=0.42, cy=0.4, r=0.62)
+    back = f'<rect width="125" height="100" fill="{sky}"/>'
+    star_sets = [[(12, 14), (104, 16), (20, 60), (70, 6)], [(28, 34), (114, 40), (96, 8), (8, 40)]]
+    stars = ["".join(f'<circle cx="{x}" cy="{y}" r="1.2" fill="#ffffff"/>' for x, y in group) for group in star_sets]
     halo = sh.radial("moon-halo", [(0, "#fff4c0", 0.9), (0.45, "#ffe08a", 0.45), (1, "#ffd060", 0)])
-    out += f'<circle cx="62.5" cy="50" r="{f(54 + 6 * pulse)}" fill="{halo}" opacity="{f(0.7 + 0.3 * pulse)}"/>'
-    out += f'<circle cx="62.5" cy="50" r="31" fill="{disc}"/>'
+    disc = f'<circle cx="62.5" cy="50" r="62" fill="{halo}"/><circle cx="62.5" cy="50" r="31" fill="{disc_fill}"/>'
     for x, y, r in [(52, 40, 6), (72, 55, 8), (60, 64, 4), (76, 36, 3.5), (48, 58, 3)]:
-        out += f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#b89a58" opacity="0.45"/><circle cx="{f(x + 0.8)}" cy="{f(y + 0.8)}" r="{f(r * 0.7)}" fill="#d8c080" opacity="0.5"/>'
-    # Clouds drifting across the moon; two copies make the drift loop seamlessly.
+        disc += f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#b89a58" opacity="0.45"/><circle cx="{f(x + 0.8)}" cy="{f(y + 0.8)}" r="{f(r * 0.7)}" fill="#d8c080" opacity="0.5"/>'
+    flare = f'<circle cx="62.5" cy="50" r="46" fill="{sh.radial("moon-flare-fill", [(0, "#ffffff", 0.7), (0.6, "#fff4c0", 0.35), (1, "#fff4c0", 0)])}"/>'
+    # Clouds that wrap around the cell, so two copies side by side drift seamlessly.
     cloud = sh.linear("moon-cloud", [(0, "#b8a8d8", 0.85), (1, "#4a3a6a", 0.75)])
-    shift = 125 * t
-    for dx in (shift - 125, shift):
-        for cx, cy, s in [(20, 46, 1.0), (84, 70, 0.8)]:
-            x = cx + dx
-            out += (f'<path d="M{f(x - 22 * s)},{f(cy)} C{f(x - 22 * s)},{f(cy - 8 * s)} {f(x - 10 * s)},{f(cy - 10 * s)} {f(x - 6 * s)},{f(cy - 6 * s)} '
-                    f'C{f(x - 2 * s)},{f(cy - 14 * s)} {f(x + 12 * s)},{f(cy - 12 * s)} {f(x + 12 * s)},{f(cy - 5 * s)} '
-                    f'C{f(x + 20 * s)},{f(cy - 7 * s)} {f(x + 26 * s)},{f(cy - 2 * s)} {f(x + 24 * s)},{f(cy)} Z" fill="{cloud}"/>')
+    clouds = ""
+    for base_x, cy, s in [(20, 46, 1.0), (84, 70, 0.8)]:
+        for x in (base_x, base_x + 125, base_x - 125):
+            clouds += (f'<path d="M{f(x - 22 * s)},{f(cy)} C{f(x - 22 * s)},{f(cy - 8 * s)} {f(x - 10 * s)},{f(cy - 10 * s)} {f(x - 6 * s)},{f(cy - 6 * s)} '
+                       f'C{f(x - 2 * s)},{f(cy - 14 * s)} {f(x + 12 * s)},{f(cy - 12 * s)} {f(x + 12 * s)},{f(cy - 5 * s)} '
+                       f'C{f(x + 20 * s)},{f(cy - 7 * s)} {f(x + 26 * s)},{f(cy - 2 * s)} {f(x + 24 * s)},{f(cy)} Z" fill="{cloud}"/>')
     # The dark land: hills, a dead tree, gravestones.
-    out += ('<path d="M0,125 L0,92 C16,84 30,86 44,92 C60,98 74,84 92,86 C104,87 114,92 125,90 L125,125 Z" fill="#05030a"/>'
+    land = ('<path d="M0,125 L0,92 C16,84 30,86 44,92 C60,98 74,84 92,86 C104,87 114,92 125,90 L125,125 Z" fill="#05030a"/>'
             '<path d="M96,88 L97,64 M97,74 L88,62 M97,70 L106,58 M97,66 L93,56 M106,58 L110,54 M88,62 L84,60" '
             'stroke="#05030a" stroke-width="2.4" stroke-linecap="round" fill="none"/>'
             '<path d="M20,96 L20,86 C20,80 30,80 30,86 L30,96 Z M40,98 L40,90 L36,90 L36,87 L40,87 L40,83 L43,83 L43,87 '
             'L47,87 L47,90 L43,90 L43,98 Z M70,96 L71,88 C71,84 77,84 78,88 L78,96 Z" fill="#120a1c"/>')
-    if label:
-        out += text(62.5, 120, "SCATTER", 13, sh.linear("silver", [(0, "#ffffff"), (0.5, "#fff0b0"), (1, "#c8a050")]),
-                    family=SANS, outline="#100820", outline_w=3.5)
-    return out
+    land += text(62.5, 120, "SCATTER", 13, sh.linear("silver", [(0, "#ffffff"), (0.5, "#fff0b0"), (1, "#c8a050")]),
+                 family=SANS, outline="#100820", outline_w=3.5)
+    pulse = 0.5 + 0.5 * math.sin(2 * math.pi * t)
+    shift = 125 * t
+    return [sh.layer("cell-back", cell_background(sh)), sh.layer("moon-back", back),
+            (sh.layer("moon-stars1", stars[0]), 0, 0, 0.3 + 0.7 * pulse),
+            (sh.layer("moon-stars2", stars[1]), 0, 0, 1 - 0.7 * pulse),
+            sh.layer("moon-disc", disc), (sh.layer("moon-flare", flare), 0, 0, pulse),
+            (sh.layer("moon-clouds", clouds), shift, 0, 1), (sh.layer("moon-clouds", clouds), shift - 125, 0, 1),
+            sh.layer("moon-land", land)]
 
 
 def highlight(sh):
@@ -336,7 +355,7 @@ def badge(sh, multiplier, frame):
     light, mid, dark = BADGE_COLOURS[multiplier]
     scale = [0.9, 1.0, 1.1, 1.0][frame]
     bright = [0.45, 0.7, 1.0, 0.7][frame]
-    cx, cy = 92, 92
+    cx, cy = 95, 30
     r = 26 * scale
     halo = sh.radial(f"badge-halo-{multiplier}", [(0, light, 0.9), (0.5, mid, 0.5), (1, mid, 0)])
     disc = sh.radial(f"badge-disc-{multiplier}", [(0, light), (0.55, mid), (1, dark)], cx=0.4, cy=0.35, r=0.7)
@@ -359,7 +378,7 @@ def star_points_badge(cx, cy, r):
 
 SYMBOLS = [("Nine", nine), ("Jack", jack), ("Queen", queen), ("King", king), ("Cauldron", cauldron),
            ("Skull", monster_skull), ("Ghost", ghost), ("Werewolf", werewolf), ("BlackSkull", black_skull),
-           ("Castle", castle), ("Devil", devil), ("Moon", moon)]
+           ("Castle", castle), ("Devil", None), ("Moon", None)]
 
 MOON_FRAMES = 19
 DEVIL_FRAMES = 17
@@ -368,18 +387,23 @@ DEVIL_FRAMES = 17
 def build(sheet_class, folder):
     sh = sheet_class("symbols", 4 * (S + 12) + 12)
     for name, draw in SYMBOLS:
-        sh.add(name, S, S, draw(sh))
+        if name == "Devil":
+            sh.add_stack(name, S, S, devil_layers(sh))
+        elif name == "Moon":
+            sh.add_stack(name, S, S, moon_layers(sh))
+        else:
+            sh.add_stack(name, S, S, [sh.layer("cell-back", cell_background(sh)), sh.layer(f"{name}-art", draw(sh))])
     sh.write(folder)
 
     sh = sheet_class("scatter", 5 * (S + 12) + 12)
     for i in range(MOON_FRAMES):
-        sh.add(f"moon{i + 1}", S, S, moon(sh, i / MOON_FRAMES))
+        sh.add_stack(f"moon{i + 1}", S, S, moon_layers(sh, i / MOON_FRAMES))
     sh.add("highlight", S, S, highlight(sh))
     sh.write(folder)
 
     sh = sheet_class("wild", 5 * (S + 12) + 12)
     for i in range(DEVIL_FRAMES):
-        sh.add(f"devil{i + 1}", S, S, devil(sh, i / DEVIL_FRAMES))
+        sh.add_stack(f"devil{i + 1}", S, S, devil_layers(sh, i / DEVIL_FRAMES))
     for m in (2, 3, 5, 10):
         for k in range(4):
             sh.add(f"badge{m}-{k + 1}", S, S, badge(sh, m, k))

@@ -1,0 +1,121 @@
+// Picture lists with hand-made pictures: numbering, the overlay operation, and the picture box
+// that remembers what it shows.
+#include <QtTest>
+
+#include "art/picturebox.h"
+#include "art/picturelist.h"
+
+using murko::art::PictureBox;
+using murko::art::PictureList;
+
+namespace {
+
+constexpr QSize kSize(8, 4);
+
+// An opaque picture of one colour.
+QPixmap solid(QColor colour) {
+  QPixmap p(kSize);
+  p.fill(colour);
+  return p;
+}
+
+// Clear on the left half, `colour` on the right half.
+QPixmap rightHalf(QColor colour) {
+  QImage img(kSize, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  for (int y = 0; y < kSize.height(); ++y)
+    for (int x = kSize.width() / 2; x < kSize.width(); ++x) img.setPixelColor(x, y, colour);
+  return QPixmap::fromImage(img);
+}
+
+QColor at(const QPixmap& p, int x, int y) { return p.toImage().pixelColor(x, y); }
+
+}  // namespace
+
+class TestPictureBox : public QObject {
+  Q_OBJECT
+  PictureList list{QStringLiteral("ImageList2"), {solid(Qt::red), rightHalf(Qt::blue), solid(Qt::green)}};
+
+private slots:
+  void picturesCountFromOne() {
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.size(), kSize);
+    QCOMPARE(at(list.picture(1), 0, 0), QColor(Qt::red));
+    QCOMPARE(at(list.picture(3), 0, 0), QColor(Qt::green));
+    QVERIFY(list.picture(0).isNull());
+    QVERIFY(list.picture(4).isNull());
+    QVERIFY(PictureList().size().isEmpty());
+  }
+
+  void overlayShowsTheFirstWhereTheSecondIsClear() {
+    const QPixmap both = list.overlay(1, 2);
+    QCOMPARE(both.size(), kSize);
+    QCOMPARE(at(both, 0, 0), QColor(Qt::red));
+    QCOMPARE(at(both, kSize.width() - 1, kSize.height() - 1), QColor(Qt::blue));
+    // The list's own pictures are left as they were.
+    QCOMPARE(at(list.picture(1), kSize.width() - 1, 0), QColor(Qt::red));
+  }
+
+  void overlayOfAnOpaquePictureCoversAll() {
+    const QPixmap both = list.overlay(1, 3);
+    QCOMPARE(at(both, 0, 0), QColor(Qt::green));
+    QCOMPARE(at(both, kSize.width() - 1, 0), QColor(Qt::green));
+  }
+
+  void overlayWithNumbersOutsideTheList() {
+    QVERIFY(list.overlay(0, 2).isNull());
+    QVERIFY(list.overlay(4, 1).isNull());
+    QCOMPARE(at(list.overlay(1, 9), kSize.width() - 1, 0), QColor(Qt::red));
+  }
+
+  void boxRemembersListAndNumber() {
+    PictureBox box;
+    QCOMPARE(box.number(), 0);
+    QVERIFY(box.setPicture(list, 3));
+    QCOMPARE(box.listName(), QStringLiteral("ImageList2"));
+    QCOMPARE(box.number(), 3);
+    QCOMPARE(box.overlayNumber(), 0);
+    QCOMPARE(box.sizeHint(), kSize);
+  }
+
+  void boxRemembersAnOverlay() {
+    PictureBox box;
+    QVERIFY(box.setOverlay(list, 1, 2));
+    QCOMPARE(box.number(), 1);
+    QCOMPARE(box.overlayNumber(), 2);
+    QCOMPARE(at(box.pixmap(), kSize.width() - 1, 0), QColor(Qt::blue));
+    QVERIFY(box.setPicture(list, 1));
+    QCOMPARE(box.overlayNumber(), 0);
+  }
+
+  void boxKeepsItsPictureWhenTheNumberIsNotInTheList() {
+    PictureBox box;
+    box.setPicture(list, 2);
+    QVERIFY(!box.setPicture(list, 4));
+    QVERIFY(!box.setOverlay(list, 0, 1));
+    QCOMPARE(box.number(), 2);
+    QCOMPARE(box.overlayNumber(), 0);
+    QCOMPARE(at(box.pixmap(), kSize.width() - 1, 0), QColor(Qt::blue));
+  }
+
+  void boxForgetsTheListForAPlainPixmap() {
+    PictureBox box;
+    box.setOverlay(list, 1, 3);
+    box.setPixmap(solid(Qt::yellow));
+    QCOMPARE(box.listName(), QString());
+    QCOMPARE(box.number(), 0);
+    QCOMPARE(box.overlayNumber(), 0);
+  }
+
+  void boxPaintsWhatItShows() {
+    PictureBox box;
+    box.resize(kSize);
+    box.setOverlay(list, 1, 2);
+    const QImage shot = box.grab().toImage();
+    QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(kSize.width() - 1, 0), QColor(Qt::blue));
+  }
+};
+
+QTEST_MAIN(TestPictureBox)
+#include "test_picturebox.moc"

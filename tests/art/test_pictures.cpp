@@ -1,0 +1,228 @@
+// The picture lists as the game addresses them: counts, sizes, strips, overlays, button looks, HiDPI.
+#include <QtTest>
+
+#include "art/pictures.h"
+#include "core/tables.h"
+
+using namespace murko;
+using namespace murko::art;
+
+namespace {
+
+QImage image(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+bool hasOpaquePixel(const QImage& img) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(img.pixel(x, y)) == 255) return true;
+  return false;
+}
+
+double meanLight(const QImage& img) {
+  double sum = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) sum += qGray(img.pixel(x, y));
+  return sum / (img.width() * img.height());
+}
+
+double meanSaturation(const QImage& img) {
+  double sum = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) sum += QColor(img.pixel(x, y)).hsvSaturationF();
+  return sum / (img.width() * img.height());
+}
+
+// Strip slot k of a reel's picture: one symbol height, from the top.
+QImage stripSlot(const QPixmap& strip, int slot) {
+  const int h = kSymbolSize.height() * qRound(strip.devicePixelRatio());
+  return image(strip).copy(0, slot * h, strip.width(), h);
+}
+
+}  // namespace
+
+class TestPictures : public QObject {
+  Q_OBJECT
+  Pictures* pics = nullptr;
+
+  const PictureList& list(const QString& name) const {
+    if (name == "linepics") return pics->linepics();
+    if (name == "ImageList1") return pics->ImageList1();
+    if (name == "ImageList2") return pics->ImageList2();
+    if (name == "imagefreespins") return pics->imagefreespins();
+    if (name == "imagelistcards") return pics->imagelistcards();
+    return pics->symbols();
+  }
+
+private slots:
+  void initTestCase() { pics = new Pictures(1.0); }
+  void cleanupTestCase() { delete pics; }
+
+  void listsHaveTheirCountsAndSizes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("linepics") << "linepics" << 50 << QSize(52, 27);
+    QTest::newRow("ImageList1") << "ImageList1" << 21 << kSymbolSize;
+    QTest::newRow("ImageList2") << "ImageList2" << 33 << kSymbolSize;
+    QTest::newRow("imagefreespins") << "imagefreespins" << 15 << kPanelSize;
+    QTest::newRow("imagelistcards") << "imagelistcards" << 9 << kCardSize;
+    QTest::newRow("symbols") << "symbols" << kSymbolCount << QSize(125, 125);
+  }
+  void listsHaveTheirCountsAndSizes() {
+    QFETCH(QString, name);
+    QFETCH(int, count);
+    QFETCH(QSize, size);
+    const PictureList& l = list(name);
+    QCOMPARE(l.name(), name);
+    QCOMPARE(l.count(), count);
+    QCOMPARE(l.size(), size);
+    for (int n = 1; n <= count; ++n) {
+      const QPixmap p = l.picture(n);
+      const bool tile = name == "imagelistcards" && n >= 6;
+      QCOMPARE(p.size(), tile ? kTileSize : size);
+      // A picture whose art is missing from its sheet renders fully transparent.
+      QVERIFY2(hasOpaquePixel(image(p)), qPrintable(QStringLiteral("%1 picture %2 is empty").arg(name).arg(n)));
+    }
+    QVERIFY(l.picture(0).isNull());
+    QVERIFY(l.picture(count + 1).isNull());
+  }
+
+  // Overlay pictures must leave the picture below them visible around their art.
+  void overlaysAreClearAroundTheirArt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QPoint>("clear");
+    QTest::newRow("cell highlight, inside") << "ImageList1" << 21 << 21 << QPoint(62, 62);
+    QTest::newRow("multiplier badges, top left") << "ImageList2" << 18 << 33 << QPoint(10, 100);
+    QTest::newRow("panel frames, corner") << "imagefreespins" << 2 << 15 << QPoint(20, 230);
+  }
+  void overlaysAreClearAroundTheirArt() {
+    QFETCH(QString, name);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QPoint, clear);
+    for (int n = first; n <= last; ++n) QCOMPARE(qAlpha(image(list(name).picture(n)).pixel(clear)), 0);
+  }
+
+  void symbolsAreOpaqueCells() {
+    for (int n = 1; n <= kSymbolCount; ++n) {
+      const QImage img = image(pics->symbols().picture(n));
+      for (const QPoint corner : {QPoint(0, 0), QPoint(124, 0), QPoint(0, 124), QPoint(124, 124)})
+        QCOMPARE(qAlpha(img.pixel(corner)), 255);
+    }
+  }
+
+  void stripsHoldTheReelsSymbolsAndLoop_data() {
+    QTest::addColumn<int>("reel");
+    for (int r = 1; r <= kReels; ++r) QTest::newRow(qPrintable(QStringLiteral("reel%1").arg(r))) << r;
+  }
+  void stripsHoldTheReelsSymbolsAndLoop() {
+    QFETCH(int, reel);
+    const QPixmap strip = pics->reel(reel);
+    QCOMPARE(strip.size(), kStripSize);
+    const auto& positions = kStrips[static_cast<std::size_t>(reel - 1)];
+    for (int pos = 1; pos <= kStripLength; ++pos)
+      QVERIFY2(stripSlot(strip, pos) == image(pics->symbol(positions[static_cast<std::size_t>(pos - 1)])),
+               qPrintable(QStringLiteral("position %1").arg(pos)));
+    // Above position 1 the strip shows position 24; below position 24, positions 1 to 4.
+    QVERIFY(stripSlot(strip, 0) == stripSlot(strip, kStripLength));
+    for (int k = 1; k <= 4; ++k) QVERIFY(stripSlot(strip, kStripLength + k) == stripSlot(strip, k));
+  }
+
+  void reelOutsideOneToFiveIsNull() {
+    QVERIFY(pics->reel(0).isNull());
+    QVERIFY(pics->reel(6).isNull());
+  }
+
+  void badgeOverWildShowsBoth() {
+    const PictureList& l = pics->ImageList2();
+    const QImage wild = image(l.picture(1));
+    const QImage badge = image(l.picture(30));
+    const QImage both = image(l.overlay(1, 30));
+    QCOMPARE(both.pixel(10, 100), wild.pixel(10, 100));   // around the badge the wild shows
+    const QPoint centre(98, 27);
+    QCOMPARE(qAlpha(badge.pixel(centre)), 255);
+    QCOMPARE(both.pixel(centre), badge.pixel(centre));    // the badge covers the wild
+  }
+
+  void buttonsHaveThreeLooks_data() {
+    QTest::addColumn<int>("button");
+    for (int b = 0; b < kButtonCount; ++b) QTest::newRow(qPrintable(QString::number(b))) << b;
+  }
+  void buttonsHaveThreeLooks() {
+    QFETCH(int, button);
+    const auto b = static_cast<Button>(button);
+    const QImage normal = image(pics->button(b));
+    const QImage pressed = image(pics->button(b, ButtonState::Pressed));
+    const QImage disabled = image(pics->button(b, ButtonState::Disabled));
+    QVERIFY(hasOpaquePixel(normal));
+    QCOMPARE(pressed.size(), normal.size());
+    QCOMPARE(disabled.size(), normal.size());
+    QVERIFY(meanLight(pressed) < meanLight(normal));
+    QVERIFY(meanLight(disabled) < meanLight(normal));
+    QVERIFY(meanSaturation(disabled) < meanSaturation(normal));
+    QCOMPARE(pics->buttonIcon(b).pixmap(normal.size(), QIcon::Disabled).toImage().convertToFormat(disabled.format()),
+             disabled);
+  }
+
+  void playAndPaylineButtonsFollowTheirIndex() {
+    QCOMPARE(playButton(1), Button::Bet1);
+    QCOMPARE(playButton(6), Button::Bet20);
+    QCOMPARE(paylineButton(1), Button::Lines1);
+    QCOMPARE(paylineButton(5), Button::Lines25);
+  }
+
+  void bannersAndScreen() {
+    QCOMPARE(pics->banner(Banner::Win).size(), kBannerSize);
+    QCOMPARE(pics->banner(Banner::Lose).size(), kBannerSize);
+    QVERIFY(image(pics->banner(Banner::Win)) != image(pics->banner(Banner::Lose)));
+    QCOMPARE(pics->background().size(), kBackgroundSize);
+    QVERIFY(!pics->icon().isNull());
+    QCOMPARE(pics->icon().pixmap(256).size(), QSize(256, 256));
+  }
+
+  // The cabinet's openings must sit exactly behind the five reel windows.
+  void backgroundOpensBehindEachReelWindow_data() {
+    QTest::addColumn<int>("left");
+    for (int left : {67, 203, 339, 475, 610}) QTest::newRow(qPrintable(QString::number(left))) << left;
+  }
+  void backgroundOpensBehindEachReelWindow() {
+    QFETCH(int, left);
+    const QImage bg = image(pics->background());
+    for (const QPoint p : {QPoint(left, 68), QPoint(left + 124, 68), QPoint(left, 442), QPoint(left + 124, 442)})
+      QVERIFY2(qGray(bg.pixel(p)) < 20, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    QVERIFY(qGray(bg.pixel(left - 4, 60)) >= 20 || qGray(bg.pixel(left + 62, 60)) >= 20);
+  }
+
+  void hiDpiRendersDevicePixels_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+  }
+  void hiDpiRendersDevicePixels() {
+    QFETCH(qreal, dpr);
+    const Pictures hi(dpr);
+    QCOMPARE(hi.devicePixelRatio(), dpr);
+    const auto check = [dpr](const QPixmap& p, QSize logical) {
+      QCOMPARE(p.devicePixelRatio(), dpr);
+      QCOMPARE(p.size(), QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr)));
+      QCOMPARE(p.deviceIndependentSize().toSize(), logical);
+    };
+    check(hi.symbol(Symbol::Devil), kSymbolSize);
+    check(hi.reel(3), kStripSize);
+    check(hi.linepics().picture(50), kMarkerSize);
+    check(hi.ImageList2().overlay(5, 33), kSymbolSize);
+    check(hi.imagefreespins().picture(1), kPanelSize);
+    check(hi.button(Button::Bet20, ButtonState::Disabled), pics->button(Button::Bet20).size());
+    check(hi.background(), kBackgroundSize);
+    QCOMPARE(hi.linepics().size(), kMarkerSize);
+    // The extra pixels carry detail: the picture is not the low-resolution one scaled up.
+    const QImage sharp = image(hi.symbol(Symbol::Werewolf));
+    const QImage scaled = image(pics->symbol(Symbol::Werewolf)).scaled(sharp.size());
+    QVERIFY(sharp != scaled);
+  }
+};
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
