@@ -56,6 +56,7 @@ class TestPar : public QObject {
   void formulas();
   void seriesCounting();
   void simulationAgreesWithExact();
+  void endlessSeriesAreCut();
 };
 
 void TestPar::enumerationMatchesCoreOnSlices_data() {
@@ -248,6 +249,15 @@ void TestPar::simulationAgreesWithExact() {
   check("free-spin win", sim.freeSpinWin, exact.freeSpinWin);
   QVERIFY(sim.baseReturn.halfWidth < 0.01);
   QVERIFY(sim.series > 1000);
+}
+
+void TestPar::endlessSeriesAreCut() {
+  // At machinepay 1 a free spin awards more than a spin on average: some series never end.
+  GameRandom rng = GameRandom::withSeed(3);
+  const Simulation sim = simulate(2000, 25, 1, rng);
+  QVERIFY(sim.cutSeries > 0);
+  QVERIFY(sim.cutSeries <= sim.series);
+  QVERIFY(sim.freeSpins > sim.cutSeries * 30000);
 }
 
 QTEST_GUILESS_MAIN(TestPar)

@@ -325,6 +325,7 @@ void runSimulation(std::int64_t spins, std::optional<std::uint64_t> seed, int li
         {"trigger_frequency", sim.triggerFrequency()},
         {"freespins_per_award", sim.series ? QJsonValue(sim.freespinsPerAward()) : QJsonValue()},
         {"series", static_cast<qint64>(sim.series)},
+        {"cut_series", static_cast<qint64>(sim.cutSeries)},
         {"free_spins", static_cast<qint64>(sim.freeSpins)},
         {"exact_base_return", exact.baseReturn},
         {"exact_total_return", orNull(exact.totalReturn)},
@@ -351,6 +352,10 @@ void runSimulation(std::int64_t spins, std::optional<std::uint64_t> seed, int li
              .arg(exact.freespinsPerAward ? QString::number(*exact.freespinsPerAward, 'f', 3) : QStringLiteral("unbounded"), 9);
   out += QStringLiteral("\n%1 series, %2 free spins played. Free-spin win is per free spin; the returns are per base spin.\n")
              .arg(grouped(sim.series), grouped(sim.freeSpins));
+  if (sim.cutSeries > 0)
+    out += QStringLiteral("%1 series outgrew the 16-bit spin counter and were cut there: a free spin awards %2 spins on "
+                          "average, so a series may never end and the free-spin figures have no finite expectation.\n")
+               .arg(grouped(sim.cutSeries)).arg(exact.retriggerAward, 0, 'f', 4);
   print(out);
 }
 

@@ -50,15 +50,14 @@ struct Group {
   bool wild = false;
   std::int64_t stops = 0;
 };
-template <int Reel>
-constexpr std::array<Group, 3> groupsOf() {
+constexpr std::array<Group, 3> groupsOf(int reel) {
   std::array<Group, 3> groups{{{false, false, 0}, {true, false, 0}, {true, true, 0}}};
-  for (const ReelView& view : kViews[Reel - 1])
+  for (const ReelView& view : kViews[reel - 1])
     ++groups[view.wild ? 2 : view.scatter ? 1 : 0].stops;
   return groups;
 }
-constexpr std::array<Group, 3> kReel4Groups = groupsOf<4>();
-constexpr std::array<Group, 3> kReel5Groups = groupsOf<5>();
+constexpr std::array<Group, 3> kReel4Groups = groupsOf(4);
+constexpr std::array<Group, 3> kReel5Groups = groupsOf(5);
 
 // Lines are paid in bands: band i holds the lines that setting i plays and setting i-1 does not.
 constexpr std::array<std::int8_t, kLines> kBandOfLine = [] {

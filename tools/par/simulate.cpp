@@ -1,6 +1,7 @@
 #include "simulate.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/spin.h"
 
@@ -23,6 +24,8 @@ struct Moments {
     return {static_cast<double>(mean), static_cast<double>(1.959963984540054L * std::sqrt(m2 / (n - 1) / n))};
   }
 };
+// The largest freespinstotal from which a further award still fits in 16 bits.
+constexpr int kCounterRoom = std::numeric_limits<std::int16_t>::max() - (freeSpinsAwarded(5) + 1);
 }  // namespace
 
 double Simulation::hitFrequency() const { return spins ? static_cast<double>(hits) / static_cast<double>(spins) : 0; }
@@ -62,6 +65,11 @@ Simulation simulate(std::int64_t spins, int lines, int machinepay, RandomSource&
     std::int64_t seriesWin = 0;
     if (endOfSpin(m) > 0) ++out.series;
     while (m.inFreeSpins()) {
+      if (m.freespinstotal > kCounterRoom) {
+        ++out.cutSeries;
+        m.freespinmode = kFalse;
+        break;
+      }
       playSpin(m, rng);
       seriesWin += m.spinwin;
       perFreeSpin.add(m.spinwin / stake);

@@ -23,6 +23,9 @@ struct Simulation {
   std::int64_t hits = 0;       // base spins that won anything
   std::int64_t series = 0;     // series awarded by a base spin
   std::int64_t freeSpins = 0;  // kept free spins, over all series
+  // Series cut short because their count would no longer fit the game's 16-bit counter:
+  // only where a free spin awards a spin or more on average, and the series may never end.
+  std::int64_t cutSeries = 0;
   // Per base spin, over the stake; a series counts with the base spin that awarded it.
   Estimate baseReturn, freespinReturn, totalReturn;
   Estimate freeSpinWin;  // per kept free spin, over the stake
