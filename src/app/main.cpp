@@ -1,0 +1,68 @@
+// murko: a haunted five-reel video slot machine.
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "art/pictures.h"
+#include "core/machine.h"
+#include "core/random.h"
+#include "shell/display/displaymode.h"
+#include "shell/game.h"
+#include "shell/murkoscreen.h"
+#include "shell/realhost.h"
+#include "shell/settings/store.h"
+#include "shell/startup.h"
+
+namespace {
+// SIGTERM, SIGHUP and SIGINT end the game through its own shutdown, from the event loop.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+void catchTerminationSignals(const std::function<void()>& shutdown) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, [shutdown] {
+    char byte;
+    [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+    shutdown();
+  });
+  struct sigaction action = {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) sigaction(sig, &action, nullptr);
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("murko");
+  QApplication::setApplicationDisplayName("Murko");
+  QApplication::setDesktopFileName("murko");
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  murko::IniSettingsStore store;
+  murko::DisplayMode display;
+  murko::RealHost host(store, &display);
+  murko::GameRandom rng;
+  murko::Machine machine;
+  const murko::art::Pictures art(app.devicePixelRatio());
+  murko::Game game(machine, host, rng, art);
+  host.setWindow(game.screen.get());
+  QApplication::setWindowIcon(art.icon());
+
+  const auto shutdown = [&game] { game.shell->Form_QueryUnload(); };
+  catchTerminationSignals(shutdown);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, shutdown);
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, shutdown);
+
+  if (!game.shell->Form_Load()) return 0;
+  return app.exec();
+}

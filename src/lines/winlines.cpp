@@ -1,0 +1,69 @@
+#include "lines/winlines.h"
+
+#include "art/picturebox.h"
+#include "core/tables.h"
+#include "lines/paylinedrawing.h"
+#include "shell/game.h"
+#include "shell/murkoscreen.h"
+
+namespace murko {
+
+void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {
+  MurkoScreen& s = *g.screen;
+  const PaylineDrawing& drawing = kPaylineDrawing[line - 1];
+  for (int k = 1; k <= drawing.segments; ++k) {
+    const Segment& e = drawing.ends[k - 1];
+    s.Lineflash[k].setEnds(e.X1, e.Y1, e.X2, e.Y2);
+    s.Lineflash[k].color = QColor::fromRgb(rgb);
+    s.Lineflash[k].visible = visible;
+  }
+  s.refreshLines();
+}
+
+void WinLines::tmrlineflash_Timer() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  const int played = std::clamp<int>(m.linesplayed, 0, kLines);
+  int winning = 0;
+  for (int i = 1; i <= played; ++i)
+    if (m.winline[i] > 0) ++winning;
+  if (winning == 0) {
+    s.tmrlineflash->setEnabled(false);
+    return;
+  }
+  ++flashtick;
+  ++m.loopindex;
+  for (;;) {
+    if (m.loopcounter > m.linesplayed || m.loopcounter < 0) {
+      m.loopcounter = 1;
+      flashtick = 1;
+    }
+    if (m.winline[m.loopcounter] == 0 || flashtick > 5) {
+      ++m.loopcounter;
+      flashtick = 1;
+      continue;
+    }
+    break;
+  }
+  if (m.loopindex > 1) m.loopindex = 0;
+  if (flashtick == 5) m.loopindex = 0;
+
+  const int line = m.winline[m.loopcounter];
+  if (line >= 1 && line <= kLines) {
+    drawLine(line, kPaylineDrawing[line - 1].rgb, m.loopindex != 0);
+    s.lin[line]->setVisible(m.loopindex != 1);
+    if (line == 1) s.lin[26]->setVisible(m.loopindex != 1);
+    const int run = m.linecount[m.loopcounter];
+    if (run >= 2 && run <= 5) {
+      for (int reel = 1; reel <= run; ++reel) {
+        const int cell = cellOf(reel, kPaylines[line - 1][reel - 1]);
+        const bool wild = reel >= 2 && reel <= 4 && cell == m.wildcell[reel];
+        s.flasher[cell]->setVisible(wild || m.loopindex != 0);
+      }
+    }
+  }
+  g.host.yield();
+  g.host.sleep(150);
+}
+
+}  // namespace murko

@@ -1,0 +1,23 @@
+#pragma once
+// The flashing of winning lines: each winning line in turn, five ticks each, its segments
+// blinking, its marker in the opposite phase and the cells of the win framed.
+#include <cstdint>
+
+namespace murko {
+
+class Game;
+
+class WinLines {
+ public:
+  explicit WinLines(Game& game) : g(game) {}
+  void tmrlineflash_Timer();
+  // Draws a payline's segments into Lineflash(1..n) in a colour, hiding none of the others.
+  void drawLine(int line, std::uint32_t rgb, bool visible);
+
+  std::int16_t flashtick = 0;
+
+ private:
+  Game& g;
+};
+
+}  // namespace murko

@@ -1,0 +1,259 @@
+#include "play/spinsequence.h"
+
+#include "core/credit.h"
+#include "core/spin.h"
+#include "art/pictures.h"
+#include "art/picturebox.h"
+#include "shell/game.h"
+#include "shell/settings/corrections.h"
+#include "shell/murkoscreen.h"
+
+namespace murko {
+
+namespace {
+struct WinSoundRow { std::int32_t upTo; int sound; };
+constexpr std::array<WinSoundRow, 16> kWinSounds = {{
+    {5, 108}, {10, 109}, {21, 110}, {30, 111}, {40, 112}, {50, 114}, {100, 115}, {120, 116},
+    {150, 117}, {200, 109}, {300, 108}, {450, 112}, {600, 111}, {750, 113}, {1000, 115}, {INT32_MAX, 113}}};
+
+// Anticipation after a reel stops: the sound, and whether a wild counts and two scatters are needed.
+struct StopSoundRow { int sound; bool wildCounts; bool needsTwo; };
+constexpr std::array<StopSoundRow, 6> kStopSounds = {{
+    {0, false, false}, {101, false, false}, {102, true, false}, {103, true, false}, {104, true, true}, {105, false, true}}};
+
+// Offsets in twips: a pass runs from T - 4050 up to T; a stopping reel settles from 600 below.
+constexpr std::int32_t kPassLength = 4050;
+constexpr std::int32_t kSettle = 600;
+constexpr int kSettleStep = 60;
+constexpr int kLastSettleStep = 50;
+constexpr int kFirstStagePasses = 6;
+}  // namespace
+
+const ReelSpeedRow& reelSpeedRow(int reelspeed) {
+  const std::int16_t speed = nearestReelSpeed(reelspeed);
+  for (const ReelSpeedRow& row : kReelSpeedTable)
+    if (row.reelspeed == speed) return row;
+  return kReelSpeedTable[0];
+}
+
+int winSound(std::int32_t spinwin) {
+  if (spinwin < 1) return 0;
+  for (const WinSoundRow& row : kWinSounds)
+    if (spinwin <= row.upTo) return row.sound;
+  return 0;
+}
+
+void SpinSequence::payline_Click(int Index) {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (Index >= 1 && Index <= 5) m.linesplayed = kLinesPlayed[Index - 1];
+  for (m.loopindex = 1; m.loopindex <= 25; ++m.loopindex) s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex);
+  s.lin[26]->setPicture(g.art.linepics(), 1);
+  for (m.loopindex = static_cast<std::int16_t>(m.linesplayed + 1); m.loopindex <= 25; ++m.loopindex)
+    s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex + 25);
+  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+}
+
+void SpinSequence::play_Click(int Index) {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (!m.inFreeSpins()) {
+    g.sound(122);
+    m.counttimes = 0;
+    m.animcount1 = m.animcount2 = m.animcount3 = m.animcount4 = 0;
+    m.freespinpic = 0;
+    m.loopcounter = 0;
+    s.autoplayon->setEnabled(false);
+    m.collectedwin = m.atrisk = m.freespinwin = m.countedwin = 0;
+    if (!(m.freespinsplayed < m.freespinstotal)) {
+      if (Index >= 1 && Index <= 6) m.betperline = kBetPerLine[Index - 1];
+      if (m.stake() <= m.bank) {
+        s.pannomoney->hide();
+      } else {
+        g.host.playSound(119, false);
+        s.pannomoney->show();
+        s.COINSIN->setEnabled(true);
+        s.notes->setEnabled(true);
+        for (int i = 1; i <= 6; ++i) s.play[i]->setEnabled(true);
+        for (int i = 1; i <= 5; ++i) s.payline[i]->setEnabled(true);
+        m.autoplay = 0;
+        s.autoplayon->show();
+        g.host.yield();
+        return;
+      }
+    }
+  }
+  s.COINSIN->setEnabled(false);
+  for (int i = 1; i <= 6; ++i) s.play[i]->setEnabled(false);
+  for (int i = 1; i <= 5; ++i) s.payline[i]->setEnabled(false);
+  s.notes->setEnabled(false);
+  s.tmrlineflash->setEnabled(false);
+  s.Timerscatters->setEnabled(false);
+  s.Timer4->setEnabled(false);
+  s.doublebutton->setEnabled(false);
+  if (!m.inFreeSpins()) {
+    s.LABWIN->setText("Good Luck");
+    s.lblwin->setText(" ");
+    s.lbllast->setText(QString::number(m.stake()));
+    g.showCredit();
+    s.Timerwincounter->setEnabled(false);
+  }
+  m.scattercell.fill(0);
+  m.linecount.fill(0);
+  choosereel1();
+  m.keypresscount = 0;
+  s.autoplayon->setEnabled(true);
+  g.host.yield();
+  for (int i = 1; i <= 26; ++i) s.lin[i]->setEnabled(false);
+  if (m.autoplay == 0) {
+    for (int i = 1; i <= 6; ++i) s.play[i]->setEnabled(true);
+    for (int i = 1; i <= 5; ++i) s.payline[i]->setEnabled(true);
+    s.COINSIN->setEnabled(true);
+    s.notes->setEnabled(true);
+  }
+  // The next losing spin under autoplay starts from the event loop, so a long run of
+  // losing spins never nests one spin inside another.
+  if (m.spinwin < 1 && m.autoplay >= 1) {
+    g.host.post([this] {
+      if (g.m.autoplay >= 1) g.pressPlayOfBet();
+    });
+  }
+}
+
+// A payout-regulation replay runs the whole chain again from here, as a loop.
+void SpinSequence::choosereel1() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  do {
+    replay_ = false;
+    m.counttimes = 0;
+    m.animcount1 = m.animcount2 = m.animcount3 = m.animcount4 = 0;
+    m.freespinpic = 0;
+    m.loopcounter = 0;
+    s.doublebutton->setEnabled(false);
+    s.pannomoney->hide();
+    s.tmrlineflash->setEnabled(false);
+    s.Timerscatters->setEnabled(false);
+    s.Timer4->setEnabled(false);
+    s.timerwild->setEnabled(false);
+    clearOutcome(m);
+    s.Timerrespin->setEnabled(false);
+    for (m.loopindex = 1; m.loopindex <= 26; ++m.loopindex) s.lin[m.loopindex]->show();
+    for (int i = 1; i <= 6; ++i) s.Lineflash[i].visible = false;
+    s.refreshLines();
+    g.host.yield();
+    for (int cell = 1; cell <= kCells; ++cell) {
+      s.flasher[cell]->hide();
+      s.flasher[cell]->setPicture(g.art.ImageList1(), 21);
+    }
+    g.host.yield();
+    g.host.yield();  // reel 1's row lists are written
+    drawReel(1);
+    choosereel2();
+  } while (replay_);
+}
+
+void SpinSequence::drawReel(int reel) { murko::drawReel(g.m, reel, drawStop(g.rng)); }
+void SpinSequence::choosereel2() { drawReel(2); choosereel3(); }
+void SpinSequence::choosereel3() { drawReel(3); choosereel4(); }
+void SpinSequence::choosereel4() { drawReel(4); choosereel5(); }
+void SpinSequence::choosereel5() { drawReel(5); spinbusiness(); }
+
+void SpinSequence::spinbusiness() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  // 0 becomes 1; a hand-edited speed with no animation row would never finish the spin.
+  m.reelspeed = nearestReelSpeed(m.reelspeed);
+  if (!m.inFreeSpins()) {
+    s.Timerfreespins->setEnabled(false);
+    m.freespinwin = 0;
+    m.freespinmultiplier = 1;
+  }
+  evaluate(m);
+  if (!bookAndRegulate(m, g.rng)) {
+    replay_ = true;
+    return;
+  }
+  if (!m.inFreeSpins()) g.showCredit();
+  g.host.yield();
+  animateReels();
+  if (!m.inFreeSpins() && m.scattercount < 3) {
+    if (const int sound = winSound(m.spinwin)) g.sound(sound);
+    g.host.yield();
+  }
+  m.autopause = 15;
+  if (m.spinwin < 1) m.counttimes = 22;
+  if (m.inFreeSpins()) s.timerwild->setEnabled(true);
+  if (m.scattercount > 1) s.Timerscatters->setEnabled(true);
+  s.Timer4->setEnabled(true);
+  s.tmrlineflash->setEnabled(true);
+  if (!m.inFreeSpins()) endOfSpin();
+}
+
+void SpinSequence::endOfSpin() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  checkedAdd(m.bank, m.spinwin);
+  if (m.spinwin >= 1) {
+    s.Timerwincounter->setEnabled(true);
+  } else {
+    s.LABWIN->setText("No Win");
+    s.lblwin->setText("");
+  }
+  if (m.autoplay == 10) s.tmrcounttimes->setEnabled(true);
+  if (m.spinwin >= 1 && m.freespinstotal < 1 && m.autoplay == 0) s.doublebutton->setEnabled(true);
+  g.savePlayer();
+}
+
+void SpinSequence::moveReel(int reel, std::int32_t twips) { g.screen->reel[reel]->setTopTwips(twips); }
+
+void SpinSequence::animateReels() {
+  Machine& m = g.m;
+  const ReelSpeedRow& row = reelSpeedRow(m.reelspeed);
+  reelpause = row.reelpause;
+  const int pause = m.reelspeed + reelpause;
+  const auto pass = [&](int reel, auto&& atEachY) {
+    const std::int32_t T = m.reeltop(reel);
+    for (std::int32_t y = T - kPassLength; y <= T; y += row.step) {
+      atEachY(y);
+      g.screen->repaintReels();
+      g.host.sleep(pause);
+    }
+  };
+  for (int n = 0; n < kFirstStagePasses; ++n)
+    pass(1, [&](std::int32_t y) {
+      moveReel(1, y + kSettle);
+      for (int r = 2; r <= kReels; ++r) moveReel(r, y);
+    });
+  reelStopped(1);
+  for (int stage = 2; stage <= kReels; ++stage) {
+    const std::int32_t settleTarget = m.reeltop(stage - 1) + kSettle;
+    int d = 0;
+    for (int n = 0; n < row.rounds; ++n)
+      pass(stage, [&](std::int32_t y) {
+        if (d < kSettle) {
+          d += kSettleStep;
+          moveReel(stage - 1, settleTarget - d);
+        }
+        moveReel(stage, y + kSettle);
+        for (int r = stage + 1; r <= kReels; ++r) moveReel(r, y);
+      });
+    reelStopped(stage);
+  }
+  for (int d = 0; d <= kSettle; d += kLastSettleStep) {
+    moveReel(5, m.reeltop5 + kSettle - d);
+    g.screen->repaintReels();
+    g.host.sleep(pause);
+  }
+}
+
+void SpinSequence::reelStopped(int reel) {
+  const Machine& m = g.m;
+  if (m.inFreeSpins()) return;
+  g.sound(106);
+  const StopSoundRow& row = kStopSounds[reel];
+  const bool shows = m.scattercell[reel] > 0 || (row.wildCounts && m.wildcell[reel] > 0);
+  if (shows && (!row.needsTwo || m.scattercount >= 2)) g.sound(row.sound);
+}
+
+}  // namespace murko

@@ -1,0 +1,117 @@
+#include "play/wincounter.h"
+
+#include "core/credit.h"
+#include "shell/game.h"
+#include "shell/murkoscreen.h"
+
+namespace murko {
+
+namespace {
+struct CountStepRow { std::int32_t upTo; std::int16_t step; };
+constexpr std::array<CountStepRow, 12> kCountSteps = {{
+    {0, 0}, {100, 5}, {120, 10}, {150, 15}, {200, 40}, {300, 50}, {450, 80}, {600, 60},
+    {700, 100}, {1000, 150}, {1500, 200}, {INT32_MAX, 500}}};
+
+QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
+}  // namespace
+
+std::int16_t countStepFor(std::int32_t countedwin) {
+  for (const CountStepRow& row : kCountSteps)
+    if (countedwin <= row.upTo) return row.step;
+  return 0;
+}
+
+void WinCounter::Timerwincounter_Timer() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (m.inFreeSpins()) {
+    s.LABWIN->setText(QString::number(m.freespinwin));
+    s.lblwin->setText(money(m.freespinwin));
+    s.Timerwincounter->setEnabled(false);
+    s.Lblcurrentwin->setText(QString::number(m.spinwin));
+    m.countedwin = 0;
+    m.countstep = 0;
+    s.takewin->setEnabled(false);
+    g.host.yield();
+    s.Timerrespin->setEnabled(true);
+    return;
+  }
+  if (m.winroll == 0) m.countedwin = m.spinwin;
+  checkedAdd(m.countedwin, m.countstep);
+  m.countstep = countStepFor(m.countedwin);
+  if (m.countedwin < m.spinwin) {
+    s.LABWIN->setText(QString::number(m.countedwin));
+    s.lblwin->setText(money(m.countedwin));
+  } else {
+    s.LABWIN->setText(QString::number(m.spinwin));
+    s.lblwin->setText(money(m.spinwin));
+    g.showCredit();
+    s.Timerwincounter->setEnabled(false);
+    m.countedwin = 0;
+  }
+}
+
+void WinCounter::tmrcounttimes_Timer() { ++g.m.counttimes; }
+
+void WinCounter::takewin_Click() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  g.sound(114);
+  m.keypresscount = 0;
+  m.freespinsplayed = 0;
+  m.freespinstotal = 0;
+  m.freespinmode = kFalse;
+  m.countedwin = 0;
+  m.countstep = 0;
+  m.counttimes = 0;
+  s.timerwild->setEnabled(false);
+  checkedAdd(m.bank, m.freespinwin);
+  g.showCredit();
+  m.collectedwin = m.freespinwin;
+  m.freespinwin = 0;
+  s.spinsleft->hide();
+  for (int i = 1; i <= 6; ++i) {
+    s.play[i]->setEnabled(true);
+    s.play[i]->show();
+  }
+  for (int i = 1; i <= 5; ++i) {
+    s.payline[i]->show();
+    s.payline[i]->setEnabled(true);
+  }
+  s.LABLASTBET->show();
+  s.lbllast->show();
+  s.LABTHISWIN->hide();
+  s.Lblcurrentwin->hide();
+  s.notes->show();
+  s.COINSIN->show();
+  s.doublebutton->show();
+  g.savePlayer();
+  QAction* menus[] = {s.Mnupaylines, s.mnuplayer, s.mnuabout, s.mnuptble};
+  if (m.autoplay > 0) {
+    for (QAction* a : menus) a->setEnabled(false);
+    s.autoplayoff->show();
+    s.autoplayoff->setEnabled(true);
+    s.autoplayon->hide();
+    return;
+  }
+  for (QAction* a : menus) a->setEnabled(true);
+  s.autoplayon->show();
+  s.autoplayon->setEnabled(true);
+  s.autoplayoff->hide();
+  s.COINSIN->show();
+  s.COINSIN->setEnabled(true);
+  s.notes->setEnabled(true);
+  s.tmrautospin->setEnabled(false);
+  s.doublebutton->show();
+  s.doublebutton->setEnabled(true);
+  s.takewin->hide();
+  s.KeyPreview = true;
+  // 20 credits a line takes the focus to the same button as 10.
+  const int button = m.betperline == 20 ? 5 : g.playButtonOfBet();
+  if (button >= 1) {
+    focusplay = static_cast<std::int16_t>(button);
+    s.play[focusplay]->setFocus();
+  }
+}
+
+}  // namespace murko

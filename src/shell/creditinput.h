@@ -1,0 +1,23 @@
+#pragma once
+// Buying credit with the coin and note buttons, and the space bar that spins.
+namespace murko {
+
+class Game;
+
+inline constexpr int kCoinCredits = 20;
+inline constexpr int kNoteCredits = 5000;
+inline constexpr int kNoteCeiling = 50000;
+
+class CreditInput {
+ public:
+  explicit CreditInput(Game& game) : g(game) {}
+  void COINSIN_Click();
+  void notes_Click();
+  // The key handler of the game screen; it may change the key it is given.
+  void Form_KeyPress(int& KeyAscii);
+
+ private:
+  Game& g;
+};
+
+}  // namespace murko

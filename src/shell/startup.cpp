@@ -1,0 +1,93 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "art/pictures.h"
+#include "art/picturebox.h"
+#include "play/spinsequence.h"
+#include "shell/game.h"
+#include "shell/murkoscreen.h"
+#include "shell/settings/corrections.h"
+#include "shell/settings/players.h"
+
+namespace murko {
+
+namespace {
+const QString kLargeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
+const char* const kLargeFontsLines[] = {
+    "You are still using Large Fonts!!,This Game Will Not Run Correctly.",
+    "There is no facility in this software to change them.",
+    "To Change Manually :-",
+    "Right Click On DeskTop",
+    "Select Properties",
+    "Select Settings",
+    "Click Advanced Button",
+    "Select SMALL Fonts (or 96 DPI)",
+    "A Re-Boot Is Then Required",
+    "",
+    "To Change Back After Do The Reverse :-"};
+}  // namespace
+
+bool Shell::IsScreenFontSmall() {
+  g.m.screendpi = g.host.screenDpi();
+  return g.m.screendpi == 96;
+}
+
+bool Shell::Form_Load() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (!IsScreenFontSmall()) {
+    QString text;
+    for (const char* line : kLargeFontsLines) text += QString::fromUtf8(line) + '\r';
+    g.host.messageBox(text, kLargeFontsTitle, MessageIcon::Information);
+    shutDown_ = true;  // nothing was loaded, so nothing is saved
+    g.host.quit();
+    return false;
+  }
+  const QScreen* screen = s.screen() ? s.screen() : QGuiApplication::primaryScreen();
+  const int screenLeft = screen ? screen->availableGeometry().left() : 0;
+  const int screenTop = screen ? screen->availableGeometry().top() : 0;
+  s.move(screenLeft, screenTop);
+  s.show();
+  g.host.loadSounds();
+  m.playerslot = "1";
+  loadPlayer(m, g.host.settings());
+  s.setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(m.currentplayer));
+  g.showCredit();
+  QApplication::restoreOverrideCursor();
+  applyStartupCorrections(m);
+  m.linesplayed = 25;
+  m.betperline = 1;
+  for (m.loopindex = 1; m.loopindex <= 25; ++m.loopindex) {
+    s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex);
+    s.lin[m.loopindex]->setEnabled(false);
+  }
+  for (m.loopindex = static_cast<std::int16_t>(m.linesplayed + 1); m.loopindex <= 25; ++m.loopindex)
+    s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex + 25);
+  s.lin[26]->setPicture(g.art.linepics(), 1);
+  g.sound(111);
+  s.move(screenLeft, s.y());
+  s.play[1]->setFocus();
+  return true;
+}
+
+void Shell::shutdownSequence() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  MurkoScreen& s = *g.screen;
+  g.sound(122);
+  savePlayer(g.m, g.host.settings());
+  g.host.restoreScreenSize();
+  for (GameTimer* t : {s.tmrlineflash, s.Timerscatters, s.Timer4, s.timerwild, s.tmrautospin, s.Timerfreespins,
+                       s.Timerwincounter})
+    t->setEnabled(false);
+  g.host.yield();
+  g.host.quit();
+}
+
+void Shell::Form_QueryUnload() { shutdownSequence(); }
+void Shell::mnuexit_Click() { shutdownSequence(); }
+
+}  // namespace murko

@@ -1,0 +1,25 @@
+#pragma once
+// Start-up and shutdown of the game screen, and the menu commands that lead elsewhere.
+namespace murko {
+
+class Game;
+
+class Shell {
+ public:
+  explicit Shell(Game& game) : g(game) {}
+  // True when the screen lays the game out at 96 pixels per logical inch.
+  bool IsScreenFontSmall();
+  // The start-up; false when the game refused the screen and is ending.
+  bool Form_Load();
+  // The shutdown sequence; it runs once, whichever way the game ends.
+  void Form_QueryUnload();
+  void mnuexit_Click();
+  bool shutDown() const { return shutDown_; }
+
+ private:
+  void shutdownSequence();
+  Game& g;
+  bool shutDown_ = false;
+};
+
+}  // namespace murko

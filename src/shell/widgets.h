@@ -1,0 +1,80 @@
+#pragma once
+// The game screen's own kinds of control: picture buttons, the reel windows with their
+// strips, and the straight-line shapes drawn over the reels.
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+namespace murko {
+
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// A button drawn from pictures: normal, pressed and disabled. The keyboard never
+// presses it; the space bar belongs to the game screen.
+class PictureButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  struct Faces { QPixmap normal, pressed, disabled; };
+  explicit PictureButton(QWidget* parent = nullptr);
+  void setFaces(Faces faces);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+
+ private:
+  Faces faces_;
+  bool hover_ = false;
+};
+
+// A reel's strip picture (`reel1`..`reel5`) inside its window (`Picture1`..`Picture5`),
+// positioned in twips as the game moves it.
+class ReelStrip : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ReelStrip(QWidget* window);
+  void setStrip(QPixmap strip);
+  void setTopTwips(std::int32_t twips);
+  std::int32_t topTwips() const { return top_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QPixmap strip_;
+  std::int32_t top_ = 0;
+};
+
+// One of the straight-line shapes `Lineflash(1..6)`: end points in twips, a colour, visibility.
+struct LineShape {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  QColor color;
+  bool visible = false;
+  void setEnds(int x1, int y1, int x2, int y2) { X1 = x1; Y1 = y1; X2 = x2; Y2 = y2; }
+};
+
+// Paints the visible line shapes over the reels; mouse events pass through it.
+class LineLayer : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LineLayer(QWidget* parent, std::array<LineShape, 7>& shapes);
+  // Repaint after the shapes changed; hides itself when no shape is visible.
+  void refresh();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  std::array<LineShape, 7>& shapes_;
+};
+
+}  // namespace murko

@@ -1,0 +1,159 @@
+// The flashing of winning lines, tick by tick.
+#include <QtTest>
+
+#include "art/picturebox.h"
+#include "gamefixture.h"
+#include "lines/paylinedrawing.h"
+#include "lines/winlines.h"
+
+using namespace murko;
+
+namespace {
+// A spin's records as the evaluation leaves them, with the spin start's loop counters.
+void won(Machine& m, int line, int run) {
+  m.winline[line] = static_cast<std::int16_t>(line);
+  m.linecount[line] = static_cast<std::int16_t>(run);
+}
+void afterSpinStart(Machine& m) {
+  m.loopindex = 27;
+  m.loopcounter = static_cast<std::int16_t>(m.linesplayed + 1);
+}
+struct Tick { bool lit; bool marker; int firstX1, firstY1; };
+}  // namespace
+
+class TestWinLines : public QObject {
+  Q_OBJECT
+ private slots:
+  void lineSevenBlinks();
+  void twoLinesTakeTurns();
+  void wildFrameStaysLit();
+  void lineOneBlinksBothMarkers();
+  void nothingToShowStopsTheTimer_data();
+  void nothingToShowStopsTheTimer();
+  void drawingTable();
+};
+
+void TestWinLines::lineSevenBlinks() {
+  GameFixture f;
+  f.screen().show();
+  won(f.m, 7, 3);
+  afterSpinStart(f.m);
+  GameTimer* timer = f.host.timer("tmrlineflash");
+  timer->setEnabled(true);
+  QList<bool> lit, marker, frames;
+  for (int tick = 0; tick < 10; ++tick) {
+    const auto sleeps = f.host.sleeps.size();
+    while (f.host.sleeps.size() == sleeps) f.host.advance(10);
+    QCOMPARE(f.host.sleeps.back(), 150);
+    const LineShape& first = f.screen().Lineflash[1];
+    lit << first.visible;
+    marker << f.screen().lin[7]->isVisible();
+    for (int k = 1; k <= 4; ++k) {
+      QCOMPARE(f.screen().Lineflash[k].visible, first.visible);
+      QCOMPARE(f.screen().Lineflash[k].color, QColor(0xFF, 0x00, 0x00));
+    }
+    QCOMPARE(f.screen().Lineflash[1].X1, 870);
+    QCOMPARE(f.screen().Lineflash[1].Y1, 6200);
+    for (int cell : {3, 4, 8}) QCOMPARE(f.screen().flasher[cell]->isVisible(), first.visible);
+    QVERIFY(!f.screen().flasher[9]->isVisible());
+    frames << f.screen().flasher[3]->isVisible();
+  }
+  const QList<bool> expected{false, true, false, true, false, true, false, true, false, false};
+  QCOMPARE(lit, expected);
+  for (int tick = 0; tick < 10; ++tick) QCOMPARE(marker[tick], !expected[tick]);
+  QVERIFY(timer->isEnabled());
+}
+
+void TestWinLines::twoLinesTakeTurns() {
+  GameFixture f;
+  won(f.m, 2, 3);
+  won(f.m, 9, 4);
+  afterSpinStart(f.m);
+  f.host.timer("tmrlineflash")->setEnabled(true);
+  QList<int> shownY;
+  for (int tick = 0; tick < 11; ++tick) {
+    const auto sleeps = f.host.sleeps.size();
+    while (f.host.sleeps.size() == sleeps) f.host.advance(10);
+    shownY << f.screen().Lineflash[1].Y1;
+  }
+  QCOMPARE(shownY, (QList<int>{1920, 1920, 1920, 1920, 1920, 4600, 4600, 4600, 4600, 4600, 1920}));
+}
+
+void TestWinLines::wildFrameStaysLit() {
+  GameFixture f;
+  f.screen().show();
+  won(f.m, 1, 3);
+  f.m.wildcell[2] = 5;
+  afterSpinStart(f.m);
+  f.host.timer("tmrlineflash")->setEnabled(true);
+  for (int tick = 0; tick < 5; ++tick) {
+    const auto sleeps = f.host.sleeps.size();
+    while (f.host.sleeps.size() == sleeps) f.host.advance(10);
+    QVERIFY(f.screen().flasher[5]->isVisible());
+    QCOMPARE(f.screen().flasher[2]->isVisible(), f.screen().Lineflash[1].visible);
+    QCOMPARE(f.screen().flasher[8]->isVisible(), f.screen().Lineflash[1].visible);
+    QVERIFY(!f.screen().flasher[11]->isVisible());  // beyond the run of 3
+  }
+}
+
+void TestWinLines::lineOneBlinksBothMarkers() {
+  GameFixture f;
+  f.screen().show();
+  won(f.m, 1, 5);
+  afterSpinStart(f.m);
+  f.host.timer("tmrlineflash")->setEnabled(true);
+  for (int tick = 0; tick < 4; ++tick) {
+    const auto sleeps = f.host.sleeps.size();
+    while (f.host.sleeps.size() == sleeps) f.host.advance(10);
+    const bool lit = f.screen().Lineflash[1].visible;
+    QCOMPARE(f.screen().lin[1]->isVisible(), !lit);
+    QCOMPARE(f.screen().lin[26]->isVisible(), !lit);
+  }
+}
+
+void TestWinLines::nothingToShowStopsTheTimer_data() {
+  QTest::addColumn<int>("linesplayed");
+  QTest::addColumn<int>("winningLine");
+  QTest::newRow("scatters only") << 25 << 0;
+  QTest::newRow("win above the lines now played") << 5 << 9;
+}
+
+void TestWinLines::nothingToShowStopsTheTimer() {
+  QFETCH(int, linesplayed);
+  QFETCH(int, winningLine);
+  GameFixture f;
+  if (winningLine) won(f.m, winningLine, 3);
+  f.m.linesplayed = static_cast<std::int16_t>(linesplayed);
+  f.m.spinwin = 50;
+  afterSpinStart(f.m);
+  GameTimer* timer = f.host.timer("tmrlineflash");
+  timer->setEnabled(true);
+  f.host.advance(100);
+  QVERIFY(!timer->isEnabled());
+  QVERIFY(f.host.sleeps.empty());
+  for (int k = 1; k <= 6; ++k) QVERIFY(!f.screen().Lineflash[k].visible);
+}
+
+// Where a line meets the window's edge on its marker's side, it does so beside the marker.
+void TestWinLines::drawingTable() {
+  for (int line = 1; line <= 25; ++line) {
+    const PaylineDrawing& d = kPaylineDrawing[line - 1];
+    QVERIFY(d.segments >= 1 && d.segments <= 6);
+    const int marker = line;
+    const bool right = marker >= 14;
+    int edgeY = -1;
+    for (int k = 0; k < d.segments; ++k) {
+      const Segment& s = d.ends[k];
+      for (const auto& [x, y] : {std::pair{s.X1, s.Y1}, std::pair{s.X2, s.Y2}})
+        if (right ? x == 11160 : x <= 870) edgeY = y;
+    }
+    QVERIFY2(edgeY >= 0, qPrintable(QString("line %1 never meets its edge").arg(line)));
+    const int top = kMarkerTopTwips[marker];
+    const int slack = line == 13 ? 5 : 0;
+    QVERIFY2(edgeY >= top && edgeY <= top + kMarkerHeightTwips + slack,
+             qPrintable(QString("line %1 meets the edge at %2, marker band %3").arg(line).arg(edgeY).arg(top)));
+  }
+}
+
+QTEST_MAIN(TestWinLines)
+#include "test_winlines.moc"

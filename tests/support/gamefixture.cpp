@@ -1,0 +1,30 @@
+#include "gamefixture.h"
+
+#include "play/spinsequence.h"
+
+namespace murko {
+
+const art::Pictures& testArtwork() {
+  static const art::Pictures art(1.0);
+  return art;
+}
+
+GameFixture::GameFixture() {
+  game = std::make_unique<Game>(m, host, rng, testArtwork());
+  m.machinepay = 5;
+  m.reelspeed = 1;
+}
+
+GameFixture::~GameFixture() = default;
+
+void GameFixture::queueSpin(int s1, int s2, int s3, int s4, int s5, int regulation) {
+  rng.pushStops(s1, s2, s3, s4, s5);
+  rng.push(regulation);
+}
+
+void GameFixture::pressPlay(int index, int ms) {
+  game->spin->play_Click(index);
+  host.advance(ms);
+}
+
+}  // namespace murko

@@ -1,0 +1,38 @@
+#pragma once
+// A whole game on the test host: real screen and art, in-memory settings, virtual time,
+// and a random source that replays the outcomes a test asks for.
+#include <memory>
+
+#include "art/pictures.h"
+#include "core/machine.h"
+#include "core/random.h"
+#include "shell/game.h"
+#include "shell/murkoscreen.h"
+#include "shell/settings/store.h"
+#include "testhost.h"
+
+namespace murko {
+
+const art::Pictures& testArtwork();
+
+struct GameFixture {
+  GameFixture();
+  ~GameFixture();
+
+  // Queues one spin's outcome: five stops, then the payout regulation's draw.
+  void queueSpin(int s1, int s2, int s3, int s4, int s5, int regulation = 1);
+  // Presses play(index) as the player would and lets the event loop run for ms.
+  void pressPlay(int index, int ms = 0);
+  // Runs the event loop on virtual time.
+  void run(int ms) { host.advance(ms); }
+
+  MemorySettingsStore store;
+  TestHost host{store};
+  GameRandom fallback = GameRandom::withSeed(7);
+  ScriptedRandom rng{&fallback};
+  Machine m;
+  std::unique_ptr<Game> game;
+  MurkoScreen& screen() { return *game->screen; }
+};
+
+}  // namespace murko

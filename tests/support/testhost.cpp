@@ -1,0 +1,127 @@
+#include "testhost.h"
+
+#include <algorithm>
+
+namespace murko {
+
+class TestHost::Timer final : public GameTimer {
+ public:
+  Timer(TestHost& host, QString name, int interval, std::function<void()> handler)
+      : host_(host), name_(std::move(name)), interval_(interval), handler_(std::move(handler)) {}
+  void setEnabled(bool on) override {
+    if (on && !enabled_) due = host_.now_ + interval_;
+    enabled_ = on;
+  }
+  bool isEnabled() const override { return enabled_; }
+  int interval() const override { return interval_; }
+  QString name() const override { return name_; }
+
+  void fire() {
+    if (running_) return;
+    running_ = true;
+    due = host_.now_ + interval_;
+    handler_();
+    running_ = false;
+  }
+  std::int64_t due = 0;
+
+ private:
+  TestHost& host_;
+  QString name_;
+  int interval_;
+  std::function<void()> handler_;
+  bool enabled_ = false;
+  bool running_ = false;
+};
+
+TestHost::TestHost(SettingsStore& store) : store_(store) {}
+TestHost::~TestHost() = default;
+
+GameTimer& TestHost::createTimer(const QString& name, int intervalMs, std::function<void()> handler) {
+  timers_.push_back(std::make_unique<Timer>(*this, name, intervalMs, std::move(handler)));
+  return *timers_.back();
+}
+
+GameTimer* TestHost::timer(const QString& name) const {
+  for (const auto& t : timers_)
+    if (t->name() == name) return t.get();
+  return nullptr;
+}
+
+QStringList TestHost::enabledTimers() const {
+  QStringList names;
+  for (const auto& t : timers_)
+    if (t->isEnabled()) names << t->name();
+  return names;
+}
+
+std::vector<int> TestHost::soundNumbers() const {
+  std::vector<int> numbers;
+  for (const Sound& s : sounds) numbers.push_back(s.number);
+  return numbers;
+}
+
+// Each due timer fires once, earliest first; a timer the handlers switch off meanwhile stays quiet.
+void TestHost::fireDue() {
+  std::vector<Timer*> due;
+  for (const auto& t : timers_)
+    if (t->isEnabled() && t->due <= now_) due.push_back(t.get());
+  std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->due < b->due; });
+  for (Timer* t : due)
+    if (t->isEnabled() && t->due <= now_) t->fire();
+}
+
+void TestHost::yield() {
+  ++yields;
+  fireDue();
+}
+
+void TestHost::sleep(int ms) {
+  sleeps.push_back(ms);
+  now_ += ms;
+}
+
+void TestHost::runPosted() {
+  while (!posted_.empty()) {
+    auto fn = std::move(posted_.front());
+    posted_.pop_front();
+    fn();
+  }
+}
+
+void TestHost::advance(std::int64_t ms) {
+  const std::int64_t end = now_ + ms;
+  runPosted();
+  while (true) {
+    std::int64_t next = end + 1;
+    for (const auto& t : timers_)
+      if (t->isEnabled()) next = std::min(next, std::max(t->due, now_));
+    if (next > end) break;
+    now_ = next;
+    fireDue();
+    runPosted();
+  }
+  now_ = std::max(now_, end);
+}
+
+MessageAnswer TestHost::messageBox(const QString& text, const QString& title, MessageIcon icon,
+                                   MessageButtons buttons, MessageAnswer defaultAnswer) {
+  messages.push_back({text, title, icon, buttons});
+  if (onMessage) onMessage(messages.back());
+  if (answers.empty()) return buttons == MessageButtons::Ok ? MessageAnswer::Ok : defaultAnswer;
+  const MessageAnswer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+bool TestHost::changeScreenSize(int width, int height) {
+  if (!displayCanSwitch) return false;
+  screen = QSize(width, height);
+  return true;
+}
+
+void TestHost::restoreScreenSize() {
+  if (displayCanSwitch) screen = userMode;
+}
+
+}  // namespace murko

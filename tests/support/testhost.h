@@ -1,0 +1,77 @@
+#pragma once
+// The test host: virtual time, scripted message boxes, recorded sounds and sleeps.
+// advance(ms) moves the clock and fires every due timer in order; sleep advances the
+// clock without firing timers (the real UI thread is blocked then too); yield fires the
+// timers that are due now and runs posted work, as the real event loop would.
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "shell/host.h"
+
+namespace murko {
+
+class TestHost final : public Host {
+ public:
+  struct Sound { int number; bool loop; std::int64_t at; };
+  struct Message { QString text, title; MessageIcon icon; MessageButtons buttons; };
+
+  explicit TestHost(SettingsStore& store);
+  ~TestHost() override;
+
+  void yield() override;
+  void sleep(int ms) override;
+  std::int64_t now() override { return now_; }
+  void post(std::function<void()> fn) override { posted_.push_back(std::move(fn)); }
+  GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
+  MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon,
+                           MessageButtons buttons, MessageAnswer defaultAnswer) override;
+  void loadSounds() override { ++soundLoads; }
+  void playSound(int number, bool loop) override {
+    sounds.push_back({number, loop, now_});
+    if (onSound) onSound(number);
+  }
+  SettingsStore& settings() override { return store_; }
+  int screenDpi() override { return dpi; }
+  bool changeScreenSize(int width, int height) override;
+  void restoreScreenSize() override;
+  QSize screenSize() override { return screen; }
+  void quit() override { ++quitRequests; }
+
+  // Runs the event loop on virtual time for ms milliseconds.
+  void advance(std::int64_t ms);
+  // Runs the event loop until no posted work is left (timers due meanwhile fire too).
+  void runPosted();
+  GameTimer* timer(const QString& name) const;
+  QStringList enabledTimers() const;
+  std::vector<int> soundNumbers() const;
+
+  // What the handlers did.
+  std::vector<Sound> sounds;
+  std::vector<int> sleeps;
+  std::vector<Message> messages;
+  std::deque<MessageAnswer> answers;  // scripted replies; Ok / the default when empty
+  std::function<void(const Message&)> onMessage;  // runs while the box is "open"
+  std::function<void(int)> onSound;
+  int soundLoads = 0;
+  int yields = 0;
+  int quitRequests = 0;
+  int dpi = 96;
+  QSize screen{1024, 768};
+  QSize userMode{1024, 768};
+  bool displayCanSwitch = true;
+
+ private:
+  class Timer;
+  void fireDue();
+  SettingsStore& store_;
+  std::int64_t now_ = 1'000'000'000;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  std::deque<std::function<void()>> posted_;
+};
+
+}  // namespace murko
