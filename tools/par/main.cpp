@@ -262,15 +262,15 @@ void runStops(const StopsRequest& request, bool json) {
                     .arg(request.stops[4]).arg(request.lines).arg(request.bet).arg(m.stake())
                     .arg(request.multiplier ? QStringLiteral(", free spin with multiplier %1 drawn").arg(*request.multiplier)
                                             : QString());
-  out += QStringLiteral("%1").arg("", -8);
-  for (int reel = 1; reel <= kReels; ++reel) out += QStringLiteral("%1").arg(QStringLiteral("Reel %1").arg(reel), -13);
-  out += '\n';
-  const char* const rowNames[] = {"Top", "Middle", "Bottom"};
-  for (int row = 1; row <= kRows; ++row) {
-    out += QStringLiteral("%1").arg(rowNames[row - 1], -8);
-    for (int reel = 1; reel <= kReels; ++reel)
-      out += QStringLiteral("%1").arg(nameOf(windowSymbol(reel, request.stops[reel - 1], row)), -13);
-    out += '\n';
+  QStringList header{QString()}, rows[kRows] = {{"Top"}, {"Middle"}, {"Bottom"}};
+  for (int reel = 1; reel <= kReels; ++reel) {
+    header << QStringLiteral("Reel %1").arg(reel);
+    for (int row = 1; row <= kRows; ++row) rows[row - 1] << nameOf(windowSymbol(reel, request.stops[reel - 1], row));
+  }
+  for (const QStringList& cells : {header, rows[0], rows[1], rows[2]}) {
+    QString line = QStringLiteral("%1").arg(cells[0], -8);
+    for (int reel = 1; reel < kReels; ++reel) line += QStringLiteral("%1").arg(cells[reel], -13);
+    out += line + cells[kReels] + '\n';
   }
   auto numbers = [](auto first, auto last) {
     QString text;
