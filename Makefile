@@ -16,7 +16,7 @@ build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/tools/murko-par
+	$(BUILD)/murko
 
 test: build
 	./tests/with-services.sh ctest --test-dir $(BUILD) --output-on-failure -j 2

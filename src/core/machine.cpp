@@ -5,18 +5,10 @@
 namespace murko {
 
 namespace {
-using LineMember = LineArray Machine::*;
-constexpr std::array<LineMember, kLineSymbolCount> kLineMembers = {
-    &Machine::linenine, &Machine::linejack, &Machine::linequeen, &Machine::lineking,
-    &Machine::linecauldron, &Machine::lineskull, &Machine::lineghost, &Machine::linewolf,
-    &Machine::lineblackskull, &Machine::linecastle};
 constexpr std::array<const char*, kLineSymbolCount> kLineNames = {
     "linenine", "linejack", "linequeen", "lineking", "linecauldron",
     "lineskull", "lineghost", "linewolf", "lineblackskull", "linecastle"};
 }  // namespace
-
-LineArray& Machine::lineCodes(Symbol s) { return this->*kLineMembers[symbolIndex(s)]; }
-const LineArray& Machine::lineCodes(Symbol s) const { return this->*kLineMembers[symbolIndex(s)]; }
 
 std::int32_t& Machine::reeltop(int reel) {
   std::int32_t* tops[] = {&reeltop1, &reeltop2, &reeltop3, &reeltop4, &reeltop5};

@@ -77,6 +77,15 @@ struct Machine {
   bool wildInView() const;
 };
 
+// The per-line code arrays indexed by symbol; a spin reaches them some forty times, so the
+// lookup is inline.
+inline constexpr std::array<LineArray Machine::*, kLineSymbolCount> kLineCodeArrays = {
+    &Machine::linenine, &Machine::linejack, &Machine::linequeen, &Machine::lineking,
+    &Machine::linecauldron, &Machine::lineskull, &Machine::lineghost, &Machine::linewolf,
+    &Machine::lineblackskull, &Machine::linecastle};
+inline LineArray& Machine::lineCodes(Symbol s) { return this->*kLineCodeArrays[symbolIndex(s)]; }
+inline const LineArray& Machine::lineCodes(Symbol s) const { return this->*kLineCodeArrays[symbolIndex(s)]; }
+
 // The ten per-line code arrays in the game's declaration order.
 inline constexpr std::array<Symbol, kLineSymbolCount> kLineArrayOrder = {
     Symbol::Jack, Symbol::King, Symbol::Nine, Symbol::Werewolf, Symbol::Cauldron,

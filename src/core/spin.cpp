@@ -46,13 +46,6 @@ consteval bool sievesAreExactOnSumsAndMissNoPayingCode() {
 }
 static_assert(sievesAreExactOnSumsAndMissNoPayingCode());
 
-// The per-line code array of a symbol without a call per use: a spin reaches these arrays
-// some forty times, and Machine::lineCodes is out of line. Indexed by symbol.
-constexpr std::array<LineArray Machine::*, kLineSymbolCount> kCodeArrays = {
-    &Machine::linenine, &Machine::linejack, &Machine::linequeen, &Machine::lineking,
-    &Machine::linecauldron, &Machine::lineskull, &Machine::lineghost, &Machine::linewolf,
-    &Machine::lineblackskull, &Machine::linecastle};
-LineArray& codesOf(Machine& m, Symbol s) { return m.*kCodeArrays[symbolIndex(s)]; }
 
 std::int16_t scatterPay(const Machine& m) {
   const int count = std::clamp<int>(m.scattercount, 0, 5);
@@ -64,7 +57,7 @@ void clearOutcome(Machine& m) {
   m.scattercell.fill(0);
   m.wildcell.fill(0);
   m.scattercount = 0;
-  for (Symbol s : kLineArrayOrder) codesOf(m, s).fill(0);
+  for (Symbol s : kLineArrayOrder) m.lineCodes(s).fill(0);
 }
 
 std::int16_t drawStop(RandomSource& rng) { return static_cast<std::int16_t>(rng.draw(kStops)); }
@@ -78,12 +71,12 @@ void drawReel(Machine& m, int reel, std::int16_t stop) {
     const Symbol shown = windowSymbol(reel, stop, row);
     const RowList& lines = kRowLists[reel - 1][row - 1];
     if (isLineSymbol(shown)) {
-      LineArray& codes = codesOf(m, shown);
+      LineArray& codes = m.lineCodes(shown);
       for (std::int16_t line : lines)
         if (line != 0) codes[line] = reel == 1 ? code : static_cast<std::int16_t>(codes[line] + code);
     } else if (shown == Symbol::Devil) {
       for (Symbol s : kLineArrayOrder) {
-        LineArray& codes = codesOf(m, s);
+        LineArray& codes = m.lineCodes(s);
         for (std::int16_t line : lines)
           if (line != 0) codes[line] = static_cast<std::int16_t>(codes[line] + code);
       }
@@ -110,7 +103,7 @@ void evaluate(Machine& m) {
   std::array<const LineArray*, kLineSymbolCount> codes{};
   LineArray paying{};
   for (int i = 0; i < kLineSymbolCount; ++i) {
-    codes[i] = &codesOf(m, kEvaluationOrder[i]);
+    codes[i] = &m.lineCodes(kEvaluationOrder[i]);
     const LineArray& symbolCodes = *codes[i];
     if (kEvaluationOrder[i] == Symbol::Nine) {
       for (int line = 0; line <= kLines; ++line)
