@@ -64,7 +64,7 @@ QImage composeStrip(const Images& symbolImages, int reel, qreal dpr) {
 
 // The twelve symbols, then the five strips made of them.
 Images renderSymbols(qreal dpr) {
-  const Sheet sheet(QStringLiteral("symbols"));
+  const Sheet sheet = Sheet::named(QStringLiteral("symbols"));
   Images out;
   for (const char* id : kSymbolIds) out.append(sheet.render(QString::fromLatin1(id), dpr));
   for (int reel = 1; reel <= kReels; ++reel) out.append(composeStrip(out, reel, dpr));
@@ -72,21 +72,21 @@ Images renderSymbols(qreal dpr) {
 }
 
 Images renderScatter(qreal dpr) {
-  const Sheet sheet(QStringLiteral("scatter"));
+  const Sheet sheet = Sheet::named(QStringLiteral("scatter"));
   QStringList ids = numbered(QStringLiteral("moon"), kMoonFrames);
   ids << ids.back() << QStringLiteral("highlight");
   return renderAll(sheet, ids, dpr);
 }
 
 Images renderWild(qreal dpr) {
-  const Sheet sheet(QStringLiteral("wild"));
+  const Sheet sheet = Sheet::named(QStringLiteral("wild"));
   QStringList ids = numbered(QStringLiteral("devil"), kDevilFrames);
   for (int m : kMultipliers) ids << numbered(QStringLiteral("badge%1-").arg(m), kBadgeFrames);
   return renderAll(sheet, ids, dpr);
 }
 
 Images renderMarkers(qreal dpr) {
-  Images played = renderAll(Sheet(QStringLiteral("markers")), numbered(QStringLiteral("marker"), kLines), dpr);
+  Images played = renderAll(Sheet::named(QStringLiteral("markers")), numbered(QStringLiteral("marker"), kLines), dpr);
   for (int line = 0; line < kLines; ++line) played.append(tinted(played[line], 0.35, 0.42, 1.0));
   return played;
 }
@@ -94,11 +94,11 @@ Images renderMarkers(qreal dpr) {
 Images renderPanel(qreal dpr) {
   QStringList ids{QStringLiteral("panel")};
   for (int frame = 2; frame <= kPanelFrames; ++frame) ids << QStringLiteral("panel%1").arg(frame);
-  return renderAll(Sheet(QStringLiteral("freespins")), ids, dpr);
+  return renderAll(Sheet::named(QStringLiteral("freespins")), ids, dpr);
 }
 
 Images renderCards(qreal dpr) {
-  return renderAll(Sheet(QStringLiteral("cards")),
+  return renderAll(Sheet::named(QStringLiteral("cards")),
                    {QStringLiteral("ace-hearts"), QStringLiteral("ace-clubs"), QStringLiteral("ace-diamonds"),
                     QStringLiteral("ace-spades"), QStringLiteral("joker"), QStringLiteral("tile-hearts"),
                     QStringLiteral("tile-clubs"), QStringLiteral("tile-diamonds"), QStringLiteral("tile-spades")},
@@ -107,7 +107,7 @@ Images renderCards(qreal dpr) {
 
 // Banners win and lose, then each button as normal, pressed, disabled.
 Images renderButtons(qreal dpr) {
-  const Sheet sheet(QStringLiteral("buttons"));
+  const Sheet sheet = Sheet::named(QStringLiteral("buttons"));
   Images out{sheet.render(QStringLiteral("banner-win"), dpr), sheet.render(QStringLiteral("banner-lose"), dpr)};
   for (const char* id : kButtonIds) {
     const QImage normal = sheet.render(QString::fromLatin1(id), dpr);
@@ -117,8 +117,8 @@ Images renderButtons(qreal dpr) {
 }
 
 Images renderScreen(qreal dpr) {
-  return {Sheet(QStringLiteral("background")).render(QStringLiteral("background"), dpr),
-          Sheet(QStringLiteral("murko")).render(QStringLiteral("icon"), kIconPixels / 256.0)};
+  return {Sheet::named(QStringLiteral("background")).render(QStringLiteral("background"), dpr),
+          Sheet::named(QStringLiteral("murko")).render(QStringLiteral("icon"), kIconPixels / 256.0)};
 }
 
 QList<QPixmap> pixmaps(Images images) {

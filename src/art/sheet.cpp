@@ -12,12 +12,6 @@ namespace {
 // Stroke and glow reach a little past the bounds the renderer reports for an element.
 constexpr int kLayerMargin = 8;
 
-QByteArray readSheet(const QString& name) {
-  QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
-  if (!file.open(QIODevice::ReadOnly)) qWarning("murko: picture sheet %s is missing", qPrintable(name));
-  return file.readAll();
-}
-
 QImage blank(QSize logical, qreal dpr) {
   QImage image(QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(dpr);
@@ -73,11 +67,14 @@ QHash<QString, QList<Sheet::Use>> Sheet::readStacks(const QByteArray& svg) {
   return stacks;
 }
 
-Sheet::Sheet(const QString& name) {
-  const QByteArray svg = readSheet(name);
+Sheet::Sheet(const QByteArray& svg) : stacks_(readStacks(svg)) {
   renderer_.load(svg);
-  if (!renderer_.isValid()) qWarning("murko: picture sheet %s did not load", qPrintable(name));
-  stacks_ = readStacks(svg);
+}
+
+Sheet Sheet::named(const QString& name) {
+  QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
+  if (!file.open(QIODevice::ReadOnly)) qWarning("murko: picture sheet %s is missing", qPrintable(name));
+  return Sheet(file.readAll());
 }
 
 QRectF Sheet::documentRect(const QString& id) const {
@@ -128,16 +125,19 @@ QImage Sheet::render(const QString& id, qreal dpr) const {
 
 QImage tinted(QImage image, double saturation, double brightness, double opacity) {
   image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const auto channel = [](double v) { return static_cast<int>(std::clamp(std::lround(v), 0L, 255L)); };
-  const double light = brightness * opacity;
+  // Fixed point, 8 fraction bits: the colour channels are premultiplied, so scaling them and the
+  // alpha by the same opacity keeps them valid.
+  const int keep = static_cast<int>(std::lround(std::clamp(saturation, 0.0, 1.0) * 256));
+  const int light = static_cast<int>(std::lround(std::clamp(brightness * opacity, 0.0, 1.0) * 256));
+  const int fade = static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 256));
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
       const QRgb p = line[x];
-      const double r = qRed(p), g = qGreen(p), b = qBlue(p);
-      const double grey = 0.299 * r + 0.587 * g + 0.114 * b;
-      line[x] = qRgba(channel((grey + (r - grey) * saturation) * light), channel((grey + (g - grey) * saturation) * light),
-                      channel((grey + (b - grey) * saturation) * light), channel(qAlpha(p) * opacity));
+      const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+      const int grey = (r * 77 + g * 150 + b * 29) >> 8;
+      const auto channel = [&](int c) { return (((grey << 8) + (c - grey) * keep) >> 8) * light >> 8; };
+      line[x] = qRgba(channel(r), channel(g), channel(b), qAlpha(p) * fade >> 8);
     }
   }
   return image;

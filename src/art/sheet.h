@@ -12,7 +12,8 @@ namespace murko::art {
 
 class Sheet {
 public:
-  explicit Sheet(const QString& name);  // loads :/pictures/<name>.svg
+  explicit Sheet(const QByteArray& svg);
+  static Sheet named(const QString& name);  // :/pictures/<name>.svg
 
   // The picture at its cell's size, `dpr` device pixels to the pixel; clear outside its art.
   QImage render(const QString& id, qreal dpr) const;

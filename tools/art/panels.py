@@ -186,7 +186,7 @@ def joker(sh):
     for x, y in [(10, 30), (47, 17), (85, 30)]:
         out += f'<circle cx="{x}" cy="{y}" r="4" fill="#ffd040" stroke="#6a4000" stroke-width="1"/>'
     bone = sh.radial("joker-bone", [(0, "#fff8e8"), (0.6, "#d8c8a8"), (1, "#8a7458")], cy=0.35)
-    out += f'<path d="{symbols.skull_shape(cx, 50, 46, 44)}" fill="{bone}" stroke="#1a0a04" stroke-width="1.2"/>'
+    out += f'<path d="{symbols.skull_shape(cx, 50, 46)}" fill="{bone}" stroke="#1a0a04" stroke-width="1.2"/>'
     out += '<rect x="24" y="54" width="47" height="7" rx="2" fill="#ffd040" stroke="#6a4000" stroke-width="0.8"/>'
     out += f'<ellipse cx="{f(cx - 9)}" cy="74" rx="6" ry="6.5" fill="#100010"/><ellipse cx="{f(cx + 9)}" cy="74" rx="6" ry="6.5" fill="#100010"/>'
     out += f'<circle cx="{f(cx - 9)}" cy="75" r="1.8" fill="#ff40ff"/><circle cx="{f(cx + 9)}" cy="75" r="1.8" fill="#ff40ff"/>'
@@ -232,12 +232,12 @@ def banner(sh, word):
 
 # Button plates: face gradient top, middle, bottom; rim colour; caption fill top and bottom.
 THEMES = {
-    # name: face top, middle, bottom, rim; captions are bone on dark faces, ink on bright ones
+    # name: face top, middle, bottom, rim; the bright faces give their bone captions a shadow
     "crimson": ("#a02030", "#5a0a14", "#1e0206", "#e8b040"),
     "violet": ("#6a3aa0", "#341458", "#10041e", "#c8a0ff"),
     "bronze": ("#a0702a", "#5a3a10", "#1e1204", "#ffd070"),
     "green": ("#3a8a3a", "#1a4a1a", "#061206", "#b0ff90"),
-    "gold": ("#e0a020", "#8a5208", "#2a1402", "#fff0a0"),
+    "gold": ("#d89818", "#7a4806", "#2a1402", "#fff0a0"),
     "teal": ("#2a8a8a", "#0e4444", "#031414", "#9affff"),
     "red": ("#e02020", "#8a0000", "#2a0000", "#ffb0a0"),
     "black": ("#4a4a56", "#1a1a22", "#000000", "#d0d0e0"),
@@ -259,11 +259,11 @@ def button(sh, theme, w, h, lines):
     for x in (6, w - 6):
         for y in (6, h - 6):
             out += f'<circle cx="{x}" cy="{y}" r="1.4" fill="{rim}" opacity="0.8"/>'
-    if theme in ("gold", "bronze"):
-        caption = "#1a0800"
-    else:
-        caption = sh.linear("caption-bone", [(0, "#ffffff"), (0.6, "#f4e4c0"), (1, "#c8a870")])
+    caption = sh.linear("caption-bone", [(0, "#ffffff"), (0.6, "#f4e4c0"), (1, "#c8a870")])
+    bright = theme in ("gold", "bronze")
     for words, size, y in lines:
+        if bright:
+            out += text(w / 2 + 1, y + 1, words, size, "#2a1000", family=SANS)
         out += text(w / 2, y, words, size, caption, family=SANS)
     return out
 
@@ -304,10 +304,13 @@ def background(sh):
     # Stone blocks of the wall.
     shades = ["#2a1838", "#24142f", "#301c40", "#1c0f26", "#281634"]
     bricks = {shade: [] for shade in shades}
+    # Only where the wall shows: above the cabinet and down the narrow sides.
     for row in range(0, h // 20 + 1):
         offset = 0 if row % 2 == 0 else -22
         for col in range(-1, w // 44 + 2):
             x = col * 44 + offset
+            if row * 20 > 60 and 0 < x < w - 44:
+                continue
             bricks[rnd.choice(shades)].append(f"M{x + 1},{row * 20 + 1} h42 v18 h-42 Z")
     for shade in shades:
         out += f'<path d="{" ".join(bricks[shade])}" fill="{shade}" fill-opacity="0.55"/>'
@@ -359,7 +362,7 @@ def background(sh):
     out += f'<rect x="12" y="478" width="{w - 24}" height="{h - 490}" rx="8" fill="none" stroke="#000000" stroke-width="2" stroke-opacity="0.6"/>'
     bone = sh.radial("panel-skull", [(0, "#f4ead0"), (1, "#8a7a5a")], cy=0.35)
     for cx in (30, w - 30):
-        out += f'<path d="{symbols.skull_shape(cx, 455, 26, 23)}" fill="{bone}" stroke="#000000" stroke-width="1"/>'
+        out += f'<path d="{symbols.skull_shape(cx, 455, 26)}" fill="{bone}" stroke="#000000" stroke-width="1"/>'
         out += f'<circle cx="{cx - 5}" cy="469" r="3.5" fill="#000000"/><circle cx="{cx + 5}" cy="469" r="3.5" fill="#000000"/>'
         out += f'<path d="M{cx},473 L{cx - 2},477 L{cx + 2},477 Z" fill="#000000"/>'
     return out

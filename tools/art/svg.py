@@ -3,6 +3,7 @@ each a group with a box rect that marks its cell, so the game can render any one
 A picture made only of <use> references to layers is composed by the game from the layers,
 each rendered once: that is how animation frames share their unchanging parts."""
 import math
+import re
 from xml.sax.saxutils import escape
 
 SERIF = "DejaVu Serif"
@@ -13,6 +14,13 @@ def f(x):
     """A coordinate with at most two decimals and no trailing zeros."""
     s = f"{x:.2f}".rstrip("0").rstrip(".")
     return "0" if s in ("-0", "") else s
+
+
+def map_path(d, sx, sy, dx, dy):
+    """Scales and moves a path written with absolute commands and x,y pairs only."""
+    def point(m):
+        return f"{f(float(m.group(1)) * sx + dx)},{f(float(m.group(2)) * sy + dy)}"
+    return re.sub(r"(-?[\d.]+),(-?[\d.]+)", point, d)
 
 
 def pts(points):

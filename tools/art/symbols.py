@@ -2,7 +2,7 @@
 and the multiplier badges."""
 import math
 
-from svg import SERIF, SANS, bat, cobweb, drip, f, flame, pts, text
+from svg import SERIF, SANS, bat, cobweb, drip, f, flame, map_path, pts, text
 
 S = 125  # a symbol cell, in pixels
 C = S / 2
@@ -25,13 +25,18 @@ def glow(sh, colour, cx, cy, r, strength=0.6):
 
 
 def letter(sh, ch, name, light, mid, dark, glow_colour, baseline=101, size=100, dx=0):
-    fill = sh.linear(f"letter-{name}", [(0, light), (0.45, mid), (1, dark)])
+    top = baseline - size * 0.73
+    fill = sh.linear(f"letter-{name}", [(0, light), (0.4, mid), (1, dark)], x1=0, y1=top, x2=0, y2=baseline,
+                     extra=' gradientUnits="userSpaceOnUse"')
     x = C + dx
-    out = glow(sh, glow_colour, C, 62, 60, 0.55)
+    out = glow(sh, glow_colour, C, 62, 60, 0.6)
     out += cobweb(124, 1, 34, flip_x=True, opacity=0.3)
     out += text(x + 3, baseline + 4, ch, size, "#000000", opacity=0.7)
     out += text(x, baseline, ch, size, fill, outline="#080310", outline_w=8)
-    out += text(x - 1, baseline - 1, ch, size, "none", extra=f' stroke="{light}" stroke-width="1.2" stroke-opacity="0.6"')
+    # Claw marks across the letter.
+    out += (f'<path d="M{f(x - 22)},{f(top + 30)} L{f(x + 6)},{f(top + 12)} M{f(x - 18)},{f(top + 40)} L{f(x + 12)},{f(top + 20)} '
+            f'M{f(x - 14)},{f(top + 50)} L{f(x + 16)},{f(top + 30)}" stroke="#0a0410" stroke-width="2.2" stroke-linecap="round" '
+            f'opacity="0.55"/>')
     return out
 
 
@@ -95,15 +100,15 @@ def cauldron(sh, t=0.0):
     return out
 
 
-def skull_shape(cx, top, w, jaw):
-    """Outline of a skull: cranium, cheekbones and upper jaw."""
-    h = w * 1.15
-    return (f"M{f(cx)},{f(top)} C{f(cx - w * 0.62)},{f(top)} {f(cx - w * 0.78)},{f(top + h * 0.42)} {f(cx - w * 0.68)},{f(top + h * 0.6)} "
-            f"C{f(cx - w * 0.62)},{f(top + h * 0.7)} {f(cx - w * 0.52)},{f(top + h * 0.72)} {f(cx - w * 0.48)},{f(top + h * 0.76)} "
-            f"L{f(cx - w * 0.42)},{f(top + jaw)} C{f(cx - w * 0.4)},{f(top + jaw + 6)} {f(cx - w * 0.3)},{f(top + jaw + 8)} {f(cx - w * 0.2)},{f(top + jaw + 8)} "
-            f"L{f(cx + w * 0.2)},{f(top + jaw + 8)} C{f(cx + w * 0.3)},{f(top + jaw + 8)} {f(cx + w * 0.4)},{f(top + jaw + 6)} {f(cx + w * 0.42)},{f(top + jaw)} "
-            f"L{f(cx + w * 0.48)},{f(top + h * 0.76)} C{f(cx + w * 0.52)},{f(top + h * 0.72)} {f(cx + w * 0.62)},{f(top + h * 0.7)} {f(cx + w * 0.68)},{f(top + h * 0.6)} "
-            f"C{f(cx + w * 0.78)},{f(top + h * 0.42)} {f(cx + w * 0.62)},{f(top)} {f(cx)},{f(top)} Z")
+# A skull seen from the front, in a box 100 wide: cranium, temples, cheekbones, narrower jaw.
+SKULL = ("M50,0 C22,0 4,18 4,44 C4,56 8,64 13,70 C15,74 15,80 18,84 C20,88 24,90 28,90 L30,100 "
+         "C31,106 38,110 50,110 C62,110 69,106 70,100 L72,90 C76,90 80,88 82,84 C85,80 85,74 87,70 "
+         "C92,64 96,56 96,44 C96,18 78,0 50,0 Z")
+
+
+def skull_shape(cx, top, w):
+    """The skull outline, `w` wide, centred on cx, its crown at top."""
+    return map_path(SKULL, w / 100, w / 100, cx - w / 2, top)
 
 
 def eye_socket(cx, cy, w, h, tilt):
@@ -118,7 +123,7 @@ def monster_skull(sh):
     out = glow(sh, "#ff8a2a", C, 62, 58, 0.45)
     out += (f'<path d="M36,34 C24,30 14,20 10,4 C20,14 30,18 42,22 Z" fill="{horn}" stroke="#1a0c04" stroke-width="1.2"/>'
             f'<path d="M89,34 C101,30 111,20 115,4 C105,14 95,18 83,22 Z" fill="{horn}" stroke="#1a0c04" stroke-width="1.2"/>')
-    out += f'<path d="{skull_shape(C, 14, 84, 80)}" fill="{bone}" stroke="#1c0e04" stroke-width="2"/>'
+    out += f'<path d="{skull_shape(C, 12, 88)}" fill="{bone}" stroke="#1c0e04" stroke-width="2"/>'
     # Heavy brow ridges and cracks.
     out += ('<path d="M28,46 C40,38 52,40 60,48 M97,46 C85,38 73,40 65,48" fill="none" stroke="#3a1e08" stroke-width="3" '
             'stroke-linecap="round"/>')
@@ -129,11 +134,11 @@ def monster_skull(sh):
     out += '<circle cx="45" cy="59" r="2.2" fill="#ffd27a"/><circle cx="80" cy="59" r="2.2" fill="#ffd27a"/>'
     out += '<path d="M62.5,66 L56,80 C59,82 61,80 62.5,78 C64,80 66,82 69,80 Z" fill="#0c0402"/>'
     # Fangs over a dark mouth.
-    out += '<path d="M38,88 L87,88 L84,98 L41,98 Z" fill="#140602"/>'
+    out += '<path d="M41,88 L84,88 L82,98 L43,98 Z" fill="#140602"/>'
     teeth = []
-    for i in range(8):
-        x0 = 39 + i * 6
-        long = i in (1, 6)
+    for i in range(7):
+        x0 = 41.5 + i * 6
+        long = i in (1, 5)
         teeth.append(f"M{f(x0)},88 L{f(x0 + 6)},88 L{f(x0 + 3)},{f(104 if long else 96)} Z")
     out += f'<path d="{" ".join(teeth)}" fill="#f0e0b8" stroke="#3a2008" stroke-width="0.8"/>'
     return out
@@ -196,15 +201,15 @@ def werewolf(sh):
 def black_skull(sh):
     bone = sh.radial("black-bone", [(0, "#7a7a90"), (0.35, "#2c2c38"), (1, "#060608")], cx=0.4, cy=0.3, r=0.75)
     out = glow(sh, "#c8a0ff", C, 58, 62, 0.75)
-    out += f'<path d="{skull_shape(C, 12, 80, 78)}" fill="{bone}" stroke="#d8d0ff" stroke-width="1.6"/>'
+    out += f'<path d="{skull_shape(C, 10, 90)}" fill="{bone}" stroke="#d8d0ff" stroke-width="1.6"/>'
     out += '<path d="M40,26 C46,18 58,16 64,16" fill="none" stroke="#ffffff" stroke-width="2.5" stroke-opacity="0.35" stroke-linecap="round"/>'
     out += f'<path d="{eye_socket(46, 58, 12, 11, 1)}" fill="#000000"/>'
     out += f'<path d="{eye_socket(46, 58, 12, 11, 1)}" fill="#000000" transform="translate(125,0) scale(-1,1)"/>'
     out += glow(sh, "#d060ff", 46, 59, 9, 0.95) + glow(sh, "#d060ff", 79, 59, 9, 0.95)
     out += '<circle cx="46" cy="59" r="2" fill="#ffffff"/><circle cx="79" cy="59" r="2" fill="#ffffff"/>'
     out += '<path d="M62.5,68 L57,80 L68,80 Z" fill="#000000"/>'
-    out += '<path d="M38,84 L87,84 L84,96 L41,96 Z" fill="#000000"/>'
-    teeth = " ".join(f"M{f(40 + i * 5.6)},85 L{f(44.6 + i * 5.6)},85 L{f(44.2 + i * 5.6)},92 L{f(40.4 + i * 5.6)},92 Z" for i in range(8))
+    out += '<path d="M41,85 L84,85 L82,96 L43,96 Z" fill="#000000"/>'
+    teeth = " ".join(f"M{f(42 + i * 5.1)},86 L{f(46.3 + i * 5.1)},86 L{f(45.9 + i * 5.1)},93 L{f(42.4 + i * 5.1)},93 Z" for i in range(8))
     out += f'<path d="{teeth}" fill="#c8c4d8" stroke="#000000" stroke-width="0.6"/>'
     out += ('<path d="M32,44 L38,50 L36,56 M92,36 L86,44 L90,48" fill="none" stroke="#a8a0c8" stroke-width="1" '
             'stroke-opacity="0.7"/>')
@@ -212,30 +217,30 @@ def black_skull(sh):
 
 
 def castle(sh, t=0.0):
-    sky = sh.radial("castle-sky", [(0, "#ff9a3a", 0.85), (0.35, "#c83a1a", 0.55), (1, "#3a0a2a", 0)], cy=0.45)
-    stone = sh.linear("castle-stone", [(0, "#4a3a5a"), (1, "#120a1a")])
-    out = f'<circle cx="62.5" cy="52" r="56" fill="{sky}"/>'
-    # Hill.
-    out += '<path d="M0,125 L0,104 C20,96 40,92 62.5,92 C86,92 104,98 125,104 L125,125 Z" fill="#0a0610"/>'
-    towers = [
-        # x, width, top, roof height
-        (22, 18, 46, 20), (85, 18, 50, 18), (52, 22, 26, 26), (40, 14, 58, 12), (74, 12, 40, 16)]
-    body = ('M30,96 L30,66 L34,66 L34,62 L40,62 L40,66 L46,66 L46,62 L52,62 L52,66 L73,66 L73,62 L79,62 L79,66 '
-            'L86,66 L86,62 L92,62 L92,66 L96,66 L96,96 Z')
-    out += f'<path d="{body}" fill="{stone}" stroke="#000000" stroke-width="1"/>'
-    for x, w, top, roof in towers:
-        out += f'<rect x="{f(x)}" y="{f(top)}" width="{f(w)}" height="{f(96 - top)}" fill="{stone}" stroke="#000000" stroke-width="1"/>'
-        out += f'<path d="M{f(x - 3)},{f(top)} L{f(x + w / 2)},{f(top - roof)} L{f(x + w + 3)},{f(top)} Z" fill="#1a0c24" stroke="#000000" stroke-width="1"/>'
-        out += f'<path d="M{f(x + w / 2)},{f(top - roof)} L{f(x + w / 2)},{f(top - roof - 5)}" stroke="#1a0c24" stroke-width="1.2"/>'
-    lit = sh.radial("castle-window", [(0, "#fff6a0"), (0.6, "#ffb020"), (1, "#c05000")])
-    windows = [(28, 58), (32, 72), (58, 34), (63, 34), (60, 50), (91, 62), (79, 48), (44, 70), (68, 74), (80, 74)]
+    sky = sh.radial("castle-sky", [(0, "#ffd080"), (0.25, "#ff7a30"), (0.6, "#b02030", 0.8), (1, "#3a0a2a", 0)])
+    stone = sh.linear("castle-stone", [(0, "#6a5088"), (0.5, "#2e2040"), (1, "#0e0816")], x2=1, y2=1)
+    roof = sh.linear("castle-roof", [(0, "#5a2a6a"), (1, "#12061a")], x2=1, y2=0)
+    out = f'<ellipse cx="62.5" cy="40" rx="72" ry="62" fill="{sky}"/>'
+    out += '<path d="M0,125 L0,102 C22,94 42,90 62.5,90 C86,90 104,96 125,102 L125,125 Z" fill="#0a0610"/>'
+    towers = [  # x, width, top, roof height
+        (14, 20, 40, 24), (91, 20, 44, 22), (50, 25, 18, 30), (34, 15, 52, 14), (76, 14, 34, 18)]
+    body = ('M24,96 L24,62 L29,62 L29,57 L36,57 L36,62 L43,62 L43,57 L50,57 L50,62 L75,62 L75,57 L82,57 L82,62 '
+            'L89,62 L89,57 L96,57 L96,62 L101,62 L101,96 Z')
+    out += f'<path d="{body}" fill="{stone}" stroke="#000000" stroke-width="1.2"/>'
+    for x, w, top, rh in towers:
+        out += f'<rect x="{f(x)}" y="{f(top)}" width="{f(w)}" height="{f(96 - top)}" fill="{stone}" stroke="#000000" stroke-width="1.2"/>'
+        out += f'<path d="M{f(x + 1)},{f(top + 2)} L{f(x + 1)},{f(94)}" stroke="#b890d8" stroke-width="1.2" opacity="0.55"/>'
+        out += f'<path d="M{f(x - 3)},{f(top)} L{f(x + w / 2)},{f(top - rh)} L{f(x + w + 3)},{f(top)} Z" fill="{roof}" stroke="#000000" stroke-width="1.2"/>'
+        out += f'<path d="M{f(x + w / 2)},{f(top - rh)} L{f(x + w / 2)},{f(top - rh - 6)} L{f(x + w / 2 + 5)},{f(top - rh - 4)} L{f(x + w / 2)},{f(top - rh - 2)}" fill="#2a0a0a" stroke="#12061a" stroke-width="1"/>'
+    lit = sh.radial("castle-window", [(0, "#fffbd0"), (0.5, "#ffc030"), (1, "#d05000")])
+    windows = [(21, 52), (21, 68), (57, 28), (64, 28), (60, 44), (98, 56), (98, 72), (80, 44), (39, 66), (70, 70), (84, 72)]
     for i, (x, y) in enumerate(windows):
-        on = (i + int(t * 10)) % 7 != 0
-        colour = lit if on else "#1a1020"
-        out += f'<path d="M{f(x)},{f(y + 7)} L{f(x)},{f(y + 2)} C{f(x)},{f(y - 1)} {f(x + 4)},{f(y - 1)} {f(x + 4)},{f(y + 2)} L{f(x + 4)},{f(y + 7)} Z" fill="{colour}"/>'
-    out += '<path d="M56,96 L56,84 C56,78 69,78 69,84 L69,96 Z" fill="#000000"/>'
-    out += glow(sh, "#ffb020", 62.5, 90, 10, 0.5)
-    for i, (x, y, span) in enumerate([(20, 18, 18), (98, 26, 15), (108, 12, 11), (36, 10, 10)]):
+        on = (i + int(t * 10)) % 6 != 0
+        out += (f'<path d="M{f(x)},{f(y + 8)} L{f(x)},{f(y + 2)} C{f(x)},{f(y - 1.5)} {f(x + 5)},{f(y - 1.5)} {f(x + 5)},{f(y + 2)} '
+                f'L{f(x + 5)},{f(y + 8)} Z" fill="{lit if on else "#1a1020"}"/>')
+    out += '<path d="M55,96 L55,82 C55,75 70,75 70,82 L70,96 Z" fill="#000000"/>'
+    out += glow(sh, "#ffb020", 62.5, 88, 12, 0.6)
+    for i, (x, y, span) in enumerate([(104, 14, 22), (84, 24, 14), (116, 32, 12), (40, 8, 14)]):
         out += bat(x, y, span, flap=math.sin(2 * math.pi * (t + i * 0.25)))
     return out
 
