@@ -13,6 +13,8 @@ packages=(
   xvfb xauth xdotool imagemagick x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy
   pulseaudio pulseaudio-utils sox lame
   fonts-dejavu-core
+  # the generator of the SVG pictures (tools/art/make_pictures.py)
+  python3
 )
 
 missing=()

@@ -195,7 +195,7 @@ def joker(sh):
     out += f'<path d="M{f(cx - 8)},91 L{f(cx - 8)},95 M{f(cx - 3)},93 L{f(cx - 3)},96 M{f(cx + 3)},93 L{f(cx + 3)},96 M{f(cx + 8)},91 L{f(cx + 8)},95" stroke="#100010" stroke-width="1"/>'
     gold = sh.linear("gold-text", [(0, "#fff6c0"), (0.5, "#ffc020"), (1, "#a05800")])
     out += text(cx, 124, "JOKER", 17, gold, family=SERIF, outline="#000000", outline_w=3.5)
-    for x, y in [(14, 16), (CARD_W - 14, CARD_H - 16)]:
+    for x, y in [(14, 16), (CARD_W - 14, 16)]:
         out += f'<polygon points="{pts(star_points(x, y, 7, 3, 5))}" fill="#ffd040"/>'
     return out
 

@@ -309,9 +309,9 @@ def moon_layers(sh, t=0.0):
         disc += f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#b89a58" opacity="0.45"/><circle cx="{f(x + 0.8)}" cy="{f(y + 0.8)}" r="{f(r * 0.7)}" fill="#d8c080" opacity="0.5"/>'
     flare = f'<circle cx="62.5" cy="50" r="46" fill="{sh.radial("moon-flare-fill", [(0, "#ffffff", 0.7), (0.6, "#fff4c0", 0.35), (1, "#fff4c0", 0)])}"/>'
     # Clouds that wrap around the cell, so two copies side by side drift seamlessly.
-    cloud = sh.linear("moon-cloud", [(0, "#b8a8d8", 0.85), (1, "#4a3a6a", 0.75)])
+    cloud = sh.linear("moon-cloud", [(0, "#c8b8e8", 0.8), (1, "#3a2a5a", 0.7)])
     clouds = ""
-    for base_x, cy, s in [(20, 46, 1.0), (84, 70, 0.8)]:
+    for base_x, cy, s in [(24, 44, 1.35), (90, 68, 1.0)]:
         for x in (base_x, base_x + 125, base_x - 125):
             clouds += (f'<path d="M{f(x - 22 * s)},{f(cy)} C{f(x - 22 * s)},{f(cy - 8 * s)} {f(x - 10 * s)},{f(cy - 10 * s)} {f(x - 6 * s)},{f(cy - 6 * s)} '
                        f'C{f(x - 2 * s)},{f(cy - 14 * s)} {f(x + 12 * s)},{f(cy - 12 * s)} {f(x + 12 * s)},{f(cy - 5 * s)} '
