@@ -1,5 +1,5 @@
 // The start-up render of every picture, at a device pixel ratio of 1 and of 2; it must stay
-// within 150 ms.
+// within 150 ms. Time is wall-clock; CPU is that of all the rendering threads together.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -13,7 +13,7 @@ static void BM_StartupRender(benchmark::State& state) {
     benchmark::DoNotOptimize(pictures.reel(5));
   }
 }
-BENCHMARK(BM_StartupRender)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupRender)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -71,11 +71,13 @@ Images renderSymbols(qreal dpr) {
   return out;
 }
 
+// Frames 1..19, frame 19 again as picture 20, the highlight as picture 21.
 Images renderScatter(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("scatter"));
-  QStringList ids = numbered(QStringLiteral("moon"), kMoonFrames);
-  ids << ids.back() << QStringLiteral("highlight");
-  return renderAll(sheet, ids, dpr);
+  Images out = renderAll(sheet, numbered(QStringLiteral("moon"), kMoonFrames), dpr);
+  const QImage last = out.back();
+  out << last << sheet.render(QStringLiteral("highlight"), dpr);
+  return out;
 }
 
 Images renderWild(qreal dpr) {

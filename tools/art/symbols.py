@@ -153,8 +153,9 @@ def ghost(sh, t=0.0):
             f'C103,104 97,92 95,82 C97,78 103,80 111,76 C101,70 97,64 97,54 C97,32 87,10 62.5,10 Z" fill="{robe}" '
             f'stroke="#dde8ff" stroke-width="1" stroke-opacity="0.6"/>')
     # Bony hands reaching out of the sleeves.
-    out += ('<path d="M14,76 L6,70 M14,76 L5,76 M14,76 L8,82 M111,76 L119,70 M111,76 L120,76 M111,76 L117,82" '
-            'stroke="#e8eefc" stroke-width="2.2" stroke-linecap="round" fill="none"/>')
+    claw = "M16,76 Q10,72 8,64 M16,76 Q8,74 4,69 M16,76 Q8,79 3,77 M16,77 Q12,82 8,84"
+    out += (f'<path d="{claw}" stroke="#c8d0e8" stroke-width="2.4" stroke-linecap="round" fill="none"/>'
+            f'<path d="{map_path(claw, -1, 1, 125, 0)}" stroke="#c8d0e8" stroke-width="2.4" stroke-linecap="round" fill="none"/>')
     out += ('<path d="M40,60 C42,76 50,98 48,112 M85,60 C83,76 75,98 77,112 M62.5,80 L62.5,116" fill="none" '
             'stroke="#5a6a9a" stroke-width="1.5" stroke-opacity="0.5"/>')
     out += (f'<path d="M62.5,22 C46,22 39,38 40,54 C41,68 51,76 62.5,76 C74,76 84,68 85,54 C86,38 79,22 62.5,22 Z" '
