@@ -49,10 +49,9 @@ int stripPosition(int slot) {
 
 QImage composeStrip(const Images& symbolImages, int reel, qreal dpr) {
   const int height = kSymbolSize.height();
-  QImage strip(QSize(qRound(kStripSize.width() * dpr), qRound(kStripSize.height() * dpr)),
-               QImage::Format_ARGB32_Premultiplied);
+  QImage strip(QSize(qRound(kStripSize.width() * dpr), qRound(kStripSize.height() * dpr)), QImage::Format_RGB32);
   strip.setDevicePixelRatio(dpr);
-  // The opaque symbols tile the whole strip, so it needs no clearing and no blending.
+  // The symbols tile the whole strip, so it needs no clearing and no blending.
   QPainter painter(&strip);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   for (int slot = 0; slot < kStripSymbols; ++slot) {
@@ -66,7 +65,9 @@ QImage composeStrip(const Images& symbolImages, int reel, qreal dpr) {
 Images renderSymbols(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("symbols"));
   Images out;
-  for (const char* id : kSymbolIds) out.append(sheet.render(QString::fromLatin1(id), dpr));
+  // Symbols fill their cells: opaque images copy into the strips and onto the screen without blending.
+  for (const char* id : kSymbolIds)
+    out.append(sheet.render(QString::fromLatin1(id), dpr).convertToFormat(QImage::Format_RGB32));
   for (int reel = 1; reel <= kReels; ++reel) out.append(composeStrip(out, reel, dpr));
   return out;
 }
@@ -126,7 +127,8 @@ Images renderScreen(qreal dpr) {
 QList<QPixmap> pixmaps(Images images) {
   QList<QPixmap> out;
   out.reserve(images.size());
-  for (QImage& image : images) out.append(QPixmap::fromImage(std::move(image)));
+  // No scan for opaque pictures: it would cost a pass over every pixel and a converted copy.
+  for (QImage& image : images) out.append(QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection));
   return out;
 }
 

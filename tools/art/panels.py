@@ -105,15 +105,13 @@ def panel_layers(sh, frame):
         halo = sh.radial("title-halo-fill", [(0, "#ff6a10", 0.8), (0.6, "#ff2000", 0.3), (1, "#ff2000", 0)])
         layers.append((sh.layer("title-halo", f'<ellipse cx="250" cy="128" rx="228" ry="66" fill="{halo}"/>'), 0, 0, pulse))
     for i, (c, x) in enumerate(placed[:shown]):
-        if i == shown - 1 and frame <= 10:
-            spark = sh.radial("title-spark", [(0, "#ffffff", 0.95), (0.5, "#ffe080", 0.5), (1, "#ffe080", 0)])
-            size = TITLE_SIZE * 1.18
-            body = (f'<circle cx="{f(x)}" cy="128" r="40" fill="{spark}"/>' + text(x + 3, 152, c, size, "#000000", opacity=0.6)
-                    + text(x, 149, c, size, "#ffffff", outline="#2a0000", outline_w=7))
-            layers.append(sh.layer(f"title-spark{i + 1}", body))
-        else:
-            body = text(x + 3, 152, c, TITLE_SIZE, "#000000", opacity=0.6) + text(x, 149, c, TITLE_SIZE, gold, outline="#2a0000", outline_w=7)
-            layers.append(sh.layer(f"title-letter{i + 1}", body))
+        body = text(x + 3, 152, c, TITLE_SIZE, "#000000", opacity=0.6) + text(x, 149, c, TITLE_SIZE, gold, outline="#2a0000", outline_w=7)
+        layers.append(sh.layer(f"title-letter{i + 1}", body))
+    if frame <= 10:
+        # The newest letter flares white-hot as it lands: one flash, moved onto it.
+        spark = sh.radial("title-spark", [(0, "#ffffff", 0.95), (0.45, "#fff0b0", 0.6), (1, "#ffe080", 0)])
+        flash = sh.layer("title-flash", f'<ellipse cx="250" cy="128" rx="40" ry="48" fill="{spark}"/>')
+        layers.append((flash, placed[shown - 1][1] - 250, 0, 1))
     if frame >= 11:
         grow = (frame - 10) * 5
         blood = "".join(drip(x, base, length + grow, 5, "#c0000c")

@@ -356,21 +356,20 @@ BADGE_COLOURS = {
 }
 
 
-def badge(sh, multiplier, frame):
-    """A pulsing multiplier medallion in the lower right of a cell, clear everywhere else."""
+def badge_layers(sh, multiplier, frame):
+    """A multiplier medallion in the upper right of a cell, clear everywhere else; over its four
+    frames the halo swells and the medallion bobs."""
     light, mid, dark = BADGE_COLOURS[multiplier]
-    scale = [0.9, 1.0, 1.1, 1.0][frame]
-    bright = [0.45, 0.7, 1.0, 0.7][frame]
-    cx, cy = 95, 30
-    r = 26 * scale
+    cx, cy, r = 95, 30, 26
     halo = sh.radial(f"badge-halo-{multiplier}", [(0, light, 0.9), (0.5, mid, 0.5), (1, mid, 0)])
     disc = sh.radial(f"badge-disc-{multiplier}", [(0, light), (0.55, mid), (1, dark)], cx=0.4, cy=0.35, r=0.7)
-    out = f'<circle cx="{cx}" cy="{cy}" r="{f(r * 1.32)}" fill="{halo}" opacity="{f(bright)}"/>'
-    out += f'<polygon points="{pts(star_points_badge(cx, cy, r))}" fill="#1a0808" stroke="{light}" stroke-width="1"/>'
-    out += f'<circle cx="{cx}" cy="{cy}" r="{f(r * 0.8)}" fill="{disc}" stroke="#1a0404" stroke-width="1.5"/>'
-    size = (22 if multiplier < 10 else 17) * scale
-    out += text(cx, cy + size * 0.36, f"x{multiplier}", size, "#ffffff", family=SANS, outline="#1a0000", outline_w=3.5)
-    return out
+    glow_layer = sh.layer(f"badge-glow{multiplier}", f'<circle cx="{cx}" cy="{cy}" r="{f(r * 1.4)}" fill="{halo}"/>')
+    medal = f'<polygon points="{pts(star_points_badge(cx, cy, r))}" fill="#1a0808" stroke="{light}" stroke-width="1"/>'
+    medal += f'<circle cx="{cx}" cy="{cy}" r="{f(r * 0.8)}" fill="{disc}" stroke="#1a0404" stroke-width="1.5"/>'
+    size = 22 if multiplier < 10 else 17
+    medal += text(cx, cy + size * 0.36, f"x{multiplier}", size, "#ffffff", family=SANS, outline="#1a0000", outline_w=3.5)
+    medal_layer = sh.layer(f"badge-medal{multiplier}", medal)
+    return [(glow_layer, 0, 0, [0.45, 0.7, 1.0, 0.7][frame]), (medal_layer, 0, [0, -1, -2, -1][frame], 1)]
 
 
 def star_points_badge(cx, cy, r):
@@ -412,5 +411,5 @@ def build(sheet_class, folder):
         sh.add_stack(f"devil{i + 1}", S, S, devil_layers(sh, i / DEVIL_FRAMES))
     for m in (2, 3, 5, 10):
         for k in range(4):
-            sh.add(f"badge{m}-{k + 1}", S, S, badge(sh, m, k))
+            sh.add_stack(f"badge{m}-{k + 1}", S, S, badge_layers(sh, m, k))
     sh.write(folder)
