@@ -241,9 +241,9 @@ THEMES = {
     "black": ("#4a4a56", "#1a1a22", "#000000", "#d0d0e0"),
 }
 
-BUTTON_W, BUTTON_H = 68, 44
+BUTTON_W, BUTTON_H = 66, 44
 WIDE_W = 100
-RETURN_W, RETURN_H = 760, 36
+RETURN_W, RETURN_H = 680, 36
 RETURN_CAPTION = "Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )"
 
 
@@ -284,7 +284,7 @@ def buttons():
         ("red", "red", WIDE_W, BUTTON_H, [("RED", 18, 29)]),
         ("black", "black", WIDE_W, BUTTON_H, [("BLACK", 17, 29)]),
         ("collect", "gold", 120, BUTTON_H, [("COLLECT", 17, 29)]),
-        ("return", "violet", RETURN_W, RETURN_H, [(RETURN_CAPTION, 12.5, 23)]),
+        ("return", "violet", RETURN_W, RETURN_H, [(RETURN_CAPTION, 12, 23)]),
     ]
     return out
 
