@@ -1,0 +1,96 @@
+// From exec to the first painted frame, under a real X server (the test display of
+// tests/with-services.sh): the game against a bare Qt window of the same size. The frame
+// counts as painted when a pixel inside the window's content changes on the screen.
+// Also reports each program's resident memory once it has painted.
+#include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+unsigned long pixelAt(Display* display, int x, int y) {
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  const unsigned long pixel = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return pixel;
+}
+
+long residentKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return 0;
+}
+
+// Starts the program in a fresh HOME and returns the seconds until its window is painted.
+double firstFrame(const char* program, Display* display, long& rssKiB) {
+  char home[] = "/tmp/murko-bench-home.XXXXXX";
+  if (!mkdtemp(home)) return -1;
+  const unsigned long before = pixelAt(display, 400, 300);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("HOME", home, 1);
+    setenv("XDG_CONFIG_HOME", home, 1);
+    unsetenv("QT_QPA_PLATFORM");
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  double seconds = -1;
+  while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    if (pixelAt(display, 400, 300) != before) {
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  rssKiB = residentKiB(pid);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  std::system((std::string("rm -rf ") + home).c_str());
+  // Let the screen go back to its root colour before the next start.
+  for (int i = 0; i < 200 && pixelAt(display, 400, 300) != before; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return seconds;
+}
+
+void BM_FirstFrame(benchmark::State& state, const char* program) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    state.SkipWithError("no X display (run through make bench)");
+    return;
+  }
+  long rss = 0;
+  for (auto _ : state) {
+    const double seconds = firstFrame(program, display, rss);
+    if (seconds < 0) {
+      state.SkipWithError("the window never painted");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.counters["rss_MiB"] = static_cast<double>(rss) / 1024.0;
+  XCloseDisplay(display);
+}
+
+BENCHMARK_CAPTURE(BM_FirstFrame, game, MURKO_BINARY)->UseManualTime()->Iterations(1)->Repetitions(7)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstFrame, bare_qt_window, BARE_WINDOW_BINARY)->UseManualTime()->Iterations(1)->Repetitions(7)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,81 @@
+#pragma once
+// The real game binary on the test X display, started in a temporary HOME and driven with xdotool.
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+namespace murko::e2e {
+inline QString binary() { return QStringLiteral(MURKO_BINARY); }
+
+inline QString run(const QStringList& args, const QProcessEnvironment& env, int timeoutMs = 10000) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start("xdotool", args);
+  p.waitForFinished(timeoutMs);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The game screen on a display: started in a temporary HOME, found by its pid.
+class RunningGame {
+ public:
+  // `prefix` runs the game through another command first (for example as another user).
+  explicit RunningGame(const QString& home, const QStringList& prefix = {}) {
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", qEnvironmentVariable("MURKO_TEST_DISPLAY"));
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (prefix.isEmpty()) process.start(binary(), {});
+    else process.start(prefix.first(), prefix.mid(1) + QStringList{binary()});
+  }
+  ~RunningGame() {
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+  }
+  bool waitForWindow() {
+    for (int i = 0; i < 100 && window.isEmpty(); ++i) {
+      window = run({"search", "--onlyvisible", "--pid", QString::number(process.processId()), "--name", "Current Player"}, env)
+                   .section('\n', 0, 0);
+      if (window.isEmpty()) QTest::qWait(100);
+    }
+    if (window.isEmpty()) return false;
+    const QStringList geometry = run({"getwindowgeometry", "--shell", window}, env).split('\n');
+    for (const QString& line : geometry) {
+      const QString key = line.section('=', 0, 0), value = line.section('=', 1);
+      if (key == "X") x = value.toInt();
+      if (key == "Y") y = value.toInt();
+      if (key == "HEIGHT") height = value.toInt();
+    }
+    QTest::qWait(500);  // the start-up settles: sounds, focus
+    return true;
+  }
+  // Clicks a point of the game surface given in twips (the surface sits at the window's bottom).
+  void clickTwips(int left, int top) {
+    const int surfaceTop = y + height - (8340 + 7) / 15;
+    run({"mousemove", QString::number(x + (left + 7) / 15 + 20), QString::number(surfaceTop + (top + 7) / 15 + 15)}, env);
+    run({"click", "1"}, env);
+    QTest::qWait(150);
+  }
+  // Keys go through the X server's test extension to the focused window, as typed.
+  void key(const QString& name) {
+    run({"windowfocus", "--sync", window}, env);
+    run({"key", name}, env);
+  }
+  bool waitForExit(int ms = 10000) { return process.waitForFinished(ms); }
+
+  QProcessEnvironment env;
+  QProcess process;
+  QString window;
+  int x = 0, y = 0, height = 0;
+};
+
+inline QString stored(const QString& home, const QString& key) {
+  QSettings ini(home + "/.config/zelto.ini", QSettings::IniFormat);
+  return ini.value("player1/" + key).toString();
+}
+
+}  // namespace murko::e2e
