@@ -3,6 +3,7 @@
 // at 256 x 256.
 #include <QGuiApplication>
 #include <QPainter>
+#include <array>
 #include <cstdio>
 
 #include "art/pictures.h"
@@ -69,6 +70,27 @@ int layout(const Section& section, int top, QPainter* painter) {
   return y + rowHeight + kLabel + 2 * kGap - top;
 }
 
+// The reels seen through their windows at stop 1, with the wild of reel 2 lit by the highlight.
+QPixmap assembledScreen(const Pictures& pics) {
+  constexpr int kTwipsPerPixel = 15;
+  constexpr std::array<int, murko::kReels> kReelLeftTwips = {1010, 3040, 5080, 7120, 9150};
+  constexpr int kReelTopTwips = 1025;
+  QImage screen = pics.background().toImage();
+  QPainter painter(&screen);
+  const int top = kReelTopTwips / kTwipsPerPixel;
+  const QSize window(murko::art::kSymbolSize.width(), 3 * murko::art::kSymbolSize.height());
+  for (int reel = 1; reel <= murko::kReels; ++reel) {
+    const int left = kReelLeftTwips[static_cast<std::size_t>(reel - 1)] / kTwipsPerPixel;
+    painter.setClipRect(QRect(QPoint(left, top), window));
+    painter.drawPixmap(left, top - murko::kSymbolTwips / kTwipsPerPixel, pics.reel(reel));
+  }
+  painter.setClipping(false);
+  const int left2 = kReelLeftTwips[1] / kTwipsPerPixel;
+  painter.drawPixmap(left2, top + murko::art::kSymbolSize.height(), pics.ImageList1().picture(21));
+  painter.end();
+  return QPixmap::fromImage(screen);
+}
+
 QList<Section> sections(const Pictures& pics) {
   QList<Section> out;
   QList<Item> symbols;
@@ -110,6 +132,8 @@ QList<Section> sections(const Pictures& pics) {
       buttons.append({QStringLiteral("%1 %2").arg(b + 1).arg(QString::fromLatin1(states[s])),
                       pics.button(static_cast<murko::art::Button>(b), static_cast<murko::art::ButtonState>(s))});
   out.append({QStringLiteral("banners and buttons (normal, pressed, disabled)"), buttons});
+  out.append({QStringLiteral("the game screen put together: background, reels at stop 1, a win highlighted"),
+              {{QStringLiteral("screen"), assembledScreen(pics)}}});
   out.append({QStringLiteral("background and icon"),
               {{QStringLiteral("background"), pics.background()}, {QStringLiteral("icon"), pics.icon().pixmap(256)}}});
   QList<Item> strips;
