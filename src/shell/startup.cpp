@@ -51,6 +51,7 @@ bool Shell::Form_Load() {
   const int screenTop = screen ? screen->availableGeometry().top() : 0;
   s.move(screenLeft, screenTop);
   s.show();
+  s.repaint();  // visible while the rest loads
   g.host.loadSounds();
   m.playerslot = "1";
   loadPlayer(m, g.host.settings());

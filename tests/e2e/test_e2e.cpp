@@ -23,6 +23,7 @@ class TestEndToEnd : public QObject {
   void coinsAreStoredAndLoaded();
   void coinAndSpaceSpin();
   void killAfterASpinLosesNothing();
+  void interruptEndsLikeTheOtherWays();
 };
 
 void TestEndToEnd::initTestCase() {
@@ -52,7 +53,7 @@ void TestEndToEnd::coinsAreStoredAndLoaded() {
     RunningGame game(home.path());
     QVERIFY(game.waitForWindow());
     for (int i = 0; i < 10; ++i) game.clickTwips(kCoinLeft, kButtonRowA);
-    game.key("alt+e");  // the Exit command
+    QCOMPARE(QProcess::execute(CLOSE_WINDOW_BINARY, {game.window}), 0);  // the window's close button
     QVERIFY(game.waitForExit());
     QCOMPARE(game.process.exitCode(), 0);
   }
@@ -76,9 +77,10 @@ void TestEndToEnd::coinAndSpaceSpin() {
   for (int i = 0; i < 100 && stored(home.path(), "games") != "1"; ++i) QTest::qWait(100);
   QCOMPARE(stored(home.path(), "games"), QString("1"));
   QCOMPARE(stored(home.path(), "wager"), QString("25"));
-  ::kill(static_cast<pid_t>(game.process.processId()), SIGINT);
+  game.key("alt+e");  // the Exit command
   QVERIFY(game.waitForExit());
   QCOMPARE(game.process.exitCode(), 0);
+  QCOMPARE(stored(home.path(), "games"), QString("1"));
 }
 
 // The spin's booking reaches the store when the spin ends, before any shutdown.
@@ -96,6 +98,18 @@ void TestEndToEnd::killAfterASpinLosesNothing() {
   const int bank = stored(home.path(), "bank").toInt(), total = stored(home.path(), "total").toInt();
   QCOMPARE(bank, 100 - 25 + total);
   QCOMPARE(stored(home.path(), "amountinvested"), QString("100"));
+}
+
+void TestEndToEnd::interruptEndsLikeTheOtherWays() {
+  QTemporaryDir home;
+  RunningGame game(home.path());
+  QVERIFY(game.waitForWindow());
+  game.clickTwips(kCoinLeft, kButtonRowA);
+  ::kill(static_cast<pid_t>(game.process.processId()), SIGINT);
+  QVERIFY(game.waitForExit());
+  QCOMPARE(game.process.exitCode(), 0);
+  QCOMPARE(stored(home.path(), "bank"), QString("20"));
+  QCOMPARE(stored(home.path(), "machinepay"), QString("5"));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
