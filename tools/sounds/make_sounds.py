@@ -506,7 +506,7 @@ def refusal():
         for name in names:
             t.play(at, BUZZ, name, length=length, gain=0.5)
     out = lowpass(lowpass(t.data, rate, 1600.0), rate, 2400.0)
-    return finish(out, 0.75, fade_out=0.03, rate=rate), rate, 8
+    return finish(out, 0.6, fade_out=0.03, rate=rate), rate, 8
 
 
 def gamble_loss():
