@@ -266,7 +266,7 @@ def anticipation(step):
     n = samples_for(sizes[step], 16)
     t = Track(rate, n)
     note = hz(notes[step])
-    t.play(0.0, BELL, note, gain=0.55 + 0.05 * step, decay=0.5)
+    t.play(0.0, BELL, note, gain=0.55 + 0.05 * step, decay=0.3)
     t.play(0.0, CELESTA, note * 2, gain=0.25 + 0.05 * step, decay=0.3)
     # A swell that rises into the note, faster and wider as the tension grows.
     t.play(0.0, THEREMIN, note / 2 ** (3 / 12), length=n / rate - 0.1, gain=0.22 + 0.05 * step,
@@ -278,7 +278,7 @@ def anticipation(step):
         t.play(0.04, CELESTA, note * 2 ** (9 / 12), gain=0.1 + 0.04 * step, decay=0.25)
     t.add(0.0, thump(rate, 110.0 + 10 * step, 50.0, decay=0.05, seed=10 + step), 0.4 + 0.08 * step)
     out = reverb(t.data, rate, mix=0.2)
-    return finish(out, 0.55 + 0.08 * step, rate=rate), rate, 16
+    return finish(out, 0.55 + 0.08 * step, fade_out=0.12, rate=rate), rate, 16
 
 
 def reel_stop():
