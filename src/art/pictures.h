@@ -18,7 +18,7 @@ inline constexpr QSize kPanelSize{500, 250};       // the free-spin panel
 inline constexpr QSize kCardSize{95, 135};
 inline constexpr QSize kTileSize{40, 40};
 inline constexpr QSize kBannerSize{220, 80};
-inline constexpr QSize kBackgroundSize{813, 600};
+inline constexpr QSize kBackgroundSize{813, 556};  // the game window's client area
 inline constexpr int kStripSymbols = 29;
 
 // The picture buttons: the six bets of play(1..6), the five line counts of payline(1..5), then the rest.

@@ -1,4 +1,5 @@
-// The picture lists as the game addresses them: counts, sizes, strips, overlays, button looks, HiDPI.
+// The picture lists as the game addresses them: counts, sizes, strips, overlays, button looks,
+// the cabinet's layout, HiDPI.
 #include <QtTest>
 
 #include "art/pictures.h"
@@ -182,7 +183,7 @@ private slots:
     QCOMPARE(pics->icon().pixmap(256).size(), QSize(256, 256));
   }
 
-  // The cabinet's openings must sit exactly behind the five reel windows.
+  // The cabinet's openings must sit exactly behind the five reel windows, framed by the cabinet.
   void backgroundOpensBehindEachReelWindow_data() {
     QTest::addColumn<int>("left");
     for (int left : {67, 203, 339, 475, 610}) QTest::newRow(qPrintable(QString::number(left))) << left;
@@ -192,7 +193,41 @@ private slots:
     const QImage bg = image(pics->background());
     for (const QPoint p : {QPoint(left, 68), QPoint(left + 124, 68), QPoint(left, 442), QPoint(left + 124, 442)})
       QVERIFY2(qGray(bg.pixel(p)) < 20, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
-    QVERIFY(qGray(bg.pixel(left - 4, 60)) >= 20 || qGray(bg.pixel(left + 62, 60)) >= 20);
+    QVERIFY(qGray(bg.pixel(left - 5, 200)) >= 20);
+  }
+
+  // The game writes each meter's caption and digits on a window of the head band: the glass must
+  // stay dark under them, inside a visible rim; the win meter's glows red and is rimmed brighter.
+  void meterWindowsCarryTheMeters_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::newRow("CREDIT") << 67 << 277;
+    QTest::newRow("WIN") << 287 << 497;
+    QTest::newRow("LAST BET") << 507 << 717;
+  }
+  void meterWindowsCarryTheMeters() {
+    QFETCH(int, left);
+    QFETCH(int, right);
+    const QImage bg = image(pics->background());
+    int brightest = 0;
+    for (int y = 8; y <= 58; ++y)
+      for (int x = left + 4; x <= right - 4; ++x) brightest = std::max(brightest, qGray(bg.pixel(x, y)));
+    QVERIFY2(brightest < 70, qPrintable(QStringLiteral("glass as light as %1").arg(brightest)));
+    QVERIFY(qGray(bg.pixel((left + right) / 2, 4)) >= 70);
+    QVERIFY(qGray(bg.pixel(left, 33)) >= 70);
+  }
+
+  void winMeterStandsOut() {
+    const QImage bg = image(pics->background());
+    const auto redness = [&bg](int left, int right) {
+      double sum = 0;
+      for (int y = 8; y <= 58; ++y)
+        for (int x = left + 4; x <= right - 4; ++x) sum += qRed(bg.pixel(x, y)) - qBlue(bg.pixel(x, y));
+      return sum / ((right - left - 7) * 51);
+    };
+    QVERIFY(redness(287, 497) > redness(67, 277) + 5);
+    QVERIFY(redness(287, 497) > redness(507, 717) + 5);
+    QVERIFY(qGray(bg.pixel(392, 4)) > qGray(bg.pixel(172, 4)) + 40);
   }
 
   void hiDpiRendersDevicePixels_data() {

@@ -289,9 +289,71 @@ def buttons():
     return out
 
 
-SCREEN_W, SCREEN_H = 813, 600
+SCREEN_W, SCREEN_H = 813, 556
 REEL_LEFTS = [67, 203, 339, 475, 610]
 REEL_TOP, REEL_W, REEL_H = 68, 125, 375
+# The game's three meters (credit, win, last bet) stand in these windows of the head band: left, right.
+METER_SPANS = [(67, 277), (287, 497), (507, 717)]
+METER_TOP, METER_BOTTOM = 4, 62
+WIN_METER = 1
+
+
+def meter_window(sh, left, right, win):
+    """A recessed window of dark smoky glass with a thin gold rim and a faint glow rising from below;
+    the win meter's is brighter rimmed and glows red. The game writes caption and digits on it."""
+    w, h = right - left, METER_BOTTOM - METER_TOP
+    x, y = left, METER_TOP
+    glass = sh.linear("meter-glass", [(0, "#05020a"), (0.55, "#120818"), (1, "#1c0c22")])
+    rim = (sh.linear("meter-rim-win", [(0, "#fffbe0"), (0.3, "#ffd060"), (0.7, "#c87818"), (1, "#fff0a0")], x2=1, y2=1)
+           if win else sh.linear("meter-rim", [(0, "#e8c878"), (0.35, "#a87420"), (0.7, "#5a3408"), (1, "#c89838")], x2=1, y2=1))
+    tint = ("#ff2a1a", 0.34) if win else ("#ff9a30", 0.12)
+    glow = sh.radial(f"meter-glow-{tint[0][1:]}", [(0, tint[0], tint[1]), (0.6, tint[0], tint[1] * 0.35), (1, tint[0], 0)],
+                     cx=0.5, cy=1, r=0.75)
+    recess = sh.linear("meter-recess", [(0, "#000000", 0.85), (1, "#000000", 0)])
+    sheen = sh.linear("meter-sheen", [(0, "#ffffff", 0.07), (1, "#ffffff", 0)], x2=0.3, y2=1)
+    out = ""
+    if win:
+        halo = sh.radial("meter-win-halo", [(0, "#ff1a0a", 0.55), (0.7, "#c00000", 0.2), (1, "#c00000", 0)])
+        out += f'<ellipse cx="{f(x + w / 2)}" cy="{f(y + h / 2)}" rx="{f(w * 0.62)}" ry="{f(h * 0.95)}" fill="{halo}"/>'
+    # The bevel: dark where the bezel turns down into the glass.
+    out += f'<rect x="{f(x - 1.5)}" y="{f(y - 1.5)}" width="{f(w + 3)}" height="{f(h + 3)}" rx="7" fill="#000000" opacity="0.7"/>'
+    out += f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="6" fill="{glass}"/>'
+    out += f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="6" fill="{glow}"/>'
+    out += f'<rect x="{x}" y="{y}" width="{w}" height="9" rx="6" fill="{recess}"/>'
+    out += f'<path d="M{x + 6},{y + 1} L{f(x + w * 0.55)},{y + 1} L{f(x + w * 0.4)},{f(y + h * 0.45)} L{x + 2},{f(y + h * 0.45)} Z" fill="{sheen}"/>'
+    # An etched line under the caption, and the rim.
+    out += (f'<path d="M{x + 14},{y + 16.5} L{x + w - 14},{y + 16.5}" stroke="{"#ff8a60" if win else "#c9a45c"}" '
+            f'stroke-width="0.6" opacity="0.3"/>')
+    out += (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="6" fill="none" stroke="{rim}" '
+            f'stroke-width="{2 if win else 1.2}"/>')
+    return out
+
+
+def head_band(sh, rim):
+    """The cabinet's head: a bezel rising from the cabinet's top that holds the three meter windows."""
+    bezel = sh.linear("head-bezel", [(0, "#140a1a"), (0.6, "#2e1e36"), (1, "#3a2a40")])
+    left, right = METER_SPANS[0][0] - 6, METER_SPANS[-1][1] + 6
+    out = (f'<rect x="{left}" y="-8" width="{right - left}" height="{METER_BOTTOM + 12}" rx="9" fill="{bezel}" '
+           f'stroke="{rim}" stroke-width="3"/>')
+    for i, (l, r) in enumerate(METER_SPANS):
+        out += meter_window(sh, l, r, i == WIN_METER)
+    # Rivets in the narrow strips between the windows.
+    for (_, r), (l, _) in zip(METER_SPANS, METER_SPANS[1:]):
+        for y in (14, 33, 52):
+            out += f'<circle cx="{f((r + l) / 2)}" cy="{y}" r="2" fill="#c88a20" stroke="#3a2008" stroke-width="0.8"/>'
+    return out
+
+
+def nameplate(sh, rim):
+    """A small engraved brass plate with the game's name, in the free corner of the control panel."""
+    x, y, w, h = 747, 505, 56, 24
+    brass = sh.linear("nameplate", [(0, "#c89a4a"), (0.5, "#8a6224"), (1, "#4a300c")])
+    out = f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="4" fill="{brass}" stroke="{rim}" stroke-width="1.2"/>'
+    out += f'<rect x="{x + 2.5}" y="{y + 2.5}" width="{w - 5}" height="{h - 5}" rx="2.5" fill="none" stroke="#2a1806" stroke-width="0.6" opacity="0.6"/>'
+    # Engraved: the letters cut dark, their lower edge catching the light.
+    out += text(x + w / 2, y + 17.2, "MURKO", 11, "#fff0c0", family=SERIF, opacity=0.45, extra=' letter-spacing="0.6"')
+    out += text(x + w / 2, y + 16.5, "MURKO", 11, "#1a0c02", family=SERIF, extra=' letter-spacing="0.6"')
+    return out
 
 
 def background(sh):
@@ -333,17 +395,6 @@ def background(sh):
     for x in REEL_LEFTS[1:]:
         for y in (80, 255, 430):
             out += f'<circle cx="{x - 6}" cy="{y}" r="2.2" fill="#c88a20" stroke="#3a2008" stroke-width="0.8"/>'
-    for x, length in [(120, 10), (260, 16), (420, 8), (560, 14), (700, 11)]:
-        out += drip(x, 58, length, 4.5, "#9a0008")
-    # Title between the candles.
-    title = sh.linear("title-blood", [(0, "#ff6a5a"), (0.5, "#c0000a"), (1, "#4a0000")])
-    plaque = sh.linear("plaque", [(0, "#2a1030"), (1, "#0a0410")])
-    out += f'<path d="M250,4 L563,4 L583,24 L563,48 L250,48 L230,24 Z" fill="{plaque}" stroke="{rim}" stroke-width="2.5"/>'
-    out += text(406.5, 41, "MURKO", 40, title, family=SERIF, outline="#000000", outline_w=5, extra=' letter-spacing="6"')
-    for x, length in [(352, 9), (392, 14), (446, 7)]:
-        out += drip(x, 40, length, 3.5, "#b0000a")
-    for x, y, s, flap in [(170, 20, 26, 0.5), (205, 36, 16, -0.6), (630, 18, 24, -0.4), (668, 34, 15, 0.7)]:
-        out += bat(x, y, s, "#000000", flap)
     # Candles above the marker columns.
     wax = sh.linear("wax", [(0, "#f4ecd8"), (1, "#a89870")], x2=1, y2=0)
     candle_glow = sh.radial("candle-glow", [(0, "#ffd070", 0.7), (0.4, "#ff9a20", 0.25), (1, "#ff9a20", 0)])
@@ -354,15 +405,20 @@ def background(sh):
         out += f'<path d="{flame(cx, 20, 8, 16)}" fill="{flame_fill}"/>'
         out += drip(cx - 4, 22, 6, 3, "#e8dcc0", highlight=False)
     out += cobweb(0, 0, 70, opacity=0.35) + cobweb(w, 0, 70, flip_x=True, opacity=0.35)
-    # The control panel below the reels.
+    out += head_band(sh, rim)
+    # Blood running from under the meters down towards the reels.
+    for x, length in [(120, 8), (262, 12), (420, 6), (560, 11), (700, 9)]:
+        out += drip(x, METER_BOTTOM, length, 4, "#9a0008")
+    # The control panel below the reels, its lower rim just inside the window.
     panel = sh.linear("control-panel", [(0, "#24102c"), (1, "#08030c")])
-    out += f'<rect x="4" y="470" width="{w - 8}" height="{h - 474}" rx="12" fill="{panel}" stroke="{rim}" stroke-width="3"/>'
+    out += f'<rect x="4" y="470" width="{w - 8}" height="{h - 475}" rx="12" fill="{panel}" stroke="{rim}" stroke-width="3"/>'
     out += f'<rect x="12" y="478" width="{w - 24}" height="{h - 490}" rx="8" fill="none" stroke="#000000" stroke-width="2" stroke-opacity="0.6"/>'
     bone = sh.radial("panel-skull", [(0, "#f4ead0"), (1, "#8a7a5a")], cy=0.35)
     for cx in (30, w - 30):
         out += f'<path d="{symbols.skull_shape(cx, 455, 26)}" fill="{bone}" stroke="#000000" stroke-width="1"/>'
         out += f'<circle cx="{cx - 5}" cy="469" r="3.5" fill="#000000"/><circle cx="{cx + 5}" cy="469" r="3.5" fill="#000000"/>'
         out += f'<path d="M{cx},473 L{cx - 2},477 L{cx + 2},477 Z" fill="#000000"/>'
+    out += nameplate(sh, rim)
     return out
 
 
