@@ -1,9 +1,7 @@
 #include "art/pictures.h"
 
 #include <QPainter>
-#include <atomic>
-#include <thread>
-#include <vector>
+#include <QtConcurrent>
 
 #include "art/sheet.h"
 #include "core/tables.h"
@@ -24,6 +22,9 @@ constexpr int kDevilFrames = 17;
 constexpr std::array<int, 4> kMultipliers = {2, 3, 5, 10};
 constexpr int kBadgeFrames = 4;
 constexpr int kPanelFrames = 15;
+constexpr std::array<const char*, 9> kCardIds = {"ace-hearts", "ace-clubs", "ace-diamonds", "ace-spades", "joker",
+                                                 "tile-hearts", "tile-clubs", "tile-diamonds", "tile-spades"};
+constexpr std::array<const char*, 2> kBannerIds = {"banner-win", "banner-lose"};  // in the order of Banner
 constexpr int kIconPixels = 256;
 
 using Images = QList<QImage>;
@@ -32,6 +33,13 @@ Images renderAll(const Sheet& sheet, const QStringList& ids, qreal dpr) {
   Images out;
   out.reserve(ids.size());
   for (const QString& id : ids) out.append(sheet.render(id, dpr));
+  return out;
+}
+
+template <std::size_t N>
+QStringList idList(const std::array<const char*, N>& ids) {
+  QStringList out;
+  for (const char* id : ids) out.append(QString::fromLatin1(id));
   return out;
 }
 
@@ -72,14 +80,15 @@ Images renderSymbols(qreal dpr) {
   return out;
 }
 
-// Frames 1..19, frame 19 again as picture 20, the highlight as picture 21.
+// Frames 1..19, then frame 19 again as picture 20.
 Images renderScatter(qreal dpr) {
-  const Sheet sheet = Sheet::named(QStringLiteral("scatter"));
-  Images out = renderAll(sheet, numbered(QStringLiteral("moon"), kMoonFrames), dpr);
+  Images out = renderAll(Sheet::named(QStringLiteral("scatter")), numbered(QStringLiteral("moon"), kMoonFrames), dpr);
   const QImage last = out.back();
-  out << last << sheet.render(QStringLiteral("highlight"), dpr);
+  out << last;
   return out;
 }
+
+Images renderHighlight(qreal dpr) { return {Sheet::named(QStringLiteral("scatter")).render(QStringLiteral("highlight"), dpr)}; }
 
 Images renderWild(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("wild"));
@@ -100,18 +109,14 @@ Images renderPanel(qreal dpr) {
   return renderAll(Sheet::named(QStringLiteral("freespins")), ids, dpr);
 }
 
-Images renderCards(qreal dpr) {
-  return renderAll(Sheet::named(QStringLiteral("cards")),
-                   {QStringLiteral("ace-hearts"), QStringLiteral("ace-clubs"), QStringLiteral("ace-diamonds"),
-                    QStringLiteral("ace-spades"), QStringLiteral("joker"), QStringLiteral("tile-hearts"),
-                    QStringLiteral("tile-clubs"), QStringLiteral("tile-diamonds"), QStringLiteral("tile-spades")},
-                   dpr);
-}
+Images renderCards(qreal dpr) { return renderAll(Sheet::named(QStringLiteral("cards")), idList(kCardIds), dpr); }
 
-// Banners win and lose, then each button as normal, pressed, disabled.
+Images renderBanners(qreal dpr) { return renderAll(Sheet::named(QStringLiteral("buttons")), idList(kBannerIds), dpr); }
+
+// Each button as normal, pressed, disabled.
 Images renderButtons(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("buttons"));
-  Images out{sheet.render(QStringLiteral("banner-win"), dpr), sheet.render(QStringLiteral("banner-lose"), dpr)};
+  Images out;
   for (const char* id : kButtonIds) {
     const QImage normal = sheet.render(QString::fromLatin1(id), dpr);
     out << normal << pressedLook(normal) << disabledLook(normal);
@@ -132,47 +137,46 @@ QList<QPixmap> pixmaps(Images images) {
   return out;
 }
 
-// The longest jobs come first, so that the workers finish together.
-constexpr std::array<Images (*)(qreal), 8> kJobs = {renderSymbols, renderWild, renderPanel, renderButtons,
-                                                    renderScreen, renderScatter, renderMarkers, renderCards};
+using Job = Images (*)(qreal);
 
-std::array<Images, kJobs.size()> renderEverything(qreal dpr) {
-  std::array<Images, kJobs.size()> results;
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t job = next++; job < kJobs.size(); job = next++) results[job] = kJobs[job](dpr);
-  };
-  const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, kJobs.size() - 1);
-  std::vector<std::jthread> threads;
-  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  return results;  // the threads join as they go out of scope
-}
+// What the first frame shows, the longest jobs first so that the threads finish together.
+enum FirstFrame { Symbols, Screen, Buttons, Markers, Highlight };
+const QList<Job> kFirstFrame = {renderSymbols, renderScreen, renderButtons, renderMarkers, renderHighlight};
 
 }  // namespace
 
 Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
   initPictureResources();
-  // Rendering happens on worker threads into images; pixmaps are made here, on the GUI thread.
-  auto [symbols, wild, panel, buttons, screen, scatter, markers, cards] = renderEverything(dpr_);
-  QList<QPixmap> symbolPixmaps = pixmaps(std::move(symbols));
+  workers_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+  // Rendering happens into images on every core; pixmaps are made here, on the GUI thread.
+  QList<Images> first = QtConcurrent::blockingMapped(kFirstFrame, [dpr = dpr_](Job job) { return job(dpr); });
+
+  QList<QPixmap> symbolPixmaps = pixmaps(std::move(first[Symbols]));
   for (std::size_t i = 0; i < reels_.size(); ++i) reels_[i] = symbolPixmaps[kSymbolCount + static_cast<qsizetype>(i)];
   symbolPixmaps.resize(kSymbolCount);
   symbols_ = PictureList(QStringLiteral("symbols"), symbolPixmaps);
-  imageList1_ = PictureList(QStringLiteral("ImageList1"), pixmaps(std::move(scatter)));
-  imageList2_ = PictureList(QStringLiteral("ImageList2"), pixmaps(std::move(wild)));
-  imagefreespins_ = PictureList(QStringLiteral("imagefreespins"), pixmaps(std::move(panel)));
-  linepics_ = PictureList(QStringLiteral("linepics"), pixmaps(std::move(markers)));
-  imagelistcards_ = PictureList(QStringLiteral("imagelistcards"), pixmaps(std::move(cards)));
-
-  const QList<QPixmap> buttonPixmaps = pixmaps(std::move(buttons));
-  banners_ = {buttonPixmaps[0], buttonPixmaps[1]};
+  linepics_ = PictureList(QStringLiteral("linepics"), pixmaps(std::move(first[Markers])));
+  const QList<QPixmap> buttonPixmaps = pixmaps(std::move(first[Buttons]));
   for (std::size_t b = 0; b < buttons_.size(); ++b)
-    for (std::size_t s = 0; s < 3; ++s) buttons_[b][s] = buttonPixmaps[static_cast<qsizetype>(2 + 3 * b + s)];
-
-  const QList<QPixmap> screenPixmaps = pixmaps(std::move(screen));
+    for (std::size_t s = 0; s < 3; ++s) buttons_[b][s] = buttonPixmaps[static_cast<qsizetype>(3 * b + s)];
+  const QList<QPixmap> screenPixmaps = pixmaps(std::move(first[Screen]));
   background_ = screenPixmaps[0];
   icon_ = QIcon(screenPixmaps[1]);
+
+  // The rest on the worker: first what the game screen's hidden panels show, then what a spin shows.
+  const auto later = [this](Job job) { return QtConcurrent::run(&workers_, job, dpr_); };
+  imagelistcards_ = PictureList(QStringLiteral("imagelistcards"), later(renderCards), static_cast<int>(kCardIds.size()));
+  banners_ = PictureList(QStringLiteral("banners"), later(renderBanners), static_cast<int>(kBannerIds.size()));
+  imagefreespins_ = PictureList(QStringLiteral("imagefreespins"), later(renderPanel), kPanelFrames);
+  imageList1_ = PictureList(QStringLiteral("ImageList1"), later(renderScatter), kMoonFrames + 1,
+                            pixmaps(std::move(first[Highlight])));
+  imageList2_ = PictureList(QStringLiteral("ImageList2"), later(renderWild),
+                            kDevilFrames + kBadgeFrames * static_cast<int>(kMultipliers.size()));
+}
+
+void Pictures::waitUntilComplete() const {
+  for (const PictureList* list : {&imageList1_, &imageList2_, &imagelistcards_, &banners_, &imagefreespins_})
+    list->waitUntilReady();
 }
 
 QPixmap Pictures::reel(int n) const {

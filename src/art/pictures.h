@@ -1,8 +1,11 @@
 #pragma once
 // Every picture of the game, rendered once at start-up from the SVG sheets of the resources,
-// crisp at the screen's device pixel ratio.
+// crisp at the screen's device pixel ratio. What the first frame shows is ready when the
+// constructor returns; the rest renders on a worker meanwhile, and a look at a picture of
+// it waits until it is done.
 #include <QIcon>
 #include <QPixmap>
+#include <QThreadPool>
 #include <array>
 
 #include "art/picturelist.h"
@@ -40,16 +43,18 @@ public:
   explicit Pictures(qreal devicePixelRatio = 1.0);
 
   qreal devicePixelRatio() const { return dpr_; }
+  // Waits until every picture is rendered; call it on the GUI thread.
+  void waitUntilComplete() const;
 
   // Payline markers: 1..25 played, 26..50 the same lines not played.
   const PictureList& linepics() const { return linepics_; }
-  // Scatter frames 1..19 (20 repeats 19); 21 is the neutral cell highlight, clear inside.
+  // Scatter frames 1..19 (20 repeats 19), rendered later; 21 is the neutral cell highlight, clear inside.
   const PictureList& ImageList1() const { return imageList1_; }
-  // Wild frames 1..17; badges of x2 18..21, x3 22..25, x5 26..29, x10 30..33, clear around the badge.
+  // Rendered later. Wild frames 1..17; badges of x2 18..21, x3 22..25, x5 26..29, x10 30..33, clear around the badge.
   const PictureList& ImageList2() const { return imageList2_; }
-  // The free-spin panel: 1 its background, 2..15 the frames laid over it.
+  // Rendered later. The free-spin panel: 1 its background, 2..15 the frames laid over it.
   const PictureList& imagefreespins() const { return imagefreespins_; }
-  // Aces of hearts, clubs, diamonds, spades; the joker; the suit tiles in the same order.
+  // Rendered later. Aces of hearts, clubs, diamonds, spades; the joker; the suit tiles in the same order.
   const PictureList& imagelistcards() const { return imagelistcards_; }
   // The twelve symbols in the order of Symbol.
   const PictureList& symbols() const { return symbols_; }
@@ -57,7 +62,8 @@ public:
   QPixmap symbol(Symbol s) const { return symbols_.picture(symbolIndex(s) + 1); }
   // The strip picture of reel 1..5 (`reel1` .. `reel5`); null for any other reel.
   QPixmap reel(int n) const;
-  QPixmap banner(Banner b) const { return banners_[static_cast<std::size_t>(b)]; }
+  // Rendered later.
+  QPixmap banner(Banner b) const { return banners_.picture(static_cast<int>(b) + 1); }
   QPixmap button(Button b, ButtonState state = ButtonState::Normal) const;
   // A button's normal and disabled looks as one icon, for a QAbstractButton to pick from.
   QIcon buttonIcon(Button b) const;
@@ -66,9 +72,11 @@ public:
 
 private:
   qreal dpr_;
-  PictureList linepics_, imageList1_, imageList2_, imagefreespins_, imagelistcards_, symbols_;
+  // One thread fewer than the cores, so that the GUI thread keeps a core while the rest renders;
+  // destroying the pool waits for its work.
+  QThreadPool workers_;
+  PictureList linepics_, imageList1_, imageList2_, imagefreespins_, imagelistcards_, symbols_, banners_;
   std::array<QPixmap, 5> reels_;
-  std::array<QPixmap, 2> banners_;
   std::array<std::array<QPixmap, 3>, kButtonCount> buttons_;
   QPixmap background_;
   QIcon icon_;

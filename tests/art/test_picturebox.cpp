@@ -1,6 +1,8 @@
-// Picture lists with hand-made pictures: numbering, the overlay operation, and the picture box
-// that remembers what it shows.
+// Picture lists with hand-made pictures: numbering, the overlay operation, pictures that arrive
+// later, and the picture box that remembers what it shows.
+#include <QPromise>
 #include <QtTest>
+#include <thread>
 
 #include "art/picturebox.h"
 #include "art/picturelist.h"
@@ -66,6 +68,42 @@ private slots:
     QVERIFY(list.overlay(0, 2).isNull());
     QVERIFY(list.overlay(4, 1).isNull());
     QCOMPARE(at(list.overlay(1, 9), kSize.width() - 1, 0), QColor(Qt::red));
+  }
+
+  // ImageList1's shape: pending frames first, a picture that is there at once after them.
+  void pendingPicturesArriveOnFirstLook() {
+    QPromise<QList<QImage>> promise;
+    promise.start();
+    const PictureList later(QStringLiteral("ImageList1"), promise.future(), 2, {solid(Qt::green)});
+    QCOMPARE(later.count(), 3);
+    QVERIFY(!later.isReady(1));
+    QVERIFY(!later.isReady(2));
+    QVERIFY(later.isReady(3));
+    QCOMPARE(at(later.picture(3), 0, 0), QColor(Qt::green));
+    const PictureList copy = later;  // taken before the pictures arrive, as a caller might
+    promise.addResult(QList<QImage>{solid(Qt::red).toImage(), rightHalf(Qt::blue).toImage()});
+    promise.finish();
+    QVERIFY(later.isReady(1));
+    QCOMPARE(at(later.picture(1), 0, 0), QColor(Qt::red));
+    QCOMPARE(at(later.overlay(3, 2), 0, 0), QColor(Qt::green));
+    QCOMPARE(at(copy.picture(2), kSize.width() - 1, 0), QColor(Qt::blue));
+    QCOMPARE(at(copy.picture(1), 0, 0), QColor(Qt::red));
+    QCOMPARE(copy.size(), kSize);
+  }
+
+  void aLookAtAPendingPictureWaitsForIt() {
+    QPromise<QList<QImage>> promise;
+    promise.start();
+    const PictureList later(QStringLiteral("imagelistcards"), promise.future(), 1);
+    std::thread renderer([&promise] {
+      QThread::msleep(50);
+      promise.addResult(QList<QImage>{solid(Qt::red).toImage()});
+      promise.finish();
+    });
+    const QPixmap first = later.picture(1);
+    renderer.join();
+    QCOMPARE(at(first, 0, 0), QColor(Qt::red));
+    QVERIFY(later.picture(2).isNull());
   }
 
   void boxRemembersListAndNumber() {

@@ -1,5 +1,5 @@
 // The picture lists as the game addresses them: counts, sizes, strips, overlays, button looks,
-// the cabinet's layout, HiDPI.
+// the cabinet's layout, what is ready for the first frame, HiDPI.
 #include <QtTest>
 
 #include "art/pictures.h"
@@ -228,6 +228,20 @@ private slots:
     QVERIFY(redness(287, 497) > redness(67, 277) + 5);
     QVERIFY(redness(287, 497) > redness(507, 717) + 5);
     QVERIFY(qGray(bg.pixel(392, 4)) > qGray(bg.pixel(172, 4)) + 40);
+  }
+
+  // Everything the first frame shows can be had at once; after the wait, so can everything else.
+  void firstFrameIsReadyAndTheRestFollows() {
+    const Pictures fresh(1.0);
+    for (int n = 1; n <= 50; ++n) QVERIFY(fresh.linepics().isReady(n));
+    for (int n = 1; n <= kSymbolCount; ++n) QVERIFY(fresh.symbols().isReady(n));
+    QVERIFY(fresh.ImageList1().isReady(21));
+    QCOMPARE(fresh.ImageList1().count(), 21);
+    QCOMPARE(fresh.imagelistcards().count(), 9);
+    fresh.waitUntilComplete();
+    for (const PictureList* l : {&fresh.ImageList1(), &fresh.ImageList2(), &fresh.imagefreespins(), &fresh.imagelistcards()})
+      for (int n = 1; n <= l->count(); ++n) QVERIFY(l->isReady(n));
+    QCOMPARE(fresh.banner(Banner::Lose).size(), kBannerSize);
   }
 
   void hiDpiRendersDevicePixels_data() {
