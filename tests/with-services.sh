@@ -16,7 +16,7 @@ trap cleanup EXIT
 # A free display number: the first without a lock file.
 display=90
 while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-Xvfb ":${display}" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb ":${display}" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export MURKO_TEST_DISPLAY=":${display}"
 export DISPLAY=":${display}"

@@ -35,10 +35,9 @@ long residentKiB(pid_t pid) {
 }
 
 // Starts the program in a fresh HOME and returns the seconds until its window is painted.
-double firstFrame(const char* program, Display* display, long& rssKiB) {
+double firstFrame(const char* program, Display* display, unsigned long before, long& rssKiB) {
   char home[] = "/tmp/murko-bench-home.XXXXXX";
   if (!mkdtemp(home)) return -1;
-  const unsigned long before = pixelAt(display, 400, 300);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -62,7 +61,7 @@ double firstFrame(const char* program, Display* display, long& rssKiB) {
   waitpid(pid, nullptr, 0);
   std::system((std::string("rm -rf ") + home).c_str());
   // Let the screen go back to its root colour before the next start.
-  for (int i = 0; i < 200 && pixelAt(display, 400, 300) != before; ++i)
+  for (int i = 0; i < 2000 && pixelAt(display, 400, 300) != before; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   return seconds;
 }
@@ -73,9 +72,11 @@ void BM_FirstFrame(benchmark::State& state, const char* program) {
     state.SkipWithError("no X display (run through make bench)");
     return;
   }
+  // The root window's colour where the windows will paint, taken while no window is there.
+  static const unsigned long root = pixelAt(display, 400, 300);
   long rss = 0;
   for (auto _ : state) {
-    const double seconds = firstFrame(program, display, rss);
+    const double seconds = firstFrame(program, display, root, rss);
     if (seconds < 0) {
       state.SkipWithError("the window never painted");
       break;
@@ -87,9 +88,9 @@ void BM_FirstFrame(benchmark::State& state, const char* program) {
 }
 
 BENCHMARK_CAPTURE(BM_FirstFrame, game, MURKO_BINARY)->UseManualTime()->Iterations(1)->Repetitions(7)
-    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstFrame, bare_qt_window, BARE_WINDOW_BINARY)->UseManualTime()->Iterations(1)->Repetitions(7)
-    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

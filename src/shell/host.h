@@ -38,6 +38,8 @@ class Host {
   virtual void yield() = 0;
   // Draw what changed, then block the UI thread for ms milliseconds.
   virtual void sleep(int ms) = 0;
+  // Waits (half a second at most) for the window system to show a new window, then paints it.
+  virtual void paintWhenShown(QWidget& window) = 0;
   // Milliseconds since an arbitrary epoch; whole seconds of wall-clock time line up with
   // multiples of 1000 (the free-spin pause counts second boundaries).
   virtual std::int64_t now() = 0;

@@ -189,8 +189,7 @@ void MurkoScreen::buildPanels() {
   pannomoney->hide();
   panfreespins = new art::PictureBox(centralWidget());
   panfreespins->setObjectName("panfreespins");
-  panfreespins->setPicture(art.imagefreespins(), 1);
-  const QSize panel = panfreespins->sizeHint();
+  const QSize panel = art::kPanelSize;
   panfreespins->setGeometry((px(kWidthTwips) - panel.width()) / 2, px(kReelTopTwips) + (375 - panel.height()) / 2,
                             panel.width(), panel.height());
   panfreespins->hide();
@@ -202,9 +201,7 @@ void MurkoScreen::buildGamblePanel() {
   placeTwips(pandouble, 1010, kReelTopTwips, 10015, 5625);
   piccardholder = new art::PictureBox(pandouble);
   piccardholder->setObjectName("piccardholder");
-  piccardholder->setPicture(art.imagelistcards(), 5);
-  piccardholder->move(24, 24);
-  piccardholder->resize(piccardholder->sizeHint());
+  piccardholder->setGeometry(QRect(QPoint(24, 24), art::kCardSize));
   const auto label = [&](const char* name, int y) {
     auto* l = new QLabel(pandouble);
     l->setObjectName(name);
@@ -227,20 +224,16 @@ void MurkoScreen::buildGamblePanel() {
   for (int i = 1; i <= 4; ++i) {
     suitbet[i] = new PictureButton(pandouble);
     suitbet[i]->setObjectName(QString("suitbet(%1)").arg(i));
-    const QPixmap tile = art.imagelistcards().picture(i + 5);
-    suitbet[i]->setFaces({tile, tile, tile});
-    suitbet[i]->setGeometry(QRect(QPoint(170 + (i - 1) * 52, 190), suitbet[i]->sizeHint()));
+    suitbet[i]->setGeometry(QRect(QPoint(170 + (i - 1) * 52, 190), art::kTileSize));
   }
   cancelbet = button("cancelbet", art::Button::Collect, 400, 130);
   gamblewin = new art::PictureBox(pandouble);
   gamblewin->setObjectName("gamblewin");
-  gamblewin->setPixmap(art.banner(art::Banner::Win));
-  gamblewin->setGeometry(QRect(QPoint(480, 40), gamblewin->sizeHint()));
+  gamblewin->setGeometry(QRect(QPoint(480, 40), art::kBannerSize));
   gamblewin->hide();
   gamblelose = new art::PictureBox(pandouble);
   gamblelose->setObjectName("gamblelose");
-  gamblelose->setPixmap(art.banner(art::Banner::Lose));
-  gamblelose->setGeometry(QRect(QPoint(480, 40), gamblelose->sizeHint()));
+  gamblelose->setGeometry(QRect(QPoint(480, 40), art::kBannerSize));
   gamblelose->hide();
   Lblpasthistory = new QLabel("past history", pandouble);
   Lblpasthistory->setObjectName("Lblpasthistory");
@@ -253,6 +246,19 @@ void MurkoScreen::buildGamblePanel() {
     historypic[i]->hide();
   }
   pandouble->hide();
+}
+
+// The hidden panels' pictures are still rendering when the first frame shows; they are
+// fetched once it is on screen.
+void MurkoScreen::loadPanelPictures() {
+  panfreespins->setPicture(art.imagefreespins(), 1);
+  piccardholder->setPicture(art.imagelistcards(), 5);
+  for (int i = 1; i <= 4; ++i) {
+    const QPixmap tile = art.imagelistcards().picture(i + 5);
+    suitbet[i]->setFaces({tile, tile, tile});
+  }
+  gamblewin->setPixmap(art.banner(art::Banner::Win));
+  gamblelose->setPixmap(art.banner(art::Banner::Lose));
 }
 
 void MurkoScreen::repaintReels() {

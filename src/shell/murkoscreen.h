@@ -106,6 +106,8 @@ class MurkoScreen : public QMainWindow {
 
   // Places a control at a position and size given in twips.
   static void placeTwips(QWidget* w, int left, int top, int width, int height);
+  // Pictures of the hidden panels, fetched after the first frame.
+  void loadPanelPictures();
   // The reel area and everything drawn over it, repainted now (an animation step).
   void repaintReels();
   void refreshLines() { lineLayer->refresh(); }

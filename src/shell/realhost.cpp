@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -52,6 +53,17 @@ void RealHost::yield() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 void RealHost::sleep(int ms) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void RealHost::paintWhenShown(QWidget& window) {
+  QWindow* handle = window.windowHandle();
+  if (!handle) return;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.start(500);
+  while (!handle->isExposed() && deadline.isActive())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+  window.repaint();
 }
 
 std::int64_t RealHost::now() { return QDateTime::currentMSecsSinceEpoch(); }

@@ -51,7 +51,7 @@ bool Shell::Form_Load() {
   const int screenTop = screen ? screen->availableGeometry().top() : 0;
   s.move(screenLeft, screenTop);
   s.show();
-  s.repaint();  // visible while the rest loads
+  g.host.paintWhenShown(s);  // visible while the rest loads
   g.host.loadSounds();
   m.playerslot = "1";
   loadPlayer(m, g.host.settings());
@@ -71,6 +71,7 @@ bool Shell::Form_Load() {
   g.sound(111);
   s.move(screenLeft, s.y());
   s.play[1]->setFocus();
+  s.loadPanelPictures();
   return true;
 }
 

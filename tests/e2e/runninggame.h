@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <csignal>
+
 namespace murko::e2e {
 inline QString binary() { return QStringLiteral(MURKO_BINARY); }
 
@@ -38,6 +40,7 @@ class RunningGame {
   }
   bool waitForWindow() {
     for (int i = 0; i < 100 && window.isEmpty(); ++i) {
+      if (process.state() != QProcess::Running) return false;
       window = run({"search", "--onlyvisible", "--pid", QString::number(process.processId()), "--name", "Current Player"}, env)
                    .section('\n', 0, 0);
       if (window.isEmpty()) QTest::qWait(100);
@@ -66,6 +69,11 @@ class RunningGame {
     run({"key", name}, env);
   }
   bool waitForExit(int ms = 10000) { return process.waitForFinished(ms); }
+  // Sends a signal to the game alone; never to a process group, whatever state the game is in.
+  bool signal(int sig) {
+    const qint64 pid = process.processId();
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), sig) == 0;
+  }
 
   QProcessEnvironment env;
   QProcess process;

@@ -98,7 +98,7 @@ void TestBadSettings::startsAndEnds() {
   }
   RunningGame game(home.path(), prefix);
   QVERIFY(game.waitForWindow());
-  ::kill(static_cast<pid_t>(game.process.processId()), SIGTERM);
+  QVERIFY(game.signal(SIGTERM));
   QVERIFY(game.waitForExit());
   QCOMPARE(game.process.exitStatus(), QProcess::NormalExit);
   QCOMPARE(game.process.exitCode(), 0);

@@ -34,7 +34,7 @@ void TestEndToEnd::firstRunEndsOnSigterm() {
   QTemporaryDir home;
   RunningGame game(home.path());
   QVERIFY(game.waitForWindow());
-  ::kill(static_cast<pid_t>(game.process.processId()), SIGTERM);
+  QVERIFY(game.signal(SIGTERM));
   QVERIFY(game.waitForExit());
   QCOMPARE(game.process.exitStatus(), QProcess::NormalExit);
   QCOMPARE(game.process.exitCode(), 0);
@@ -62,7 +62,7 @@ void TestEndToEnd::coinsAreStoredAndLoaded() {
   {
     RunningGame game(home.path());  // the stored credit is loaded again and kept
     QVERIFY(game.waitForWindow());
-    ::kill(static_cast<pid_t>(game.process.processId()), SIGHUP);
+    QVERIFY(game.signal(SIGHUP));
     QVERIFY(game.waitForExit());
   }
   QCOMPARE(stored(home.path(), "bank"), QString("200"));
@@ -91,7 +91,7 @@ void TestEndToEnd::killAfterASpinLosesNothing() {
   for (int i = 0; i < 5; ++i) game.clickTwips(kCoinLeft, kButtonRowA);
   game.key("space");
   for (int i = 0; i < 100 && stored(home.path(), "games") != "1"; ++i) QTest::qWait(100);
-  ::kill(static_cast<pid_t>(game.process.processId()), SIGKILL);
+  QVERIFY(game.signal(SIGKILL));
   QVERIFY(game.waitForExit());
   QCOMPARE(stored(home.path(), "games"), QString("1"));
   QCOMPARE(stored(home.path(), "wager"), QString("25"));
@@ -105,7 +105,7 @@ void TestEndToEnd::interruptEndsLikeTheOtherWays() {
   RunningGame game(home.path());
   QVERIFY(game.waitForWindow());
   game.clickTwips(kCoinLeft, kButtonRowA);
-  ::kill(static_cast<pid_t>(game.process.processId()), SIGINT);
+  QVERIFY(game.signal(SIGINT));
   QVERIFY(game.waitForExit());
   QCOMPARE(game.process.exitCode(), 0);
   QCOMPARE(stored(home.path(), "bank"), QString("20"));

@@ -11,6 +11,7 @@ const art::Pictures& testArtwork() {
 
 GameFixture::GameFixture() {
   game = std::make_unique<Game>(m, host, rng, testArtwork());
+  game->screen->loadPanelPictures();
   m.machinepay = 5;
   m.reelspeed = 1;
 }

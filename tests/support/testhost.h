@@ -25,6 +25,7 @@ class TestHost final : public Host {
 
   void yield() override;
   void sleep(int ms) override;
+  void paintWhenShown(QWidget&) override {}
   std::int64_t now() override { return now_; }
   void post(std::function<void()> fn) override { posted_.push_back(std::move(fn)); }
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
