@@ -4,15 +4,19 @@
 
 namespace murko::art {
 
-PictureList::PictureList(QString name, QList<QPixmap> pictures)
-    : name_(std::move(name)), shared_(std::make_shared<Shared>(Shared{std::move(pictures), {}, 0})) {}
+PictureList::PictureList(QString name, QList<QPixmap> pictures) : name_(std::move(name)) {
+  shared_->pictures = std::move(pictures);
+}
 
-PictureList::PictureList(QString name, QFuture<QList<QImage>> pending, int pendingCount, QList<QPixmap> pictures)
-    : name_(std::move(name)), shared_(std::make_shared<Shared>()) {
-  shared_->pictures.resize(pendingCount);
-  shared_->pictures.append(std::move(pictures));
-  shared_->pending = std::move(pending);
-  shared_->pendingCount = pendingCount;
+PictureList& PictureList::append(const QList<QPixmap>& pictures) {
+  shared_->pictures.append(pictures);
+  return *this;
+}
+
+PictureList& PictureList::appendPending(QFuture<QList<QImage>> pending, int count) {
+  shared_->pending.append({std::move(pending), shared_->pictures.size(), count});
+  shared_->pictures.resize(shared_->pictures.size() + count);
+  return *this;
 }
 
 QSize PictureList::size() const {
@@ -21,7 +25,7 @@ QSize PictureList::size() const {
 
 QPixmap PictureList::picture(int number) const {
   if (number < 1 || number > count()) return QPixmap();
-  if (number <= shared_->pendingCount) waitUntilReady();
+  if (const Batch* batch = batchOf(number)) take(*batch);
   return shared_->pictures[number - 1];
 }
 
@@ -37,17 +41,27 @@ QPixmap PictureList::overlay(int first, int second) const {
 }
 
 bool PictureList::isReady(int number) const {
-  if (!shared_ || number > shared_->pendingCount) return true;
-  return !shared_->pending.isValid() || shared_->pending.isFinished();
+  const Batch* batch = batchOf(number);
+  return !batch || batch->images.isFinished();
 }
 
 void PictureList::waitUntilReady() const {
-  if (!shared_ || !shared_->pending.isValid()) return;
+  while (!shared_->pending.isEmpty()) take(shared_->pending.constFirst());
+}
+
+const PictureList::Batch* PictureList::batchOf(int number) const {
+  const qsizetype index = number - 1;
+  for (const Batch& batch : std::as_const(shared_->pending))
+    if (index >= batch.first && index < batch.first + batch.count) return &batch;
+  return nullptr;
+}
+
+void PictureList::take(const Batch& batch) const {
+  Batch taken = shared_->pending.takeAt(&batch - shared_->pending.constData());
   // Taking the images leaves them with no other owner, so the pixmaps can adopt their memory.
-  QList<QImage> images = shared_->pending.takeResult();
-  const qsizetype delivered = std::min<qsizetype>(images.size(), shared_->pendingCount);
-  for (qsizetype i = 0; i < delivered; ++i)
-    shared_->pictures[i] = QPixmap::fromImage(std::move(images[i]), Qt::NoOpaqueDetection);
+  QList<QImage> images = taken.images.takeResult();
+  for (qsizetype i = 0; i < std::min(images.size(), taken.count); ++i)
+    shared_->pictures[taken.first + i] = QPixmap::fromImage(std::move(images[i]), Qt::NoOpaqueDetection);
 }
 
 }  // namespace murko::art

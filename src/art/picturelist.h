@@ -1,7 +1,7 @@
 #pragma once
 // A named, numbered list of pictures, addressed from 1 as the game addresses its image lists.
 // Some of its pictures may still be rendering elsewhere when the list is made: the first look
-// at one of them waits for them and turns them into pixmaps, so that must happen on the GUI thread.
+// at one of them waits for its batch and turns it into pixmaps, so that must happen on the GUI thread.
 #include <QFuture>
 #include <QImage>
 #include <QList>
@@ -14,12 +14,15 @@ namespace murko::art {
 class PictureList {
 public:
   PictureList() = default;
-  PictureList(QString name, QList<QPixmap> pictures);
-  // Pictures 1..`pendingCount` are the images `pending` delivers once rendered; `pictures` follow them.
-  PictureList(QString name, QFuture<QList<QImage>> pending, int pendingCount, QList<QPixmap> pictures = {});
+  explicit PictureList(QString name, QList<QPixmap> pictures = {});
+
+  // While the list is being made: adds pictures after those it has, or `count` pictures that
+  // `pending` delivers once they are rendered.
+  PictureList& append(const QList<QPixmap>& pictures);
+  PictureList& appendPending(QFuture<QList<QImage>> pending, int count);
 
   const QString& name() const { return name_; }
-  int count() const { return shared_ ? static_cast<int>(shared_->pictures.size()) : 0; }
+  int count() const { return static_cast<int>(shared_->pictures.size()); }
   // Logical size of picture 1; lists with mixed sizes (cards and suit tiles) report their first.
   QSize size() const;
   // Picture 1..count(); a null pixmap for any other number.
@@ -33,15 +36,22 @@ public:
   void waitUntilReady() const;
 
 private:
-  // Copies share this, so pending pictures are waited for and converted once for all of them.
+  struct Batch {
+    QFuture<QList<QImage>> images;
+    qsizetype first = 0;  // index of its first picture
+    qsizetype count = 0;
+  };
+  // Copies share this, so a batch is waited for and converted once for all of them.
   struct Shared {
     QList<QPixmap> pictures;
-    QFuture<QList<QImage>> pending;
-    int pendingCount = 0;
+    QList<Batch> pending;
   };
 
+  const Batch* batchOf(int number) const;
+  void take(const Batch& batch) const;
+
   QString name_;
-  std::shared_ptr<Shared> shared_;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
 }  // namespace murko::art

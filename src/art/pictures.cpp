@@ -88,7 +88,9 @@ Images renderScatter(qreal dpr) {
   return out;
 }
 
-Images renderHighlight(qreal dpr) { return {Sheet::named(QStringLiteral("scatter")).render(QStringLiteral("highlight"), dpr)}; }
+Images renderHighlight(qreal dpr) {
+  return {Sheet::named(QStringLiteral("scatter")).render(QStringLiteral("highlight"), dpr)};
+}
 
 Images renderWild(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("wild"));
@@ -104,7 +106,11 @@ Images renderMarkers(qreal dpr) {
 }
 
 Images renderPanel(qreal dpr) {
-  QStringList ids{QStringLiteral("panel")};
+  return {Sheet::named(QStringLiteral("freespins")).render(QStringLiteral("panel"), dpr)};
+}
+
+Images renderPanelFrames(qreal dpr) {
+  QStringList ids;
   for (int frame = 2; frame <= kPanelFrames; ++frame) ids << QStringLiteral("panel%1").arg(frame);
   return renderAll(Sheet::named(QStringLiteral("freespins")), ids, dpr);
 }
@@ -163,15 +169,18 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
   background_ = screenPixmaps[0];
   icon_ = QIcon(screenPixmaps[1]);
 
-  // The rest on the worker: first what the game screen's hidden panels show, then what a spin shows.
+  // The rest on the worker: first what the game screen's hidden panels show, then what a spin
+  // shows, the free-spin announcement last.
   const auto later = [this](Job job) { return QtConcurrent::run(&workers_, job, dpr_); };
-  imagelistcards_ = PictureList(QStringLiteral("imagelistcards"), later(renderCards), static_cast<int>(kCardIds.size()));
-  banners_ = PictureList(QStringLiteral("banners"), later(renderBanners), static_cast<int>(kBannerIds.size()));
-  imagefreespins_ = PictureList(QStringLiteral("imagefreespins"), later(renderPanel), kPanelFrames);
-  imageList1_ = PictureList(QStringLiteral("ImageList1"), later(renderScatter), kMoonFrames + 1,
-                            pixmaps(std::move(first[Highlight])));
-  imageList2_ = PictureList(QStringLiteral("ImageList2"), later(renderWild),
-                            kDevilFrames + kBadgeFrames * static_cast<int>(kMultipliers.size()));
+  const auto pending = [&later](const char* name, Job job, qsizetype count) {
+    return PictureList(QString::fromLatin1(name)).appendPending(later(job), static_cast<int>(count));
+  };
+  imagelistcards_ = pending("imagelistcards", renderCards, kCardIds.size());
+  banners_ = pending("banners", renderBanners, kBannerIds.size());
+  imagefreespins_ = pending("imagefreespins", renderPanel, 1);
+  imageList1_ = pending("ImageList1", renderScatter, kMoonFrames + 1).append(pixmaps(std::move(first[Highlight])));
+  imageList2_ = pending("ImageList2", renderWild, kDevilFrames + kBadgeFrames * static_cast<qsizetype>(kMultipliers.size()));
+  imagefreespins_.appendPending(later(renderPanelFrames), kPanelFrames - 1);
 }
 
 void Pictures::waitUntilComplete() const {

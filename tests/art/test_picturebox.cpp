@@ -70,11 +70,12 @@ private slots:
     QCOMPARE(at(list.overlay(1, 9), kSize.width() - 1, 0), QColor(Qt::red));
   }
 
-  // ImageList1's shape: pending frames first, a picture that is there at once after them.
+  // ImageList1's shape: frames still rendering, then a picture that is there at once.
   void pendingPicturesArriveOnFirstLook() {
     QPromise<QList<QImage>> promise;
     promise.start();
-    const PictureList later(QStringLiteral("ImageList1"), promise.future(), 2, {solid(Qt::green)});
+    PictureList later(QStringLiteral("ImageList1"));
+    later.appendPending(promise.future(), 2).append({solid(Qt::green)});
     QCOMPARE(later.count(), 3);
     QVERIFY(!later.isReady(1));
     QVERIFY(!later.isReady(2));
@@ -91,10 +92,28 @@ private slots:
     QCOMPARE(copy.size(), kSize);
   }
 
+  // imagefreespins' shape: a look at the first batch must not wait for the second.
+  void eachBatchArrivesOnItsOwn() {
+    QPromise<QList<QImage>> background, frames;
+    background.start();
+    frames.start();
+    PictureList panel(QStringLiteral("imagefreespins"));
+    panel.appendPending(background.future(), 1).appendPending(frames.future(), 2);
+    background.addResult(QList<QImage>{solid(Qt::red).toImage()});
+    background.finish();
+    QCOMPARE(at(panel.picture(1), 0, 0), QColor(Qt::red));
+    QVERIFY(!panel.isReady(2));
+    frames.addResult(QList<QImage>{solid(Qt::green).toImage(), solid(Qt::blue).toImage()});
+    frames.finish();
+    panel.waitUntilReady();
+    QCOMPARE(at(panel.picture(3), 0, 0), QColor(Qt::blue));
+  }
+
   void aLookAtAPendingPictureWaitsForIt() {
     QPromise<QList<QImage>> promise;
     promise.start();
-    const PictureList later(QStringLiteral("imagelistcards"), promise.future(), 1);
+    PictureList later(QStringLiteral("imagelistcards"));
+    later.appendPending(promise.future(), 1);
     std::thread renderer([&promise] {
       QThread::msleep(50);
       promise.addResult(QList<QImage>{solid(Qt::red).toImage()});

@@ -239,7 +239,8 @@ private slots:
     QCOMPARE(fresh.ImageList1().count(), 21);
     QCOMPARE(fresh.imagelistcards().count(), 9);
     fresh.waitUntilComplete();
-    for (const PictureList* l : {&fresh.ImageList1(), &fresh.ImageList2(), &fresh.imagefreespins(), &fresh.imagelistcards()})
+    for (const PictureList* l :
+         {&fresh.ImageList1(), &fresh.ImageList2(), &fresh.imagefreespins(), &fresh.imagelistcards()})
       for (int n = 1; n <= l->count(); ++n) QVERIFY(l->isReady(n));
     QCOMPARE(fresh.banner(Banner::Lose).size(), kBannerSize);
   }
