@@ -31,6 +31,7 @@ class RunningGame {
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     if (prefix.isEmpty()) process.start(binary(), {});
     else process.start(prefix.first(), prefix.mid(1) + QStringList{binary()});
+    process.waitForStarted();
   }
   ~RunningGame() {
     if (process.state() != QProcess::NotRunning) {
@@ -40,7 +41,7 @@ class RunningGame {
   }
   bool waitForWindow() {
     for (int i = 0; i < 100 && window.isEmpty(); ++i) {
-      if (process.state() != QProcess::Running) return false;
+      if (process.state() == QProcess::NotRunning) return false;
       window = run({"search", "--onlyvisible", "--pid", QString::number(process.processId()), "--name", "Current Player"}, env)
                    .section('\n', 0, 0);
       if (window.isEmpty()) QTest::qWait(100);
