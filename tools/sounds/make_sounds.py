@@ -73,11 +73,11 @@ class Track:
     def play(self, start, instrument, note, length=0.0, gain=1.0, **changes):
         """Adds one note of an instrument; note is a name or a frequency."""
         freq = hz(note) if isinstance(note, str) else note
-        spec = dict(instrument)
-        spec.update(changes)
-        voices = spec.pop("voices", (0.0,))
+        voice = dict(instrument)
+        voice.update(changes)
+        voices = voice.pop("voices", (0.0,))
         for cents in voices:
-            tone = render(self.rate, freq * 2.0 ** (cents / 1200.0), length, **spec)
+            tone = render(self.rate, freq * 2.0 ** (cents / 1200.0), length, **voice)
             self.add(start, tone, gain / len(voices))
 
 
