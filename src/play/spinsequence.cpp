@@ -47,11 +47,18 @@ void SpinSequence::payline_Click(int Index) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   if (Index >= 1 && Index <= 5) m.linesplayed = kLinesPlayed[Index - 1];
+  showLineMarkers();
+  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+}
+
+// Markers of played lines show their lit picture, the others their dim one; lin(26) is line 1's twin.
+void SpinSequence::showLineMarkers() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
   for (m.loopindex = 1; m.loopindex <= 25; ++m.loopindex) s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex);
   s.lin[26]->setPicture(g.art.linepics(), 1);
   for (m.loopindex = static_cast<std::int16_t>(m.linesplayed + 1); m.loopindex <= 25; ++m.loopindex)
     s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex + 25);
-  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
 }
 
 void SpinSequence::play_Click(int Index) {
@@ -74,8 +81,7 @@ void SpinSequence::play_Click(int Index) {
         s.pannomoney->show();
         s.COINSIN->setEnabled(true);
         s.notes->setEnabled(true);
-        for (int i = 1; i <= 6; ++i) s.play[i]->setEnabled(true);
-        for (int i = 1; i <= 5; ++i) s.payline[i]->setEnabled(true);
+        s.setBetButtonsEnabled(true);
         m.autoplay = 0;
         s.autoplayon->show();
         g.host.yield();
@@ -84,8 +90,7 @@ void SpinSequence::play_Click(int Index) {
     }
   }
   s.COINSIN->setEnabled(false);
-  for (int i = 1; i <= 6; ++i) s.play[i]->setEnabled(false);
-  for (int i = 1; i <= 5; ++i) s.payline[i]->setEnabled(false);
+  s.setBetButtonsEnabled(false);
   s.notes->setEnabled(false);
   s.tmrlineflash->setEnabled(false);
   s.Timerscatters->setEnabled(false);
@@ -106,8 +111,7 @@ void SpinSequence::play_Click(int Index) {
   g.host.yield();
   for (int i = 1; i <= 26; ++i) s.lin[i]->setEnabled(false);
   if (m.autoplay == 0) {
-    for (int i = 1; i <= 6; ++i) s.play[i]->setEnabled(true);
-    for (int i = 1; i <= 5; ++i) s.payline[i]->setEnabled(true);
+    s.setBetButtonsEnabled(true);
     s.COINSIN->setEnabled(true);
     s.notes->setEnabled(true);
   }

@@ -30,6 +30,7 @@ class SpinSequence {
   explicit SpinSequence(Game& game) : g(game) {}
 
   void payline_Click(int Index);
+  void showLineMarkers();
   void play_Click(int Index);
   void choosereel1();
   void choosereel2();

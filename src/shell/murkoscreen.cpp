@@ -10,6 +10,7 @@
 
 #include "art/pictures.h"
 #include "art/picturebox.h"
+#include "core/tables.h"
 #include "lines/paylinedrawing.h"
 
 namespace murko {
@@ -64,8 +65,6 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   setFixedSize(size());
 }
 
-void MurkoScreen::paintEvent(QPaintEvent* event) { QMainWindow::paintEvent(event); }
-
 void MurkoScreen::buildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("menubar");
@@ -100,7 +99,7 @@ void MurkoScreen::buildReels() {
   }
   for (int row = 1; row <= 3; ++row)
     for (int r = 1; r <= 5; ++r) {
-      const int cell = r % 2 == 1 ? 3 * (r - 1) + row : 3 * r + 1 - row;
+      const int cell = cellOf(r, row);
       auto* box = new art::PictureBox(surface);
       box->setObjectName(QString("flasher(%1)").arg(cell));
       placeTwips(box, kReelLeftTwips[r], kReelTopTwips + (row - 1) * 1875, 1875, 1875);
@@ -259,6 +258,11 @@ void MurkoScreen::loadPanelPictures() {
   }
   gamblewin->setPixmap(art.banner(art::Banner::Win));
   gamblelose->setPixmap(art.banner(art::Banner::Lose));
+}
+
+void MurkoScreen::setBetButtonsEnabled(bool on) {
+  for (int i = 1; i <= 6; ++i) play[i]->setEnabled(on);
+  for (int i = 1; i <= 5; ++i) payline[i]->setEnabled(on);
 }
 
 void MurkoScreen::repaintReels() {

@@ -106,6 +106,8 @@ class MurkoScreen : public QMainWindow {
 
   // Places a control at a position and size given in twips.
   static void placeTwips(QWidget* w, int left, int top, int width, int height);
+  // The six play buttons and the five payline buttons, all on or all off.
+  void setBetButtonsEnabled(bool on);
   // Pictures of the hidden panels, fetched after the first frame.
   void loadPanelPictures();
   // The reel area and everything drawn over it, repainted now (an animation step).
@@ -115,7 +117,6 @@ class MurkoScreen : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   void buildReels();

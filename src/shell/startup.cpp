@@ -61,13 +61,8 @@ bool Shell::Form_Load() {
   applyStartupCorrections(m);
   m.linesplayed = 25;
   m.betperline = 1;
-  for (m.loopindex = 1; m.loopindex <= 25; ++m.loopindex) {
-    s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex);
-    s.lin[m.loopindex]->setEnabled(false);
-  }
-  for (m.loopindex = static_cast<std::int16_t>(m.linesplayed + 1); m.loopindex <= 25; ++m.loopindex)
-    s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex + 25);
-  s.lin[26]->setPicture(g.art.linepics(), 1);
+  g.spin->showLineMarkers();
+  for (int i = 1; i <= 25; ++i) s.lin[i]->setEnabled(false);
   g.sound(111);
   s.move(screenLeft, s.y());
   s.play[1]->setFocus();

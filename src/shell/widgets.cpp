@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace murko {
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
@@ -51,7 +53,7 @@ void ReelStrip::setStrip(QPixmap strip) {
 
 void ReelStrip::setTopTwips(std::int32_t twips) {
   top_ = twips;
-  move(0, static_cast<int>((twips - (twips < 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel));
+  move(0, static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)));
 }
 
 void ReelStrip::paintEvent(QPaintEvent* event) {
