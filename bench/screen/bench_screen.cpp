@@ -7,10 +7,10 @@
 #include "art/pictures.h"
 #include "core/random.h"
 #include "play/spinsequence.h"
-#include "shell/game.h"
-#include "shell/murkoscreen.h"
-#include "shell/realhost.h"
-#include "shell/settings/store.h"
+#include "game/game.h"
+#include "screen/murkoscreen.h"
+#include "host/realhost.h"
+#include "host/settings/store.h"
 
 namespace {
 using namespace murko;

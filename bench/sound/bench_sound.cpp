@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "shell/sound/soundbank.h"
+#include "host/sound/soundbank.h"
 
 using namespace murko;
 

@@ -9,11 +9,11 @@
 #include "art/pictures.h"
 #include "core/machine.h"
 #include "core/random.h"
-#include "shell/display/displaymode.h"
-#include "shell/game.h"
-#include "shell/murkoscreen.h"
-#include "shell/realhost.h"
-#include "shell/settings/store.h"
+#include "host/display/displaymode.h"
+#include "game/game.h"
+#include "screen/murkoscreen.h"
+#include "host/realhost.h"
+#include "host/settings/store.h"
 #include "shell/startup.h"
 
 namespace {

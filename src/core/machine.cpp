@@ -1,4 +1,4 @@
-#include "machine.h"
+#include "core/machine.h"
 
 #include <limits>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "symbols.h"
-#include "tables.h"
+#include "core/symbols.h"
+#include "core/tables.h"
 
 namespace murko {
 

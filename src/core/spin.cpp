@@ -1,4 +1,4 @@
-#include "spin.h"
+#include "core/spin.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // them directly or through playSpin.
 #include <cstdint>
 
-#include "machine.h"
-#include "random.h"
+#include "core/machine.h"
+#include "core/random.h"
 
 namespace murko {
 

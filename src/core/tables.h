@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "symbols.h"
+#include "core/symbols.h"
 
 namespace murko {
 

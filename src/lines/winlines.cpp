@@ -2,11 +2,15 @@
 
 #include "art/picturebox.h"
 #include "core/tables.h"
-#include "lines/paylinedrawing.h"
-#include "shell/game.h"
-#include "shell/murkoscreen.h"
+#include "screen/paylinedrawing.h"
+#include "game/game.h"
+#include "screen/murkoscreen.h"
 
 namespace murko {
+
+WinLines::WinLines(Game& game) : g(game) {
+  g.screen->tmrlineflash = &g.host.createTimer("tmrlineflash", 100, [this] { tmrlineflash_Timer(); });
+}
 
 void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {
   MurkoScreen& s = *g.screen;

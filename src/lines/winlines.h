@@ -9,7 +9,7 @@ class Game;
 
 class WinLines {
  public:
-  explicit WinLines(Game& game) : g(game) {}
+  explicit WinLines(Game& game);
   void tmrlineflash_Timer();
   // Draws a payline's segments into Lineflash(1..n) in a colour, hiding none of the others.
   void drawLine(int line, std::uint32_t rgb, bool visible);

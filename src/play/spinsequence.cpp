@@ -4,9 +4,9 @@
 #include "core/spin.h"
 #include "art/pictures.h"
 #include "art/picturebox.h"
-#include "shell/game.h"
-#include "shell/settings/corrections.h"
-#include "shell/murkoscreen.h"
+#include "game/game.h"
+#include "core/reelspeed.h"
+#include "screen/murkoscreen.h"
 
 namespace murko {
 
@@ -29,18 +29,17 @@ constexpr int kLastSettleStep = 50;
 constexpr int kFirstStagePasses = 6;
 }  // namespace
 
-const ReelSpeedRow& reelSpeedRow(int reelspeed) {
-  const std::int16_t speed = nearestReelSpeed(reelspeed);
-  for (const ReelSpeedRow& row : kReelSpeedTable)
-    if (row.reelspeed == speed) return row;
-  return kReelSpeedTable[0];
-}
-
 int winSound(std::int32_t spinwin) {
   if (spinwin < 1) return 0;
   for (const WinSoundRow& row : kWinSounds)
     if (spinwin <= row.upTo) return row.sound;
   return 0;
+}
+
+SpinSequence::SpinSequence(Game& game) : g(game) {
+  MurkoScreen& s = *g.screen;
+  for (int i = 1; i <= 6; ++i) QObject::connect(s.play[i], &QAbstractButton::clicked, [this, i] { play_Click(i); });
+  for (int i = 1; i <= 5; ++i) QObject::connect(s.payline[i], &QAbstractButton::clicked, [this, i] { payline_Click(i); });
 }
 
 void SpinSequence::payline_Click(int Index) {

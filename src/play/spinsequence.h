@@ -8,26 +8,12 @@ namespace murko {
 
 class Game;
 
-// One row of the reel speed table.
-struct ReelSpeedRow {
-  std::int16_t reelspeed;
-  std::int16_t step;       // twips per move
-  std::int16_t reelpause;  // extra ms per move
-  std::int16_t rounds;     // passes per stopping stage
-};
-inline constexpr std::array<ReelSpeedRow, 5> kReelSpeedTable = {{
-    {1, 1200, 1, 5}, {2, 1000, 2, 9}, {4, 800, 3, 8}, {8, 600, 4, 7}, {10, 400, 5, 3}}};
-// The row of a speed; a speed with no row runs as the nearest one that has a row.
-const ReelSpeedRow& reelSpeedRow(int reelspeed);
-// Moves of one pass over a reel at a step: k = floor(4050 / step) + 1.
-constexpr int movesPerPass(int step) { return 4050 / step + 1; }
-
 // The win sound for a spin's win; 0 for none.
 int winSound(std::int32_t spinwin);
 
 class SpinSequence {
  public:
-  explicit SpinSequence(Game& game) : g(game) {}
+  explicit SpinSequence(Game& game);
 
   void payline_Click(int Index);
   void showLineMarkers();

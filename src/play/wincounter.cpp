@@ -1,8 +1,8 @@
 #include "play/wincounter.h"
 
 #include "core/credit.h"
-#include "shell/game.h"
-#include "shell/murkoscreen.h"
+#include "game/game.h"
+#include "screen/murkoscreen.h"
 
 namespace murko {
 
@@ -19,6 +19,13 @@ std::int16_t countStepFor(std::int32_t countedwin) {
   for (const CountStepRow& row : kCountSteps)
     if (countedwin <= row.upTo) return row.step;
   return 0;
+}
+
+WinCounter::WinCounter(Game& game) : g(game) {
+  MurkoScreen& s = *g.screen;
+  s.Timerwincounter = &g.host.createTimer("Timerwincounter", 50, [this] { Timerwincounter_Timer(); });
+  s.tmrcounttimes = &g.host.createTimer("tmrcounttimes", 100, [this] { tmrcounttimes_Timer(); });
+  QObject::connect(s.takewin, &QAbstractButton::clicked, [this] { takewin_Click(); });
 }
 
 void WinCounter::Timerwincounter_Timer() {

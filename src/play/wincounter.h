@@ -13,7 +13,7 @@ std::int16_t countStepFor(std::int32_t countedwin);
 
 class WinCounter {
  public:
-  explicit WinCounter(Game& game) : g(game) {}
+  explicit WinCounter(Game& game);
   void Timerwincounter_Timer();
   void tmrcounttimes_Timer();
   void takewin_Click();

@@ -1,9 +1,16 @@
 #include "shell/creditinput.h"
 
-#include "shell/game.h"
-#include "shell/murkoscreen.h"
+#include "game/game.h"
+#include "screen/murkoscreen.h"
 
 namespace murko {
+
+CreditInput::CreditInput(Game& game) : g(game) {
+  MurkoScreen& s = *g.screen;
+  QObject::connect(s.COINSIN, &QAbstractButton::clicked, [this] { COINSIN_Click(); });
+  QObject::connect(s.notes, &QAbstractButton::clicked, [this] { notes_Click(); });
+  s.onKeyPress = [this](int& key) { Form_KeyPress(key); };
+}
 
 void CreditInput::COINSIN_Click() {
   Machine& m = g.m;

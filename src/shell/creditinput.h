@@ -10,7 +10,7 @@ inline constexpr int kNoteCeiling = 50000;
 
 class CreditInput {
  public:
-  explicit CreditInput(Game& game) : g(game) {}
+  explicit CreditInput(Game& game);
   void COINSIN_Click();
   void notes_Click();
   // The key handler of the game screen; it may change the key it is given.

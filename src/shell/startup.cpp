@@ -1,16 +1,14 @@
 #include "shell/startup.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QAction>
 
 #include "art/pictures.h"
 #include "art/picturebox.h"
 #include "play/spinsequence.h"
-#include "shell/game.h"
-#include "shell/murkoscreen.h"
-#include "shell/settings/corrections.h"
-#include "shell/settings/players.h"
+#include "game/game.h"
+#include "screen/murkoscreen.h"
+#include "core/corrections.h"
+#include "game/players.h"
 
 namespace murko {
 
@@ -30,6 +28,12 @@ const char* const kLargeFontsLines[] = {
     "To Change Back After Do The Reverse :-"};
 }  // namespace
 
+Shell::Shell(Game& game) : g(game) {
+  MurkoScreen& s = *g.screen;
+  QObject::connect(s.mnuexit, &QAction::triggered, [this] { mnuexit_Click(); });
+  s.onClose = [this] { Form_QueryUnload(); };
+}
+
 bool Shell::IsScreenFontSmall() {
   g.m.screendpi = g.host.screenDpi();
   return g.m.screendpi == 96;
@@ -46,9 +50,9 @@ bool Shell::Form_Load() {
     g.host.quit();
     return false;
   }
-  const QScreen* screen = s.screen() ? s.screen() : QGuiApplication::primaryScreen();
-  const int screenLeft = screen ? screen->availableGeometry().left() : 0;
-  const int screenTop = screen ? screen->availableGeometry().top() : 0;
+  const QRect area = g.host.availableScreenArea();
+  const int screenLeft = area.left();
+  const int screenTop = area.top();
   s.move(screenLeft, screenTop);
   s.show();
   g.host.paintWhenShown(s);  // visible while the rest loads
@@ -57,7 +61,7 @@ bool Shell::Form_Load() {
   loadPlayer(m, g.host.settings());
   s.setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(m.currentplayer));
   g.showCredit();
-  QApplication::restoreOverrideCursor();
+  g.host.restoreOverrideCursor();
   applyStartupCorrections(m);
   m.linesplayed = 25;
   m.betperline = 1;

@@ -6,7 +6,7 @@ class Game;
 
 class Shell {
  public:
-  explicit Shell(Game& game) : g(game) {}
+  explicit Shell(Game& game);
   // True when the screen lays the game out at 96 pixels per logical inch.
   bool IsScreenFontSmall();
   // The start-up; false when the game refused the screen and is ending.

@@ -3,7 +3,7 @@
 
 #include "art/picturebox.h"
 #include "gamefixture.h"
-#include "lines/paylinedrawing.h"
+#include "screen/paylinedrawing.h"
 #include "lines/winlines.h"
 
 using namespace murko;

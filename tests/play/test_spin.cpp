@@ -4,6 +4,7 @@
 
 #include "art/picturebox.h"
 #include "gamefixture.h"
+#include "core/reelspeed.h"
 #include "play/spinsequence.h"
 
 using namespace murko;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "shell/settings/corrections.h"
-#include "shell/settings/players.h"
+#include "core/corrections.h"
+#include "game/players.h"
 
 using namespace murko;
 

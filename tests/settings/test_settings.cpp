@@ -17,8 +17,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "shell/settings/corrections.h"
-#include "shell/settings/players.h"
+#include "core/corrections.h"
+#include "game/players.h"
 
 using namespace murko;
 

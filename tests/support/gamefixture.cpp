@@ -5,7 +5,13 @@
 namespace murko {
 
 const art::Pictures& testArtwork() {
-  static const art::Pictures art(1.0);
+  // Rendered in full before first use: a test that ends sooner must not leave render
+  // workers painting while the application object is torn down.
+  static const art::Pictures& art = [] () -> const art::Pictures& {
+    static const art::Pictures pictures(1.0);
+    pictures.waitUntilComplete();
+    return pictures;
+  }();
   return art;
 }
 

@@ -6,9 +6,9 @@
 #include "art/pictures.h"
 #include "core/machine.h"
 #include "core/random.h"
-#include "shell/game.h"
-#include "shell/murkoscreen.h"
-#include "shell/settings/store.h"
+#include "game/game.h"
+#include "screen/murkoscreen.h"
+#include "host/settings/store.h"
 #include "testhost.h"
 
 namespace murko {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/host.h"
+#include "host/host.h"
 
 namespace murko {
 
@@ -41,6 +41,8 @@ class TestHost final : public Host {
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;
   QSize screenSize() override { return screen; }
+  QRect availableScreenArea() override { return QRect(QPoint(0, 0), screen); }
+  void restoreOverrideCursor() override { ++cursorRestores; }
   void quit() override { ++quitRequests; }
 
   // Runs the event loop on virtual time for ms milliseconds.
@@ -61,6 +63,7 @@ class TestHost final : public Host {
   int soundLoads = 0;
   int yields = 0;
   int quitRequests = 0;
+  int cursorRestores = 0;
   int dpi = 96;
   QSize screen{1024, 768};
   QSize userMode{1024, 768};

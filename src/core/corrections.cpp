@@ -1,0 +1,10 @@
+#include "core/corrections.h"
+
+namespace murko {
+
+void applyStartupCorrections(Machine& m) {
+  if (m.machinepay < 3 || m.machinepay > 5) m.machinepay = 5;
+  if (!isReelSpeed(m.reelspeed)) m.reelspeed = nearestReelSpeed(m.reelspeed);
+}
+
+}  // namespace murko

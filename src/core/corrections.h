@@ -1,0 +1,14 @@
+#pragma once
+// Mending of loaded options: a first run's zeros become the defaults, and values the game
+// cannot play with (a hand-edited file) become the nearest playable ones. Free of Qt.
+#include "core/machine.h"
+#include "core/reelspeed.h"
+
+namespace murko {
+
+// After loading at start-up: machinepay becomes 5 unless it is 3, 4 or 5 (below 1 is a
+// first run; 1 or 2 would make free-spin series practically endless), and reelspeed
+// below 1 becomes 1, any other unplayable speed the nearest playable one.
+void applyStartupCorrections(Machine& m);
+
+}  // namespace murko

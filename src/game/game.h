@@ -1,0 +1,63 @@
+#pragma once
+// The running game: the machine state, the host, the random source, the screen `murko`,
+// the subsystems whose handlers act on them, and what two or more subsystems share (sound,
+// the credit display, the play button of the bet, saving the player). Each subsystem wires
+// its own timers and controls; handlers live in their room: play/ (spin, win counter, free
+// spins, wilds, autoplay), gamble/, lines/ (win-line flashing), shell/ (credit and keyboard,
+// start-up and shutdown).
+#include <memory>
+
+#include "core/machine.h"
+#include "core/random.h"
+#include "host/host.h"
+
+namespace murko {
+
+namespace art {
+class Pictures;
+class PictureBox;
+}  // namespace art
+class MurkoScreen;
+class SpinSequence;
+class WinCounter;
+class FreeSpins;
+class Wilds;
+class Autoplay;
+class WinLines;
+class CreditInput;
+class Shell;
+
+class Game {
+ public:
+  Game(Machine& machine, Host& host, RandomSource& rng, const art::Pictures& art);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Machine& m;
+  Host& host;
+  RandomSource& rng;
+  const art::Pictures& art;
+  std::unique_ptr<MurkoScreen> screen;
+  std::unique_ptr<SpinSequence> spin;
+  std::unique_ptr<WinCounter> counter;
+  std::unique_ptr<FreeSpins> freespins;
+  std::unique_ptr<Wilds> wilds;
+  std::unique_ptr<Autoplay> autoplay;
+  std::unique_ptr<WinLines> lines;
+  std::unique_ptr<CreditInput> credit;
+  std::unique_ptr<Shell> shell;
+
+  // Sound N: plays when sounds are on; sound 119 (credit refused) always.
+  void sound(int number, bool loop = false);
+  // PANELBANK shows bank as a whole number, Lblcredit as money.
+  void showCredit();
+  // The play button of the bet in force, 1..6; 0 when the bet is not one of the six.
+  int playButtonOfBet() const;
+  // Presses the play button of the bet in force, as autoplay, the space bar and respins do.
+  void pressPlayOfBet();
+  // Saves the current player where the credit has settled.
+  void savePlayer();
+};
+
+}  // namespace murko

@@ -1,0 +1,84 @@
+#include "game/players.h"
+
+#include <limits>
+#include <type_traits>
+
+namespace murko {
+
+namespace {
+QString toText(std::int16_t v) { return QString::number(v); }
+QString toText(std::int32_t v) { return QString::number(v); }
+QString toText(const std::string& v) { return QString::fromStdString(v); }
+
+// The name is text: whatever is stored, an empty text included, is taken.
+void take(const QString& text, std::string& variable) { variable = text.toStdString(); }
+void take(const QString& text, std::int16_t& variable) { takeNumber(text, variable); }
+void take(const QString& text, std::int32_t& variable) { takeNumber(text, variable); }
+
+// The money and statistics, which both a newly selected slot and a deletion start over.
+void clearMoneyAndStatistics(Machine& m) { m.amountinvested = m.games = m.wager = m.total = m.bank = 0; }
+}  // namespace
+
+bool takeNumber(const QString& text, std::int16_t& variable) {
+  bool ok = false;
+  const short value = text.toShort(&ok, 10);
+  if (ok) variable = value;
+  return ok;
+}
+
+bool takeNumber(const QString& text, std::int32_t& variable) {
+  static_assert(std::numeric_limits<int>::digits == std::numeric_limits<std::int32_t>::digits);
+  bool ok = false;
+  const int value = text.toInt(&ok, 10);
+  if (ok) variable = value;
+  return ok;
+}
+
+QString playerSection(const std::string& playerslot) {
+  static constexpr std::array<const char*, 6> kSlots = {"1", "2", "3", "4", "5", "6"};
+  for (const char* slot : kSlots)
+    if (playerslot == slot) return QStringLiteral("player") + QLatin1String(slot);
+  return QStringLiteral("player");
+}
+
+bool savePlayer(const Machine& m, SettingsStore& store) {
+  KeyValues values;
+  for (const PlayerKey& k : kPlayerKeys)
+    values.append({QLatin1String(k.key), std::visit([&](auto field) { return toText(m.*field); }, k.field)});
+  return store.writeSection(kPlayerApp, playerSection(m.playerslot), values);
+}
+
+void loadPlayer(Machine& m, SettingsStore& store) {
+  const QString section = playerSection(m.playerslot);
+  for (const PlayerKey& k : kPlayerKeys) {
+    const QString text = store.read(kPlayerApp, section, QLatin1String(k.key));
+    std::visit([&](auto field) { take(text, m.*field); }, k.field);
+  }
+}
+
+void selectSlot(Machine& m, SettingsStore& store, int slot) {
+  m.playerslot = std::to_string(slot);
+  clearMoneyAndStatistics(m);
+  m.winroll = 0;
+  m.reelspeed = 0;
+  m.currentplayer.clear();
+  loadPlayer(m, store);
+}
+
+bool deletePlayerDetails(Machine& m, SettingsStore& store) {
+  clearMoneyAndStatistics(m);
+  m.howmanyspins = 0;
+  return savePlayer(m, store);
+}
+
+QString slotName(SettingsStore& store, int slot) {
+  return store.read(kPlayerApp, playerSection(std::to_string(slot)), QStringLiteral("currentplayer"));
+}
+
+void loadNoticeFlag(std::int16_t& noticeseen, SettingsStore& store) {
+  takeNumber(store.read(kNoticeApp, kNoticeSection, kNoticeKey), noticeseen);
+}
+
+bool saveNoticeFlag(SettingsStore& store) { return store.write(kNoticeApp, kNoticeSection, kNoticeKey, QStringLiteral("-1")); }
+
+}  // namespace murko

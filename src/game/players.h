@@ -1,0 +1,64 @@
+#pragma once
+// The six stored players and the autoplay notice flag.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "core/machine.h"
+#include "host/settings/store.h"
+
+namespace murko {
+
+inline constexpr auto kPlayerApp = "zelto";
+inline constexpr auto kNoticeApp = "zizuzazir";
+inline constexpr auto kNoticeSection = "notice";
+inline constexpr auto kNoticeKey = "autoplay";
+
+struct PlayerKey {
+  const char* key;
+  std::variant<std::int16_t Machine::*, std::int32_t Machine::*, std::string Machine::*> field;
+};
+
+// The eleven keys of a player section, in the order they are always read and written.
+inline constexpr std::array<PlayerKey, 11> kPlayerKeys{{
+    {"howmanyspins", &Machine::howmanyspins},
+    {"soundonoff", &Machine::soundonoff},
+    {"machinepay", &Machine::machinepay},
+    {"winroll", &Machine::winroll},
+    {"reelspeed", &Machine::reelspeed},
+    {"amountinvested", &Machine::amountinvested},
+    {"wager", &Machine::wager},
+    {"total", &Machine::total},
+    {"bank", &Machine::bank},
+    {"games", &Machine::games},
+    {"currentplayer", &Machine::currentplayer},
+}};
+
+// Sets the variable only when the text is a decimal number that fits its width
+// (blanks around it are allowed); otherwise leaves it as it was and returns false.
+bool takeNumber(const QString& text, std::int16_t& variable);
+bool takeNumber(const QString& text, std::int32_t& variable);
+
+// "player1" .. "player6" for a slot "1" .. "6"; any other slot gives the bare "player".
+QString playerSection(const std::string& playerslot);
+
+// The whole player to the current slot's section, in one write.
+bool savePlayer(const Machine& m, SettingsStore& store);
+// The current slot's eleven keys into their variables; unusable numbers are left alone.
+void loadPlayer(Machine& m, SettingsStore& store);
+// Makes slot 1..6 current: money, statistics, win counter, reel speed and name start
+// empty, free-spin count, sound and payout carry over, then the slot is loaded.
+void selectSlot(Machine& m, SettingsStore& store, int slot);
+// Clears the money and statistics (not the name or the options) and saves.
+bool deletePlayerDetails(Machine& m, SettingsStore& store);
+// The name stored in a slot; empty for a vacant one.
+QString slotName(SettingsStore& store, int slot);
+
+// The autoplay notice: noticeseen becomes -1 once the flag is stored, else stays as it is.
+void loadNoticeFlag(std::int16_t& noticeseen, SettingsStore& store);
+bool saveNoticeFlag(SettingsStore& store);
+
+}  // namespace murko

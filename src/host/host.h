@@ -1,0 +1,78 @@
+#pragma once
+// The one seam between the game's handlers and the world: everything that waits,
+// tells time, draws at a given moment, plays, asks or persists goes through a Host.
+// The real host runs on Qt; the test host runs on virtual time.
+#include <QString>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace murko {
+
+class SettingsStore;
+
+// A named game timer (the game's nine timers). Enabling a running timer changes nothing;
+// a handler that is running is never entered again by its own timer.
+class GameTimer {
+ public:
+  virtual ~GameTimer() = default;
+  virtual void setEnabled(bool on) = 0;
+  virtual bool isEnabled() const = 0;
+  virtual int interval() const = 0;
+  virtual QString name() const = 0;
+};
+
+enum class MessageIcon { Information, Critical };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Let pending events (input, timers, posted work) run once.
+  virtual void yield() = 0;
+  // Draw what changed, then block the UI thread for ms milliseconds.
+  virtual void sleep(int ms) = 0;
+  // Waits (half a second at most) for the window system to show a new window, then paints it.
+  virtual void paintWhenShown(QWidget& window) = 0;
+  // Milliseconds since an arbitrary epoch; whole seconds of wall-clock time line up with
+  // multiples of 1000 (the free-spin pause counts second boundaries).
+  virtual std::int64_t now() = 0;
+  // Run fn after the current handler has returned, from the event loop.
+  virtual void post(std::function<void()> fn) = 0;
+
+  virtual GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) = 0;
+
+  // A modal message box; the game's boxes use "Slot_Murko" unless they say otherwise.
+  virtual MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon,
+                                   MessageButtons buttons = MessageButtons::Ok,
+                                   MessageAnswer defaultAnswer = MessageAnswer::Ok) = 0;
+
+  // Decode the 22 sounds into memory, once, at start-up.
+  virtual void loadSounds() = 0;
+  // Start sound 101..122 on the one channel (cutting whatever plays); 107 may loop.
+  virtual void playSound(int number, bool loop) = 0;
+
+  virtual SettingsStore& settings() = 0;
+
+  // The screen: its logical DPI as windows are laid out, and the display mode.
+  virtual int screenDpi() = 0;
+  virtual bool changeScreenSize(int width, int height) = 0;
+  virtual void restoreScreenSize() = 0;
+  virtual QSize screenSize() = 0;
+  // The part of the game window's screen that windows may use (no panels or docks).
+  virtual QRect availableScreenArea() = 0;
+  // The busy cursor shown while the game loads goes back to the arrow.
+  virtual void restoreOverrideCursor() = 0;
+
+  // End the program after the current handler.
+  virtual void quit() = 0;
+};
+
+}  // namespace murko

@@ -1,0 +1,135 @@
+#include "host/realhost.h"
+
+#include <QApplication>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+#include "host/display/displaymode.h"
+#include "host/sound/soundplayer.h"
+
+namespace murko {
+
+class RealHost::Timer final : public GameTimer {
+ public:
+  Timer(const QString& name, int interval, std::function<void()> handler) : handler_(std::move(handler)) {
+    timer_.setObjectName(name);
+    timer_.setInterval(interval);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (running_) return;
+      running_ = true;
+      handler_();
+      running_ = false;
+    });
+  }
+  void setEnabled(bool on) override {
+    if (on && !timer_.isActive()) timer_.start();
+    if (!on) timer_.stop();
+  }
+  bool isEnabled() const override { return timer_.isActive(); }
+  int interval() const override { return timer_.interval(); }
+  QString name() const override { return timer_.objectName(); }
+
+ private:
+  QTimer timer_;
+  std::function<void()> handler_;
+  bool running_ = false;
+};
+
+RealHost::RealHost(SettingsStore& store, DisplayMode* display) : store_(store), display_(display) {}
+
+RealHost::~RealHost() = default;
+
+void RealHost::yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// Paint what changed, then block: the game's pauses stop the whole screen, as they should.
+void RealHost::sleep(int ms) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void RealHost::paintWhenShown(QWidget& window) {
+  QWindow* handle = window.windowHandle();
+  if (!handle) return;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.start(500);
+  while (!handle->isExposed() && deadline.isActive())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+  window.repaint();
+}
+
+std::int64_t RealHost::now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+void RealHost::post(std::function<void()> fn) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+}
+
+GameTimer& RealHost::createTimer(const QString& name, int intervalMs, std::function<void()> handler) {
+  timers_.push_back(std::make_unique<Timer>(name, intervalMs, std::move(handler)));
+  return *timers_.back();
+}
+
+MessageAnswer RealHost::messageBox(const QString& text, const QString& title, MessageIcon icon,
+                                   MessageButtons buttons, MessageAnswer defaultAnswer) {
+  QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
+                  QString(text).replace('\r', '\n'), QMessageBox::NoButton, window_);
+  if (buttons == MessageButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(defaultAnswer == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  const int result = box.exec();
+  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+  return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void RealHost::loadSounds() {
+  if (sounds_) return;
+  soundBank_ = std::make_unique<SoundBank>();
+  sounds_ = std::make_unique<SoundPlayer>(*soundBank_);
+}
+
+void RealHost::playSound(int number, bool loop) {
+  if (sounds_) sounds_->play(number, loop);
+}
+
+int RealHost::screenDpi() {
+  const QScreen* screen = window_ && window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 96;
+}
+
+bool RealHost::changeScreenSize(int width, int height) {
+  return display_ && display_->ChangeScreenSize(width, height);
+}
+
+void RealHost::restoreScreenSize() {
+  if (display_) display_->RestoreScreenSize();
+}
+
+QSize RealHost::screenSize() {
+  if (display_) return display_->currentScreenSize();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize();
+}
+
+QRect RealHost::availableScreenArea() {
+  const QScreen* screen = window_ && window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void RealHost::restoreOverrideCursor() { QApplication::restoreOverrideCursor(); }
+
+void RealHost::quit() { QCoreApplication::exit(0); }
+
+}  // namespace murko

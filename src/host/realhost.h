@@ -1,0 +1,56 @@
+#pragma once
+// The host on Qt: the event loop, QTimer, QMessageBox, the sound player, the settings
+// store, the screen and its display mode.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "host/host.h"
+
+namespace murko {
+
+class SoundBank;
+class SoundPlayer;
+class DisplayMode;
+
+class RealHost final : public Host {
+ public:
+  RealHost(SettingsStore& store, DisplayMode* display);
+  ~RealHost() override;
+
+  // The game screen: sleeps paint it before blocking, message boxes sit on it.
+  void setWindow(QWidget* window) { window_ = window; }
+
+  void yield() override;
+  void sleep(int ms) override;
+  void paintWhenShown(QWidget& window) override;
+  std::int64_t now() override;
+  void post(std::function<void()> fn) override;
+  GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
+  MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon,
+                           MessageButtons buttons, MessageAnswer defaultAnswer) override;
+  void loadSounds() override;
+  void playSound(int number, bool loop) override;
+  SettingsStore& settings() override { return store_; }
+  int screenDpi() override;
+  bool changeScreenSize(int width, int height) override;
+  void restoreScreenSize() override;
+  QSize screenSize() override;
+  QRect availableScreenArea() override;
+  void restoreOverrideCursor() override;
+  void quit() override;
+
+ private:
+  class Timer;
+  SettingsStore& store_;
+  std::unique_ptr<SoundBank> soundBank_;
+  std::unique_ptr<SoundPlayer> sounds_;
+  DisplayMode* display_;
+  QPointer<QWidget> window_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+};
+
+}  // namespace murko

@@ -1,0 +1,294 @@
+#include "screen/murkoscreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "art/pictures.h"
+#include "art/picturebox.h"
+#include "core/tables.h"
+#include "screen/paylinedrawing.h"
+
+namespace murko {
+
+namespace {
+// Layout of the parts the game leaves to the screen's design, in twips.
+constexpr int kClientHeightTwips = 8340;
+constexpr int kMeterTop = 60, kMeterHeight = 870;
+constexpr int kButtonRowA = 6960, kButtonRowB = 7620;
+
+const char* kMeterStyle = R"(
+  QLabel[role="caption"] { color: #c9a45c; font: bold 9px "DejaVu Sans"; letter-spacing: 2px; }
+  QLabel[role="digits"]  { color: #ffdf7e; font: bold 22px "DejaVu Sans Mono"; }
+  QLabel[role="money"]   { color: #e8d2a0; font: 12px "DejaVu Sans"; }
+  QLabel[role="status"]  { color: #f0e0c0; font: bold 15px "DejaVu Serif"; }
+  QLabel#pannomoney { color: #ffe6e6; font: bold 22px "DejaVu Serif";
+      background: rgba(60, 0, 0, 220); border: 2px solid #d02020; border-radius: 10px; }
+  QFrame#pandouble { background: rgba(10, 4, 14, 235); border: 2px solid #7a1010; border-radius: 12px; }
+  QLabel[role="gamble"] { color: #f4d890; font: bold 14px "DejaVu Serif"; }
+)";
+}  // namespace
+
+PictureButton::Faces faces(const art::Pictures& art, art::Button b) {
+  return {art.button(b, art::ButtonState::Normal), art.button(b, art::ButtonState::Pressed),
+          art.button(b, art::ButtonState::Disabled)};
+}
+
+void MurkoScreen::placeTwips(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainWindow(parent), art(artwork) {
+  setObjectName("murko");
+  setWindowTitle("Current Player       ");
+  setWindowIcon(art.icon());
+  auto* central = new QWidget(this);
+  central->setObjectName("formsurface");
+  setCentralWidget(central);
+  central->setFixedSize(px(kWidthTwips), px(kClientHeightTwips));
+  central->setStyleSheet(kMeterStyle);
+  buildMenu();
+  buildReels();
+  buildMeters();
+  buildButtons();
+  buildPanels();
+  buildGamblePanel();
+  lineLayer = new LineLayer(central, Lineflash);
+  lineLayer->setObjectName("Lineflash");
+  placeTwips(lineLayer, 0, 0, kWidthTwips, kClientHeightTwips);
+  qApp->installEventFilter(this);
+  adjustSize();
+  setFixedSize(size());
+}
+
+void MurkoScreen::buildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("menubar");
+  const auto add = [&](const char* name, const char* caption) {
+    QAction* action = bar->addAction(QString::fromUtf8(caption));
+    action->setObjectName(name);
+    return action;
+  };
+  mnuplayer = add("mnuplayer", "Options");
+  mnuptble = add("mnuptble", "&Paytable");
+  mnuabout = add("mnuabout", "&about");
+  Mnupaylines = add("Mnupaylines", "PayLines");
+  mnuexit = add("mnuexit", "&exit");
+}
+
+void MurkoScreen::buildReels() {
+  QWidget* surface = centralWidget();
+  auto* cabinet = new QLabel(surface);
+  cabinet->setObjectName("cabinet");
+  cabinet->setPixmap(art.background());
+  cabinet->setScaledContents(true);
+  placeTwips(cabinet, 0, 0, kWidthTwips, kClientHeightTwips);
+  for (int r = 1; r <= 5; ++r) {
+    auto* window = new QWidget(surface);
+    window->setObjectName(QString("Picture%1").arg(r));
+    placeTwips(window, kReelLeftTwips[r], kReelTopTwips, 1875, 5625);
+    Picture[r] = window;
+    reel[r] = new ReelStrip(window);
+    reel[r]->setObjectName(QString("reel%1").arg(r));
+    reel[r]->setStrip(art.reel(r));
+    reel[r]->setTopTwips(-1875);
+  }
+  for (int row = 1; row <= 3; ++row)
+    for (int r = 1; r <= 5; ++r) {
+      const int cell = cellOf(r, row);
+      auto* box = new art::PictureBox(surface);
+      box->setObjectName(QString("flasher(%1)").arg(cell));
+      placeTwips(box, kReelLeftTwips[r], kReelTopTwips + (row - 1) * 1875, 1875, 1875);
+      box->setPicture(art.ImageList1(), 21);
+      box->hide();
+      flasher[cell] = box;
+    }
+  for (int i = 1; i <= 26; ++i) {
+    auto* marker = new art::PictureBox(surface);
+    marker->setObjectName(QString("lin(%1)").arg(i));
+    placeTwips(marker, markerLeftTwips(i), kMarkerTopTwips[i], kMarkerWidthTwips, kMarkerHeightTwips);
+    marker->setPicture(art.linepics(), i == 26 ? 1 : i);
+    marker->setEnabled(false);
+    lin[i] = marker;
+  }
+  lin[26]->setEnabled(true);
+}
+
+QLabel* MurkoScreen::meterLabel(const char* name, int left, int top, int width, int height, const char* role) {
+  auto* label = new QLabel(centralWidget());
+  label->setObjectName(name);
+  label->setProperty("role", role);
+  label->setAlignment(Qt::AlignCenter);
+  placeTwips(label, left, top, width, height);
+  return label;
+}
+
+void MurkoScreen::buildMeters() {
+  // Three meters across the cabinet's head: credit, win, last bet (this win in a series).
+  const int widths = 3150, gap = 150, left = 1010;
+  const int x[3] = {left, left + widths + gap, left + 2 * (widths + gap)};
+  meterLabel("captioncredit", x[0], kMeterTop, widths, 210, "caption")->setText("CREDIT");
+  PANELBANK = meterLabel("PANELBANK", x[0], kMeterTop + 180, widths / 2 + 300, 600, "digits");
+  Lblcredit = meterLabel("Lblcredit", x[0] + widths / 2 + 300, kMeterTop + 240, widths / 2 - 300, 540, "money");
+  meterLabel("captionwin", x[1], kMeterTop, widths, 210, "caption")->setText("WIN");
+  LABWIN = meterLabel("LABWIN", x[1], kMeterTop + 180, widths / 2 + 300, 600, "digits");
+  lblwin = meterLabel("lblwin", x[1] + widths / 2 + 300, kMeterTop + 240, widths / 2 - 300, 540, "money");
+  LABLASTBET = meterLabel("LABLASTBET", x[2], kMeterTop, widths, 210, "caption");
+  LABLASTBET->setText("LAST BET");
+  lbllast = meterLabel("lbllast", x[2], kMeterTop + 180, widths, 600, "digits");
+  LABTHISWIN = meterLabel("LABTHISWIN", x[2], kMeterTop, widths, 210, "caption");
+  LABTHISWIN->setText("THIS WIN");
+  LABTHISWIN->hide();
+  Lblcurrentwin = meterLabel("Lblcurrentwin", x[2], kMeterTop + 180, widths, 600, "digits");
+  Lblcurrentwin->hide();
+  spinsleft = meterLabel("spinsleft", 1010, kButtonRowA + 90, 10140, 480, "status");
+  spinsleft->hide();
+  PANELBANK->setText("0");
+  Lblcredit->setText("$ 0");
+}
+
+PictureButton* MurkoScreen::pictureButton(const char* name, int face, int left, int top) {
+  auto* button = new PictureButton(centralWidget());
+  button->setObjectName(name);
+  button->setFaces(faces(art, static_cast<art::Button>(face)));
+  const QSize size = button->sizeHint();
+  button->setGeometry(px(left), px(top), size.width(), size.height());
+  return button;
+}
+
+void MurkoScreen::buildButtons() {
+  for (int i = 1; i <= 5; ++i)
+    payline[i] = pictureButton(qPrintable(QString("payline(%1)").arg(i)),
+                               static_cast<int>(art::Button::Lines1) + i - 1, 1010 + (i - 1) * 1000, kButtonRowA);
+  COINSIN = pictureButton("COINSIN", static_cast<int>(art::Button::Coin), 6120, kButtonRowA);
+  notes = pictureButton("notes", static_cast<int>(art::Button::Note), 7120, kButtonRowA);
+  doublebutton = pictureButton("doublebutton", static_cast<int>(art::Button::Gamble), 8120, kButtonRowA);
+  autoplayon = pictureButton("autoplayon", static_cast<int>(art::Button::AutoplayOn), 9640, kButtonRowA);
+  autoplayoff = pictureButton("autoplayoff", static_cast<int>(art::Button::AutoplayOff), 9640, kButtonRowA);
+  autoplayoff->hide();
+  takewin = pictureButton("takewin", static_cast<int>(art::Button::TakeWin), 8120, kButtonRowA);
+  takewin->hide();
+  doublebutton->setEnabled(false);
+  for (int i = 1; i <= 6; ++i)
+    play[i] = pictureButton(qPrintable(QString("play(%1)").arg(i)),
+                            static_cast<int>(art::Button::Bet1) + i - 1, 1010 + (i - 1) * 1700, kButtonRowB);
+  Btnreturn2game = pictureButton("Btnreturn2game", static_cast<int>(art::Button::ReturnToGame), 1010, kButtonRowB);
+  Btnreturn2game->hide();
+}
+
+void MurkoScreen::buildPanels() {
+  pannomoney = new QLabel("Not enough credit !", centralWidget());
+  pannomoney->setObjectName("pannomoney");
+  pannomoney->setAlignment(Qt::AlignCenter);
+  placeTwips(pannomoney, 3540, 3300, 5100, 1050);
+  pannomoney->hide();
+  panfreespins = new art::PictureBox(centralWidget());
+  panfreespins->setObjectName("panfreespins");
+  const QSize panel = art::kPanelSize;
+  panfreespins->setGeometry((px(kWidthTwips) - panel.width()) / 2, px(kReelTopTwips) + (375 - panel.height()) / 2,
+                            panel.width(), panel.height());
+  panfreespins->hide();
+}
+
+void MurkoScreen::buildGamblePanel() {
+  pandouble = new QFrame(centralWidget());
+  pandouble->setObjectName("pandouble");
+  placeTwips(pandouble, 1010, kReelTopTwips, 10015, 5625);
+  piccardholder = new art::PictureBox(pandouble);
+  piccardholder->setObjectName("piccardholder");
+  piccardholder->setGeometry(QRect(QPoint(24, 24), art::kCardSize));
+  const auto label = [&](const char* name, int y) {
+    auto* l = new QLabel(pandouble);
+    l->setObjectName(name);
+    l->setProperty("role", "gamble");
+    l->setGeometry(170, y, 300, 26);
+    return l;
+  };
+  risklab = label("risklab", 26);
+  lblblackred = label("lblblackred", 56);
+  lblsuit = label("lblsuit", 86);
+  const auto button = [&](const char* name, art::Button face, int x, int y) {
+    auto* b = new PictureButton(pandouble);
+    b->setObjectName(name);
+    b->setFaces(faces(art, face));
+    b->setGeometry(QRect(QPoint(x, y), b->sizeHint()));
+    return b;
+  };
+  betred = button("betred", art::Button::Red, 170, 130);
+  betblack = button("betblack", art::Button::Black, 270, 130);
+  for (int i = 1; i <= 4; ++i) {
+    suitbet[i] = new PictureButton(pandouble);
+    suitbet[i]->setObjectName(QString("suitbet(%1)").arg(i));
+    suitbet[i]->setGeometry(QRect(QPoint(170 + (i - 1) * 52, 190), art::kTileSize));
+  }
+  cancelbet = button("cancelbet", art::Button::Collect, 400, 130);
+  gamblewin = new art::PictureBox(pandouble);
+  gamblewin->setObjectName("gamblewin");
+  gamblewin->setGeometry(QRect(QPoint(480, 40), art::kBannerSize));
+  gamblewin->hide();
+  gamblelose = new art::PictureBox(pandouble);
+  gamblelose->setObjectName("gamblelose");
+  gamblelose->setGeometry(QRect(QPoint(480, 40), art::kBannerSize));
+  gamblelose->hide();
+  Lblpasthistory = new QLabel("past history", pandouble);
+  Lblpasthistory->setObjectName("Lblpasthistory");
+  Lblpasthistory->setProperty("role", "gamble");
+  Lblpasthistory->setGeometry(24, 250, 200, 22);
+  for (int i = 1; i <= 5; ++i) {
+    historypic[i] = new PictureButton(pandouble);
+    historypic[i]->setObjectName(QString("historypic(%1)").arg(i));
+    historypic[i]->setGeometry(24 + (i - 1) * 60, 276, 54, 76);
+    historypic[i]->hide();
+  }
+  pandouble->hide();
+}
+
+// The hidden panels' pictures are still rendering when the first frame shows; they are
+// fetched once it is on screen.
+void MurkoScreen::loadPanelPictures() {
+  panfreespins->setPicture(art.imagefreespins(), 1);
+  piccardholder->setPicture(art.imagelistcards(), 5);
+  for (int i = 1; i <= 4; ++i) {
+    const QPixmap tile = art.imagelistcards().picture(i + 5);
+    suitbet[i]->setFaces({tile, tile, tile});
+  }
+  gamblewin->setPixmap(art.banner(art::Banner::Win));
+  gamblelose->setPixmap(art.banner(art::Banner::Lose));
+}
+
+void MurkoScreen::setBetButtonsEnabled(bool on) {
+  for (int i = 1; i <= 6; ++i) play[i]->setEnabled(on);
+  for (int i = 1; i <= 5; ++i) payline[i]->setEnabled(on);
+}
+
+void MurkoScreen::repaintReels() {
+  for (int r = 1; r <= 5; ++r) Picture[r]->repaint();
+}
+
+// The form's key preview: keys reach the game's key handler first while it is on, and
+// the space bar never presses a focused button.
+bool MurkoScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && isActiveWindow()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this && !key->text().isEmpty()) {
+      if (KeyPreview && onKeyPress) {
+        int ascii = key->text().at(0).unicode();
+        onKeyPress(ascii);
+      }
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MurkoScreen::closeEvent(QCloseEvent* event) {
+  if (onClose) onClose();
+  event->accept();
+}
+
+}  // namespace murko

@@ -1,0 +1,132 @@
+#pragma once
+// The game screen `murko`: every control under its own name, laid out in twips as the
+// game places them (15 twips to a pixel). Control arrays are 1-based like the game's:
+// play[1]..play[6], flasher[1]..flasher[15], lin[1]..lin[26], Lineflash[1]..Lineflash[6].
+#include <QLabel>
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+#include "screen/widgets.h"
+
+class QAction;
+class QFrame;
+
+namespace murko {
+
+namespace art {
+class Pictures;
+class PictureBox;
+}  // namespace art
+
+class GameTimer;
+
+class MurkoScreen : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MurkoScreen(const art::Pictures& art, QWidget* parent = nullptr);
+
+  // Width of the game screen in twips.
+  static constexpr int kWidthTwips = 12200;
+  static constexpr int kReelLeftTwips[6] = {0, 1010, 3040, 5080, 7120, 9150};
+  static constexpr int kReelTopTwips = 1025;
+
+  const art::Pictures& art;
+
+  // reels
+  std::array<QWidget*, 6> Picture{};
+  std::array<ReelStrip*, 6> reel{};
+  std::array<art::PictureBox*, 16> flasher{};
+  std::array<LineShape, 7> Lineflash{};
+  LineLayer* lineLayer = nullptr;
+  std::array<art::PictureBox*, 27> lin{};
+
+  // buttons
+  std::array<PictureButton*, 7> play{};
+  std::array<PictureButton*, 6> payline{};
+  PictureButton* COINSIN = nullptr;
+  PictureButton* notes = nullptr;
+  PictureButton* doublebutton = nullptr;
+  PictureButton* autoplayon = nullptr;
+  PictureButton* autoplayoff = nullptr;
+  PictureButton* takewin = nullptr;
+  PictureButton* Btnreturn2game = nullptr;
+
+  // meters
+  QLabel* LABWIN = nullptr;
+  QLabel* lblwin = nullptr;
+  QLabel* lbllast = nullptr;
+  QLabel* LABLASTBET = nullptr;
+  QLabel* PANELBANK = nullptr;
+  QLabel* Lblcredit = nullptr;
+  QLabel* Lblcurrentwin = nullptr;
+  QLabel* LABTHISWIN = nullptr;
+  QLabel* spinsleft = nullptr;
+
+  // panels
+  QLabel* pannomoney = nullptr;
+  art::PictureBox* panfreespins = nullptr;
+  QFrame* pandouble = nullptr;
+  art::PictureBox* piccardholder = nullptr;
+  QLabel* risklab = nullptr;
+  QLabel* lblblackred = nullptr;
+  QLabel* lblsuit = nullptr;
+  PictureButton* betred = nullptr;
+  PictureButton* betblack = nullptr;
+  std::array<PictureButton*, 5> suitbet{};
+  PictureButton* cancelbet = nullptr;
+  art::PictureBox* gamblewin = nullptr;
+  art::PictureBox* gamblelose = nullptr;
+  std::array<PictureButton*, 6> historypic{};
+  QLabel* Lblpasthistory = nullptr;
+
+  // menu
+  QAction* mnuplayer = nullptr;
+  QAction* mnuptble = nullptr;
+  QAction* mnuabout = nullptr;
+  QAction* Mnupaylines = nullptr;
+  QAction* mnuexit = nullptr;
+
+  // the nine timers, created by the game on its host
+  GameTimer* tmrlineflash = nullptr;
+  GameTimer* Timerscatters = nullptr;
+  GameTimer* Timer4 = nullptr;
+  GameTimer* timerwild = nullptr;
+  GameTimer* Timerfreespins = nullptr;
+  GameTimer* Timerwincounter = nullptr;
+  GameTimer* tmrcounttimes = nullptr;
+  GameTimer* Timerrespin = nullptr;
+  GameTimer* tmrautospin = nullptr;
+
+  // The form's key preview: while on, the game's key handler sees every key first.
+  bool KeyPreview = true;
+  std::function<void(int& keyAscii)> onKeyPress;
+  std::function<void()> onClose;
+
+  // Places a control at a position and size given in twips.
+  static void placeTwips(QWidget* w, int left, int top, int width, int height);
+  // The six play buttons and the five payline buttons, all on or all off.
+  void setBetButtonsEnabled(bool on);
+  // Pictures of the hidden panels, fetched after the first frame.
+  void loadPanelPictures();
+  // The reel area and everything drawn over it, repainted now (an animation step).
+  void repaintReels();
+  void refreshLines() { lineLayer->refresh(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildReels();
+  void buildMeters();
+  void buildButtons();
+  void buildPanels();
+  void buildGamblePanel();
+  void buildMenu();
+  QLabel* meterLabel(const char* name, int left, int top, int width, int height, const char* role);
+  PictureButton* pictureButton(const char* name, int face, int left, int top);
+};
+
+}  // namespace murko

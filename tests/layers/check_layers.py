@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Keeps the layers of src/ depending downward only, by reading every #include line.
+
+core    includes only core and the standard library;
+art, host and screen never include game/ or a handler room (play, gamble, lines, shell);
+host    includes no other room of ours (it stands on Qt alone);
+handler rooms never reach QApplication or QScreen directly (they go through the host).
+"""
+import pathlib
+import re
+import sys
+
+HANDLER_ROOMS = {"play", "gamble", "lines", "shell"}
+ROOMS = {"core", "art", "host", "screen", "game", "app"} | HANDLER_ROOMS
+# What each lower room may include of ours.
+ALLOWED = {
+    "core": {"core"},
+    "art": {"art", "core"},
+    "host": {"host"},
+    "screen": {"screen", "art", "core"},
+}
+QT_FORBIDDEN_IN_HANDLERS = re.compile(r"^(QApplication|QGuiApplication|QScreen|QtWidgets/QApplication|QtGui/QScreen)$")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def faults(src: pathlib.Path):
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in {".h", ".cpp"}:
+            continue
+        room = path.relative_to(src).parts[0]
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            quote, target = match.groups()
+            where = f"{path.relative_to(src.parent)}:{number}: {line.strip()}"
+            target_room = target.split("/")[0] if "/" in target else None
+            if quote == '"' and target_room not in ROOMS and not target.endswith(".moc"):
+                yield f"{where}  (includes must name their room)"
+                continue
+            if room == "core" and quote == "<" and (target.startswith("Q") or "/" in target):
+                yield f"{where}  (core is free of Qt and other libraries)"
+            if room in ALLOWED and quote == '"' and target_room not in ALLOWED[room]:
+                yield f"{where}  ({room} may include only {', '.join(sorted(ALLOWED[room]))})"
+            if room in HANDLER_ROOMS and quote == "<" and QT_FORBIDDEN_IN_HANDLERS.match(target):
+                yield f"{where}  (handlers reach the application and the screen through the host)"
+
+
+def main() -> int:
+    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2] / "src")
+    found = list(faults(src))
+    for fault in found:
+        print(fault)
+    print(f"{len(found)} include(s) break the layers" if found else "layers kept")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
