@@ -6,11 +6,11 @@
 
 #include "art/pictures.h"
 #include "core/random.h"
-#include "play/spinsequence.h"
 #include "game/game.h"
-#include "screen/murkoscreen.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
+#include "play/spinsequence.h"
+#include "screen/murkoscreen.h"
 
 namespace {
 using namespace murko;

@@ -87,9 +87,15 @@ void BM_FirstFrame(benchmark::State& state, const char* program) {
   XCloseDisplay(display);
 }
 
-BENCHMARK_CAPTURE(BM_FirstFrame, game, MURKO_BINARY)->UseManualTime()->Iterations(1)->Repetitions(7)
+BENCHMARK_CAPTURE(BM_FirstFrame, game, MURKO_BINARY)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstFrame, bare_qt_window, BARE_WINDOW_BINARY)->UseManualTime()->Iterations(1)->Repetitions(7)
+BENCHMARK_CAPTURE(BM_FirstFrame, bare_qt_window, BARE_WINDOW_BINARY)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

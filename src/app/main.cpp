@@ -2,18 +2,18 @@
 #include <QApplication>
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "art/pictures.h"
 #include "core/machine.h"
 #include "core/random.h"
-#include "host/display/displaymode.h"
 #include "game/game.h"
-#include "screen/murkoscreen.h"
+#include "host/display/displaymode.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
+#include "screen/murkoscreen.h"
 #include "shell/startup.h"
 
 namespace {

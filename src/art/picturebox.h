@@ -10,7 +10,7 @@ namespace murko::art {
 
 class PictureBox : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit PictureBox(QWidget* parent = nullptr);
 
   // Shows picture `number` of `list`. A number outside the list changes nothing and returns false.
@@ -26,10 +26,10 @@ public:
   QPixmap pixmap() const { return pixmap_; }
   QSize sizeHint() const override;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   void display(const QPixmap& pixmap, const QString& listName, int number, int overlayNumber);
 
   QPixmap pixmap_;

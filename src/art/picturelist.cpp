@@ -19,9 +19,7 @@ PictureList& PictureList::appendPending(QFuture<QList<QImage>> pending, int coun
   return *this;
 }
 
-QSize PictureList::size() const {
-  return count() == 0 ? QSize() : picture(1).deviceIndependentSize().toSize();
-}
+QSize PictureList::size() const { return count() == 0 ? QSize() : picture(1).deviceIndependentSize().toSize(); }
 
 QPixmap PictureList::picture(int number) const {
   if (number < 1 || number > count()) return QPixmap();

@@ -12,7 +12,7 @@
 namespace murko::art {
 
 class PictureList {
-public:
+ public:
   PictureList() = default;
   explicit PictureList(QString name, QList<QPixmap> pictures = {});
 
@@ -35,7 +35,7 @@ public:
   // Waits for every pending picture and makes it a pixmap.
   void waitUntilReady() const;
 
-private:
+ private:
   struct Batch {
     QFuture<QList<QImage>> images;
     qsizetype first = 0;  // index of its first picture

@@ -15,14 +15,15 @@ namespace {
 constexpr std::array<const char*, kSymbolCount> kSymbolIds = {
     "Nine", "Jack", "Queen", "King", "Cauldron", "Skull", "Ghost", "Werewolf", "BlackSkull", "Castle", "Devil", "Moon"};
 constexpr std::array<const char*, kButtonCount> kButtonIds = {
-    "bet1", "bet2", "bet3", "bet5", "bet10", "bet20", "lines1", "lines5", "lines10", "lines15", "lines25",
-    "coin", "note", "gamble", "autoplayon", "autoplayoff", "takewin", "red", "black", "collect", "return"};
+    "bet1",       "bet2",        "bet3",    "bet5",    "bet10", "bet20",   "lines1",
+    "lines5",     "lines10",     "lines15", "lines25", "coin",  "note",    "gamble",
+    "autoplayon", "autoplayoff", "takewin", "red",     "black", "collect", "return"};
 constexpr int kMoonFrames = 19;
 constexpr int kDevilFrames = 17;
 constexpr std::array<int, 4> kMultipliers = {2, 3, 5, 10};
 constexpr int kBadgeFrames = 4;
 constexpr int kPanelFrames = 15;
-constexpr std::array<const char*, 9> kCardIds = {"ace-hearts", "ace-clubs", "ace-diamonds", "ace-spades", "joker",
+constexpr std::array<const char*, 9> kCardIds = {"ace-hearts",  "ace-clubs",  "ace-diamonds",  "ace-spades", "joker",
                                                  "tile-hearts", "tile-clubs", "tile-diamonds", "tile-spades"};
 constexpr std::array<const char*, 2> kBannerIds = {"banner-win", "banner-lose"};  // in the order of Banner
 constexpr int kIconPixels = 256;
@@ -179,7 +180,8 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
   banners_ = pending("banners", renderBanners, kBannerIds.size());
   imagefreespins_ = pending("imagefreespins", renderPanel, 1);
   imageList1_ = pending("ImageList1", renderScatter, kMoonFrames + 1).append(pixmaps(std::move(first[Highlight])));
-  imageList2_ = pending("ImageList2", renderWild, kDevilFrames + kBadgeFrames * static_cast<qsizetype>(kMultipliers.size()));
+  imageList2_ =
+      pending("ImageList2", renderWild, kDevilFrames + kBadgeFrames * static_cast<qsizetype>(kMultipliers.size()));
   imagefreespins_.appendPending(later(renderPanelFrames), kPanelFrames - 1);
 }
 

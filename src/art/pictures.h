@@ -15,9 +15,9 @@ namespace murko::art {
 
 // Logical sizes, in pixels.
 inline constexpr QSize kSymbolSize{125, 125};
-inline constexpr QSize kStripSize{125, 3625};      // 29 symbols: position 24, positions 1..24, positions 1..4
-inline constexpr QSize kMarkerSize{52, 27};        // 780 x 405 twips
-inline constexpr QSize kPanelSize{500, 250};       // the free-spin panel
+inline constexpr QSize kStripSize{125, 3625};  // 29 symbols: position 24, positions 1..24, positions 1..4
+inline constexpr QSize kMarkerSize{52, 27};    // 780 x 405 twips
+inline constexpr QSize kPanelSize{500, 250};   // the free-spin panel
 inline constexpr QSize kCardSize{95, 135};
 inline constexpr QSize kTileSize{40, 40};
 inline constexpr QSize kBannerSize{220, 80};
@@ -26,9 +26,27 @@ inline constexpr int kStripSymbols = 29;
 
 // The picture buttons: the six bets of play(1..6), the five line counts of payline(1..5), then the rest.
 enum class Button {
-  Bet1, Bet2, Bet3, Bet5, Bet10, Bet20,
-  Lines1, Lines5, Lines10, Lines15, Lines25,
-  Coin, Note, Gamble, AutoplayOn, AutoplayOff, TakeWin, Red, Black, Collect, ReturnToGame
+  Bet1,
+  Bet2,
+  Bet3,
+  Bet5,
+  Bet10,
+  Bet20,
+  Lines1,
+  Lines5,
+  Lines10,
+  Lines15,
+  Lines25,
+  Coin,
+  Note,
+  Gamble,
+  AutoplayOn,
+  AutoplayOff,
+  TakeWin,
+  Red,
+  Black,
+  Collect,
+  ReturnToGame
 };
 inline constexpr int kButtonCount = 21;
 enum class ButtonState { Normal, Pressed, Disabled };
@@ -39,7 +57,7 @@ constexpr Button playButton(int index) { return static_cast<Button>(index - 1); 
 constexpr Button paylineButton(int index) { return static_cast<Button>(static_cast<int>(Button::Lines1) + index - 1); }
 
 class Pictures {
-public:
+ public:
   explicit Pictures(qreal devicePixelRatio = 1.0);
 
   qreal devicePixelRatio() const { return dpr_; }
@@ -70,7 +88,7 @@ public:
   QPixmap background() const { return background_; }
   QIcon icon() const { return icon_; }
 
-private:
+ private:
   qreal dpr_;
   // One thread fewer than the cores, so that the GUI thread keeps a core while the rest renders;
   // destroying the pool waits for its work.

@@ -13,7 +13,8 @@ namespace {
 constexpr int kLayerMargin = 8;
 
 QImage blank(QSize logical, qreal dpr) {
-  QImage image(QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+  QImage image(QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr)),
+               QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(dpr);
   image.fill(Qt::transparent);
   return image;
@@ -46,15 +47,22 @@ QHash<QString, QList<Sheet::Use>> Sheet::readStacks(const QByteArray& svg) {
         int known = 0;
         for (const QXmlStreamAttribute& a : attributes) {
           const QString value = a.value().toString();
-          if (a.name() == u"href" && value.startsWith(u'#')) use.layer = value.mid(1);
-          else if (a.name() == u"x") use.shift.setX(value.toDouble());
-          else if (a.name() == u"y") use.shift.setY(value.toDouble());
-          else if (a.name() == u"opacity") use.opacity = value.toDouble();
-          else continue;
+          if (a.name() == u"href" && value.startsWith(u'#'))
+            use.layer = value.mid(1);
+          else if (a.name() == u"x")
+            use.shift.setX(value.toDouble());
+          else if (a.name() == u"y")
+            use.shift.setY(value.toDouble());
+          else if (a.name() == u"opacity")
+            use.opacity = value.toDouble();
+          else
+            continue;
           ++known;
         }
-        if (xml.name() == u"use" && !use.layer.isEmpty() && known == attributes.size()) uses.append(use);
-        else onlyUses = false;
+        if (xml.name() == u"use" && !use.layer.isEmpty() && known == attributes.size())
+          uses.append(use);
+        else
+          onlyUses = false;
       }
     } else if (token == QXmlStreamReader::EndElement) {
       if (depth == 2 && !group.isEmpty()) {
@@ -67,9 +75,7 @@ QHash<QString, QList<Sheet::Use>> Sheet::readStacks(const QByteArray& svg) {
   return stacks;
 }
 
-Sheet::Sheet(const QByteArray& svg) : stacks_(readStacks(svg)) {
-  renderer_.load(svg);
-}
+Sheet::Sheet(const QByteArray& svg) : stacks_(readStacks(svg)) { renderer_.load(svg); }
 
 Sheet Sheet::named(const QString& name) {
   QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
@@ -85,8 +91,8 @@ const Sheet::Layer& Sheet::layer(const QString& id, QSize cell, qreal dpr) const
   auto found = layers_.constFind(id);
   if (found != layers_.constEnd()) return *found;
   const QRectF art = documentRect(id);  // layers live in <defs>, in the coordinates of a cell
-  const QRect area = art.toAlignedRect().adjusted(-kLayerMargin, -kLayerMargin, kLayerMargin, kLayerMargin) &
-                     QRect(QPoint(), cell);
+  const QRect area =
+      art.toAlignedRect().adjusted(-kLayerMargin, -kLayerMargin, kLayerMargin, kLayerMargin) & QRect(QPoint(), cell);
   Layer made{blank(area.size(), dpr), area.topLeft()};
   if (!area.isEmpty()) {
     QPainter painter(&made.image);

@@ -11,14 +11,14 @@
 namespace murko::art {
 
 class Sheet {
-public:
+ public:
   explicit Sheet(const QByteArray& svg);
   static Sheet named(const QString& name);  // :/pictures/<name>.svg
 
   // The picture at its cell's size, `dpr` device pixels to the pixel; clear outside its art.
   QImage render(const QString& id, qreal dpr) const;
 
-private:
+ private:
   struct Layer {
     QImage image;
     QPoint offset;  // of the image inside the picture's cell, in pixels

@@ -4,7 +4,8 @@ namespace murko {
 
 std::string dollars(std::int64_t credits) {
   const bool negative = credits < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(credits) : static_cast<std::uint64_t>(credits);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(credits) : static_cast<std::uint64_t>(credits);
   std::string text;
   if (negative) text.push_back('-');
   text.append(std::to_string(magnitude / 100));

@@ -6,8 +6,8 @@ namespace murko {
 
 namespace {
 constexpr std::array<const char*, kLineSymbolCount> kLineNames = {
-    "linenine", "linejack", "linequeen", "lineking", "linecauldron",
-    "lineskull", "lineghost", "linewolf", "lineblackskull", "linecastle"};
+    "linenine",  "linejack",  "linequeen", "lineking",       "linecauldron",
+    "lineskull", "lineghost", "linewolf",  "lineblackskull", "linecastle"};
 }  // namespace
 
 std::int32_t& Machine::reeltop(int reel) {
@@ -26,8 +26,7 @@ const char* lineArrayName(Symbol s) { return kLineNames[symbolIndex(s)]; }
 
 bool checkedAdd(std::int32_t& target, std::int64_t amount) {
   const std::int64_t sum = static_cast<std::int64_t>(target) + amount;
-  if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min())
-    return false;
+  if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min()) return false;
   target = static_cast<std::int32_t>(sum);
   return true;
 }

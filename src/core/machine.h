@@ -58,8 +58,8 @@ struct Machine {
   std::int16_t linesplayed = 25;
   std::int16_t betperline = 1;
   std::int16_t scattercount = 0;
-  LineArray linejack{}, lineking{}, linenine{}, linewolf{}, linecauldron{}, linequeen{},
-      lineghost{}, linecastle{}, lineskull{}, lineblackskull{};
+  LineArray linejack{}, lineking{}, linenine{}, linewolf{}, linecauldron{}, linequeen{}, lineghost{}, linecastle{},
+      lineskull{}, lineblackskull{};
   LineArray winline{};
 
   // --- per-reel data of the reel procedures ---
@@ -80,16 +80,15 @@ struct Machine {
 // The per-line code arrays indexed by symbol; a spin reaches them some forty times, so the
 // lookup is inline.
 inline constexpr std::array<LineArray Machine::*, kLineSymbolCount> kLineCodeArrays = {
-    &Machine::linenine, &Machine::linejack, &Machine::linequeen, &Machine::lineking,
-    &Machine::linecauldron, &Machine::lineskull, &Machine::lineghost, &Machine::linewolf,
-    &Machine::lineblackskull, &Machine::linecastle};
+    &Machine::linenine,  &Machine::linejack,  &Machine::linequeen, &Machine::lineking,       &Machine::linecauldron,
+    &Machine::lineskull, &Machine::lineghost, &Machine::linewolf,  &Machine::lineblackskull, &Machine::linecastle};
 inline LineArray& Machine::lineCodes(Symbol s) { return this->*kLineCodeArrays[symbolIndex(s)]; }
 inline const LineArray& Machine::lineCodes(Symbol s) const { return this->*kLineCodeArrays[symbolIndex(s)]; }
 
 // The ten per-line code arrays in the game's declaration order.
 inline constexpr std::array<Symbol, kLineSymbolCount> kLineArrayOrder = {
-    Symbol::Jack, Symbol::King, Symbol::Nine, Symbol::Werewolf, Symbol::Cauldron,
-    Symbol::Queen, Symbol::Ghost, Symbol::Castle, Symbol::Skull, Symbol::BlackSkull};
+    Symbol::Jack,  Symbol::King,  Symbol::Nine,   Symbol::Werewolf, Symbol::Cauldron,
+    Symbol::Queen, Symbol::Ghost, Symbol::Castle, Symbol::Skull,    Symbol::BlackSkull};
 
 // The name of a symbol's per-line code array: "linejack" .. "lineblackskull".
 const char* lineArrayName(Symbol s);

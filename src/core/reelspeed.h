@@ -14,8 +14,8 @@ struct ReelSpeedRow {
 };
 
 // Fastest setting first.
-inline constexpr std::array<ReelSpeedRow, 5> kReelSpeedTable = {{
-    {1, 1200, 1, 5}, {2, 1000, 2, 9}, {4, 800, 3, 8}, {8, 600, 4, 7}, {10, 400, 5, 3}}};
+inline constexpr std::array<ReelSpeedRow, 5> kReelSpeedTable = {
+    {{1, 1200, 1, 5}, {2, 1000, 2, 9}, {4, 800, 3, 8}, {8, 600, 4, 7}, {10, 400, 5, 3}}};
 
 constexpr bool isReelSpeed(int speed) {
   for (const ReelSpeedRow& row : kReelSpeedTable)

@@ -8,11 +8,12 @@ namespace {
 // The order in which the evaluation tests the symbols of a line.
 constexpr std::array<Symbol, kLineSymbolCount> kEvaluationOrder = {
     Symbol::Cauldron, Symbol::Castle, Symbol::BlackSkull, Symbol::Skull, Symbol::Werewolf,
-    Symbol::Nine, Symbol::King, Symbol::Queen, Symbol::Ghost, Symbol::Jack};
+    Symbol::Nine,     Symbol::King,   Symbol::Queen,      Symbol::Ghost, Symbol::Jack};
 
 constexpr std::array<std::int8_t, 64> kRunOfCode = [] {
   std::array<std::int8_t, 64> runs{};
-  for (int code = 0; code < 64; ++code) runs[code] = static_cast<std::int8_t>(runOfCode(static_cast<std::int16_t>(code)));
+  for (int code = 0; code < 64; ++code)
+    runs[code] = static_cast<std::int8_t>(runOfCode(static_cast<std::int16_t>(code)));
   return runs;
 }();
 
@@ -45,7 +46,6 @@ consteval bool sievesAreExactOnSumsAndMissNoPayingCode() {
   return true;
 }
 static_assert(sievesAreExactOnSumsAndMissNoPayingCode());
-
 
 std::int16_t scatterPay(const Machine& m) {
   const int count = std::clamp<int>(m.scattercount, 0, 5);

@@ -13,7 +13,7 @@ inline constexpr int kRows = 3;
 inline constexpr int kCells = 15;
 inline constexpr int kLines = 25;
 inline constexpr int kStripLength = 24;
-inline constexpr int kStops = 22;          // a stop s shows positions s, s+1, s+2
+inline constexpr int kStops = 22;  // a stop s shows positions s, s+1, s+2
 inline constexpr int kRowListSlots = 11;
 inline constexpr std::int32_t kSymbolTwips = 1875;
 
@@ -22,9 +22,8 @@ enum Row : std::uint8_t { Top = 1, Middle = 2, Bottom = 3 };
 // Reel strips, position 1 first; index [reel-1][position-1].
 namespace strip_detail {
 using S = Symbol;
-inline constexpr S N = S::Nine, J = S::Jack, Q = S::Queen, K = S::King, C = S::Cauldron,
-                   Sk = S::Skull, G = S::Ghost, W = S::Werewolf, B = S::BlackSkull,
-                   Ca = S::Castle, D = S::Devil, M = S::Moon;
+inline constexpr S N = S::Nine, J = S::Jack, Q = S::Queen, K = S::King, C = S::Cauldron, Sk = S::Skull, G = S::Ghost,
+                   W = S::Werewolf, B = S::BlackSkull, Ca = S::Castle, D = S::Devil, M = S::Moon;
 }  // namespace strip_detail
 
 inline constexpr std::array<std::array<Symbol, kStripLength>, kReels> kStrips = [] {
@@ -78,15 +77,11 @@ consteval bool rowListsMatchPaylines() {
 static_assert(rowListsMatchPaylines());
 
 // Cells run in a serpentine: down reel 1, up reel 2, down reel 3, up reel 4, down reel 5.
-constexpr int cellOf(int reel, int row) {
-  return reel % 2 == 1 ? 3 * (reel - 1) + row : 3 * reel + 1 - row;
-}
+constexpr int cellOf(int reel, int row) { return reel % 2 == 1 ? 3 * (reel - 1) + row : 3 * reel + 1 - row; }
 constexpr bool isCellOfReel(int cell, int reel) { return cell >= 3 * reel - 2 && cell <= 3 * reel; }
 
 // Symbol shown on a reel (1..5) at a stop (1..22) in a row (1..3).
-constexpr Symbol windowSymbol(int reel, int stop, int row) {
-  return kStrips[reel - 1][stop + row - 2];
-}
+constexpr Symbol windowSymbol(int reel, int stop, int row) { return kStrips[reel - 1][stop + row - 2]; }
 
 // Line pays per credit of `betperline`, for runs of 2 to 5; index by symbol.
 inline constexpr std::array<std::array<std::int16_t, 4>, kLineSymbolCount> kPayTable = {{
@@ -112,11 +107,20 @@ inline constexpr std::array<std::int16_t, 6> kScatterMultiples = {0, 0, 1, 5, 10
 // Run length from the left encoded by a reel-code sum; 0 when the sum does not pay.
 constexpr int runOfCode(std::int16_t code) {
   switch (code) {
-    case 15: case 25: case 35: case 45: return 2;
-    case 21: case 41: return 3;
-    case 31: return 4;
-    case 51: return 5;
-    default: return 0;
+    case 15:
+    case 25:
+    case 35:
+    case 45:
+      return 2;
+    case 21:
+    case 41:
+      return 3;
+    case 31:
+      return 4;
+    case 51:
+      return 5;
+    default:
+      return 0;
   }
 }
 
@@ -138,9 +142,10 @@ constexpr int freeSpinsAwarded(int scattercount) {
 }
 
 // The multiplier draw of a free spin: r in 1..25 picks the multiplier and its badge picture.
-struct MultiplierRow { std::int16_t lastDraw, multiplier, badge; };
-inline constexpr std::array<MultiplierRow, 4> kMultiplierDraw = {{
-    {1, 10, 33}, {5, 5, 29}, {14, 3, 25}, {25, 2, 21}}};
+struct MultiplierRow {
+  std::int16_t lastDraw, multiplier, badge;
+};
+inline constexpr std::array<MultiplierRow, 4> kMultiplierDraw = {{{1, 10, 33}, {5, 5, 29}, {14, 3, 25}, {25, 2, 21}}};
 inline constexpr std::int16_t kMultiplierDrawRange = 25;
 
 }  // namespace murko

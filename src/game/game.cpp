@@ -1,15 +1,15 @@
 #include "game/game.h"
 
 #include "core/credit.h"
+#include "game/players.h"
 #include "lines/winlines.h"
 #include "play/autoplay.h"
 #include "play/freespins.h"
 #include "play/spinsequence.h"
 #include "play/wilds.h"
 #include "play/wincounter.h"
-#include "shell/creditinput.h"
 #include "screen/murkoscreen.h"
-#include "game/players.h"
+#include "shell/creditinput.h"
 #include "shell/startup.h"
 
 namespace murko {

@@ -79,6 +79,8 @@ void loadNoticeFlag(std::int16_t& noticeseen, SettingsStore& store) {
   takeNumber(store.read(kNoticeApp, kNoticeSection, kNoticeKey), noticeseen);
 }
 
-bool saveNoticeFlag(SettingsStore& store) { return store.write(kNoticeApp, kNoticeSection, kNoticeKey, QStringLiteral("-1")); }
+bool saveNoticeFlag(SettingsStore& store) {
+  return store.write(kNoticeApp, kNoticeSection, kNoticeKey, QStringLiteral("-1"));
+}
 
 }  // namespace murko

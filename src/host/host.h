@@ -2,9 +2,9 @@
 // The one seam between the game's handlers and the world: everything that waits,
 // tells time, draws at a given moment, plays, asks or persists goes through a Host.
 // The real host runs on Qt; the test host runs on virtual time.
-#include <QString>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <functional>

@@ -79,8 +79,8 @@ GameTimer& RealHost::createTimer(const QString& name, int intervalMs, std::funct
   return *timers_.back();
 }
 
-MessageAnswer RealHost::messageBox(const QString& text, const QString& title, MessageIcon icon,
-                                   MessageButtons buttons, MessageAnswer defaultAnswer) {
+MessageAnswer RealHost::messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
+                                   MessageAnswer defaultAnswer) {
   QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
                   QString(text).replace('\r', '\n'), QMessageBox::NoButton, window_);
   if (buttons == MessageButtons::YesNo) {
@@ -109,9 +109,7 @@ int RealHost::screenDpi() {
   return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 96;
 }
 
-bool RealHost::changeScreenSize(int width, int height) {
-  return display_ && display_->ChangeScreenSize(width, height);
-}
+bool RealHost::changeScreenSize(int width, int height) { return display_ && display_->ChangeScreenSize(width, height); }
 
 void RealHost::restoreScreenSize() {
   if (display_) display_->RestoreScreenSize();

@@ -30,8 +30,8 @@ class RealHost final : public Host {
   std::int64_t now() override;
   void post(std::function<void()> fn) override;
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
-  MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon,
-                           MessageButtons buttons, MessageAnswer defaultAnswer) override;
+  MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
+                           MessageAnswer defaultAnswer) override;
   void loadSounds() override;
   void playSound(int number, bool loop) override;
   SettingsStore& settings() override { return store_; }

@@ -2,9 +2,9 @@
 
 #include "art/picturebox.h"
 #include "core/tables.h"
-#include "screen/paylinedrawing.h"
 #include "game/game.h"
 #include "screen/murkoscreen.h"
+#include "screen/paylinedrawing.h"
 
 namespace murko {
 

@@ -1,25 +1,49 @@
 #include "play/spinsequence.h"
 
-#include "core/credit.h"
-#include "core/spin.h"
-#include "art/pictures.h"
 #include "art/picturebox.h"
-#include "game/game.h"
+#include "art/pictures.h"
+#include "core/credit.h"
 #include "core/reelspeed.h"
+#include "core/spin.h"
+#include "game/game.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
 
 namespace {
-struct WinSoundRow { std::int32_t upTo; int sound; };
-constexpr std::array<WinSoundRow, 16> kWinSounds = {{
-    {5, 108}, {10, 109}, {21, 110}, {30, 111}, {40, 112}, {50, 114}, {100, 115}, {120, 116},
-    {150, 117}, {200, 109}, {300, 108}, {450, 112}, {600, 111}, {750, 113}, {1000, 115}, {INT32_MAX, 113}}};
+struct WinSoundRow {
+  std::int32_t upTo;
+  int sound;
+};
+constexpr std::array<WinSoundRow, 16> kWinSounds = {{{5, 108},
+                                                     {10, 109},
+                                                     {21, 110},
+                                                     {30, 111},
+                                                     {40, 112},
+                                                     {50, 114},
+                                                     {100, 115},
+                                                     {120, 116},
+                                                     {150, 117},
+                                                     {200, 109},
+                                                     {300, 108},
+                                                     {450, 112},
+                                                     {600, 111},
+                                                     {750, 113},
+                                                     {1000, 115},
+                                                     {INT32_MAX, 113}}};
 
 // Anticipation after a reel stops: the sound, and whether a wild counts and two scatters are needed.
-struct StopSoundRow { int sound; bool wildCounts; bool needsTwo; };
-constexpr std::array<StopSoundRow, 6> kStopSounds = {{
-    {0, false, false}, {101, false, false}, {102, true, false}, {103, true, false}, {104, true, true}, {105, false, true}}};
+struct StopSoundRow {
+  int sound;
+  bool wildCounts;
+  bool needsTwo;
+};
+constexpr std::array<StopSoundRow, 6> kStopSounds = {{{0, false, false},
+                                                      {101, false, false},
+                                                      {102, true, false},
+                                                      {103, true, false},
+                                                      {104, true, true},
+                                                      {105, false, true}}};
 
 // Offsets in twips: a pass runs from T - 4050 up to T; a stopping reel settles from 600 below.
 constexpr std::int32_t kPassLength = 4050;
@@ -39,7 +63,8 @@ int winSound(std::int32_t spinwin) {
 SpinSequence::SpinSequence(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
   for (int i = 1; i <= 6; ++i) QObject::connect(s.play[i], &QAbstractButton::clicked, [this, i] { play_Click(i); });
-  for (int i = 1; i <= 5; ++i) QObject::connect(s.payline[i], &QAbstractButton::clicked, [this, i] { payline_Click(i); });
+  for (int i = 1; i <= 5; ++i)
+    QObject::connect(s.payline[i], &QAbstractButton::clicked, [this, i] { payline_Click(i); });
 }
 
 void SpinSequence::payline_Click(int Index) {
@@ -157,10 +182,22 @@ void SpinSequence::choosereel1() {
 }
 
 void SpinSequence::drawReel(int reel) { murko::drawReel(g.m, reel, drawStop(g.rng)); }
-void SpinSequence::choosereel2() { drawReel(2); choosereel3(); }
-void SpinSequence::choosereel3() { drawReel(3); choosereel4(); }
-void SpinSequence::choosereel4() { drawReel(4); choosereel5(); }
-void SpinSequence::choosereel5() { drawReel(5); spinbusiness(); }
+void SpinSequence::choosereel2() {
+  drawReel(2);
+  choosereel3();
+}
+void SpinSequence::choosereel3() {
+  drawReel(3);
+  choosereel4();
+}
+void SpinSequence::choosereel4() {
+  drawReel(4);
+  choosereel5();
+}
+void SpinSequence::choosereel5() {
+  drawReel(5);
+  spinbusiness();
+}
 
 void SpinSequence::spinbusiness() {
   Machine& m = g.m;

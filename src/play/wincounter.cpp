@@ -7,10 +7,22 @@
 namespace murko {
 
 namespace {
-struct CountStepRow { std::int32_t upTo; std::int16_t step; };
-constexpr std::array<CountStepRow, 12> kCountSteps = {{
-    {0, 0}, {100, 5}, {120, 10}, {150, 15}, {200, 40}, {300, 50}, {450, 80}, {600, 60},
-    {700, 100}, {1000, 150}, {1500, 200}, {INT32_MAX, 500}}};
+struct CountStepRow {
+  std::int32_t upTo;
+  std::int16_t step;
+};
+constexpr std::array<CountStepRow, 12> kCountSteps = {{{0, 0},
+                                                       {100, 5},
+                                                       {120, 10},
+                                                       {150, 15},
+                                                       {200, 40},
+                                                       {300, 50},
+                                                       {450, 80},
+                                                       {600, 60},
+                                                       {700, 100},
+                                                       {1000, 150},
+                                                       {1500, 200},
+                                                       {INT32_MAX, 500}}};
 
 QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "art/pictures.h"
 #include "art/picturebox.h"
+#include "art/pictures.h"
 #include "core/tables.h"
 #include "screen/paylinedrawing.h"
 
@@ -162,8 +162,8 @@ PictureButton* MurkoScreen::pictureButton(const char* name, int face, int left, 
 
 void MurkoScreen::buildButtons() {
   for (int i = 1; i <= 5; ++i)
-    payline[i] = pictureButton(qPrintable(QString("payline(%1)").arg(i)),
-                               static_cast<int>(art::Button::Lines1) + i - 1, 1010 + (i - 1) * 1000, kButtonRowA);
+    payline[i] = pictureButton(qPrintable(QString("payline(%1)").arg(i)), static_cast<int>(art::Button::Lines1) + i - 1,
+                               1010 + (i - 1) * 1000, kButtonRowA);
   COINSIN = pictureButton("COINSIN", static_cast<int>(art::Button::Coin), 6120, kButtonRowA);
   notes = pictureButton("notes", static_cast<int>(art::Button::Note), 7120, kButtonRowA);
   doublebutton = pictureButton("doublebutton", static_cast<int>(art::Button::Gamble), 8120, kButtonRowA);
@@ -174,8 +174,8 @@ void MurkoScreen::buildButtons() {
   takewin->hide();
   doublebutton->setEnabled(false);
   for (int i = 1; i <= 6; ++i)
-    play[i] = pictureButton(qPrintable(QString("play(%1)").arg(i)),
-                            static_cast<int>(art::Button::Bet1) + i - 1, 1010 + (i - 1) * 1700, kButtonRowB);
+    play[i] = pictureButton(qPrintable(QString("play(%1)").arg(i)), static_cast<int>(art::Button::Bet1) + i - 1,
+                            1010 + (i - 1) * 1700, kButtonRowB);
   Btnreturn2game = pictureButton("Btnreturn2game", static_cast<int>(art::Button::ReturnToGame), 1010, kButtonRowB);
   Btnreturn2game->hide();
 }

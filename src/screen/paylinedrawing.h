@@ -7,15 +7,18 @@
 
 namespace murko {
 
-struct Segment { int X1, Y1, X2, Y2; };
+struct Segment {
+  int X1, Y1, X2, Y2;
+};
 
 struct PaylineDrawing {
-  int segments;                    // 1, 2, 4, 5 or 6
-  std::array<Segment, 6> ends;     // Lineflash(1..segments)
-  std::uint32_t rgb;               // 0xRRGGBB
+  int segments;                 // 1, 2, 4, 5 or 6
+  std::array<Segment, 6> ends;  // Lineflash(1..segments)
+  std::uint32_t rgb;            // 0xRRGGBB
 };
 
 // index [line-1]
+// clang-format off
 inline constexpr std::array<PaylineDrawing, 25> kPaylineDrawing = {{
     {1, {{{870, 3825, 11160, 3825}}}, 0x00FFFF},
     {1, {{{870, 1920, 11160, 1920}}}, 0x00FF00},
@@ -43,6 +46,7 @@ inline constexpr std::array<PaylineDrawing, 25> kPaylineDrawing = {{
     {2, {{{870, 1920, 6000, 1920}, {6000, 1890, 11160, 6500}}}, 0xC000C0},
     {2, {{{870, 5750, 6000, 5750}, {6000, 5750, 11160, 1100}}}, 0xC000C0},
 }};
+// clang-format on
 
 // The payline viewer draws line 7 in black; every other line as it flashes.
 inline constexpr std::uint32_t kViewerLine7Rgb = 0x000000;
@@ -50,9 +54,9 @@ inline constexpr std::uint32_t kViewerLine7Rgb = 0x000000;
 // Markers lin(1..26): Left and Top in twips, 780 x 405 twips each.
 inline constexpr int kMarkerWidthTwips = 780, kMarkerHeightTwips = 405;
 inline constexpr int kMarkerLeftTwips = 130, kMarkerRightTwips = 11150;
-inline constexpr std::array<int, 27> kMarkerTopTwips = {
-    0,    3600, 1680, 5520, 720,  6480, 1200, 6000, 2640, 4560, 3120, 4080, 2160, 5040,
-    1200, 2160, 5520, 5040, 1680, 6000, 4080, 3120, 2640, 4560, 6480, 720,  3600};
+inline constexpr std::array<int, 27> kMarkerTopTwips = {0,    3600, 1680, 5520, 720,  6480, 1200, 6000, 2640,
+                                                        4560, 3120, 4080, 2160, 5040, 1200, 2160, 5520, 5040,
+                                                        1680, 6000, 4080, 3120, 2640, 4560, 6480, 720,  3600};
 constexpr int markerLeftTwips(int marker) { return marker <= 13 ? kMarkerLeftTwips : kMarkerRightTwips; }
 
 }  // namespace murko

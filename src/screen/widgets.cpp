@@ -38,12 +38,16 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
 void PictureButton::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 void PictureButton::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
-void PictureButton::enterEvent(QEnterEvent*) { hover_ = true; update(); }
-void PictureButton::leaveEvent(QEvent*) { hover_ = false; update(); }
-
-ReelStrip::ReelStrip(QWidget* window) : QWidget(window) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+void PictureButton::enterEvent(QEnterEvent*) {
+  hover_ = true;
+  update();
 }
+void PictureButton::leaveEvent(QEvent*) {
+  hover_ = false;
+  update();
+}
+
+ReelStrip::ReelStrip(QWidget* window) : QWidget(window) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void ReelStrip::setStrip(QPixmap strip) {
   strip_ = std::move(strip);

@@ -19,7 +19,9 @@ constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPix
 class PictureButton : public QAbstractButton {
   Q_OBJECT
  public:
-  struct Faces { QPixmap normal, pressed, disabled; };
+  struct Faces {
+    QPixmap normal, pressed, disabled;
+  };
   explicit PictureButton(QWidget* parent = nullptr);
   void setFaces(Faces faces);
   QSize sizeHint() const override;
@@ -59,7 +61,12 @@ struct LineShape {
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   QColor color;
   bool visible = false;
-  void setEnds(int x1, int y1, int x2, int y2) { X1 = x1; Y1 = y1; X2 = x2; Y2 = y2; }
+  void setEnds(int x1, int y1, int x2, int y2) {
+    X1 = x1;
+    Y1 = y1;
+    X2 = x2;
+    Y2 = y2;
+  }
 };
 
 // Paints the visible line shapes over the reels; mouse events pass through it.

@@ -36,8 +36,10 @@ void CreditInput::notes_Click() {
     g.screen->KeyPreview = true;
     g.savePlayer();
   } else {
-    g.host.messageBox(QStringLiteral("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"),
-                      QStringLiteral("Slot_Murko"), MessageIcon::Information);
+    g.host.messageBox(
+        QStringLiteral(
+            "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"),
+        QStringLiteral("Slot_Murko"), MessageIcon::Information);
   }
 }
 

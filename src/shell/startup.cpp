@@ -2,30 +2,29 @@
 
 #include <QAction>
 
-#include "art/pictures.h"
 #include "art/picturebox.h"
-#include "play/spinsequence.h"
-#include "game/game.h"
-#include "screen/murkoscreen.h"
+#include "art/pictures.h"
 #include "core/corrections.h"
+#include "game/game.h"
 #include "game/players.h"
+#include "play/spinsequence.h"
+#include "screen/murkoscreen.h"
 
 namespace murko {
 
 namespace {
 const QString kLargeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
-const char* const kLargeFontsLines[] = {
-    "You are still using Large Fonts!!,This Game Will Not Run Correctly.",
-    "There is no facility in this software to change them.",
-    "To Change Manually :-",
-    "Right Click On DeskTop",
-    "Select Properties",
-    "Select Settings",
-    "Click Advanced Button",
-    "Select SMALL Fonts (or 96 DPI)",
-    "A Re-Boot Is Then Required",
-    "",
-    "To Change Back After Do The Reverse :-"};
+const char* const kLargeFontsLines[] = {"You are still using Large Fonts!!,This Game Will Not Run Correctly.",
+                                        "There is no facility in this software to change them.",
+                                        "To Change Manually :-",
+                                        "Right Click On DeskTop",
+                                        "Select Properties",
+                                        "Select Settings",
+                                        "Click Advanced Button",
+                                        "Select SMALL Fonts (or 96 DPI)",
+                                        "A Re-Boot Is Then Required",
+                                        "",
+                                        "To Change Back After Do The Reverse :-"};
 }  // namespace
 
 Shell::Shell(Game& game) : g(game) {
@@ -81,8 +80,8 @@ void Shell::shutdownSequence() {
   g.sound(122);
   savePlayer(g.m, g.host.settings());
   g.host.restoreScreenSize();
-  for (GameTimer* t : {s.tmrlineflash, s.Timerscatters, s.Timer4, s.timerwild, s.tmrautospin, s.Timerfreespins,
-                       s.Timerwincounter})
+  for (GameTimer* t :
+       {s.tmrlineflash, s.Timerscatters, s.Timer4, s.timerwild, s.tmrautospin, s.Timerfreespins, s.Timerwincounter})
     t->setEnabled(false);
   g.host.yield();
   g.host.quit();

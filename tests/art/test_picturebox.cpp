@@ -38,7 +38,7 @@ class TestPictureBox : public QObject {
   Q_OBJECT
   PictureList list{QStringLiteral("ImageList2"), {solid(Qt::red), rightHalf(Qt::blue), solid(Qt::green)}};
 
-private slots:
+ private slots:
   void picturesCountFromOne() {
     QCOMPARE(list.count(), 3);
     QCOMPARE(list.size(), kSize);

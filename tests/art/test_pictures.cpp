@@ -54,7 +54,7 @@ class TestPictures : public QObject {
     return pics->symbols();
   }
 
-private slots:
+ private slots:
   void initTestCase() { pics = new Pictures(1.0); }
   void cleanupTestCase() { delete pics; }
 
@@ -141,10 +141,10 @@ private slots:
     const QImage wild = image(l.picture(1));
     const QImage badge = image(l.picture(30));
     const QImage both = image(l.overlay(1, 30));
-    QCOMPARE(both.pixel(10, 100), wild.pixel(10, 100));   // around the badge the wild shows
+    QCOMPARE(both.pixel(10, 100), wild.pixel(10, 100));  // around the badge the wild shows
     const QPoint centre(98, 27);
     QCOMPARE(qAlpha(badge.pixel(centre)), 255);
-    QCOMPARE(both.pixel(centre), badge.pixel(centre));    // the badge covers the wild
+    QCOMPARE(both.pixel(centre), badge.pixel(centre));  // the badge covers the wild
   }
 
   void buttonsHaveThreeLooks_data() {

@@ -29,7 +29,7 @@ const QByteArray kSvg =
 class TestSheet : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void stackComposesLikeTheArtInOnePiece_data() {
     QTest::addColumn<qreal>("dpr");
     QTest::newRow("1") << 1.0;
@@ -48,7 +48,7 @@ private slots:
                    qAbs(qBlue(stacked.pixel(device)) - qBlue(plain.pixel(device))) <= 2,
                qPrintable(QStringLiteral("at (%1, %2)").arg(p.x()).arg(p.y())));
     }
-    QVERIFY(qRed(stacked.pixel(QPoint(7, 5) * dpr)) > 100);   // the square shows, faded over blue
+    QVERIFY(qRed(stacked.pixel(QPoint(7, 5) * dpr)) > 100);  // the square shows, faded over blue
     QVERIFY(qBlue(stacked.pixel(QPoint(7, 5) * dpr)) > 100);
   }
 

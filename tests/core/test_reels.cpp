@@ -123,7 +123,8 @@ void TestReels::codesAreSumsOfShowingReels() {
     for (int s2 = 1; s2 <= kStops; s2 += 1)
       for (int s3 = 1; s3 <= kStops; s3 += 2)
         for (int s4 = 2; s4 <= kStops; s4 += 5) {
-          const std::int16_t stops[kReels] = {std::int16_t(s1), std::int16_t(s2), std::int16_t(s3), std::int16_t(s4), 9};
+          const std::int16_t stops[kReels] = {std::int16_t(s1), std::int16_t(s2), std::int16_t(s3), std::int16_t(s4),
+                                              9};
           setOutcome(m, stops);
           for (int line = 1; line <= kLines; ++line)
             for (Symbol s : kLineArrayOrder) {
@@ -134,8 +135,14 @@ void TestReels::codesAreSumsOfShowingReels() {
               }
               if (m.lineCodes(s)[line] != expected)
                 QFAIL(qPrintable(QString("stops %1,%2,%3,%4 line %5 %6: %7, expected %8")
-                                     .arg(s1).arg(s2).arg(s3).arg(s4).arg(line)
-                                     .arg(lineArrayName(s)).arg(m.lineCodes(s)[line]).arg(expected)));
+                                     .arg(s1)
+                                     .arg(s2)
+                                     .arg(s3)
+                                     .arg(s4)
+                                     .arg(line)
+                                     .arg(lineArrayName(s))
+                                     .arg(m.lineCodes(s)[line])
+                                     .arg(expected)));
             }
         }
 }

@@ -29,8 +29,10 @@ class RunningGame {
     env.remove("QT_QPA_PLATFORM");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    if (prefix.isEmpty()) process.start(binary(), {});
-    else process.start(prefix.first(), prefix.mid(1) + QStringList{binary()});
+    if (prefix.isEmpty())
+      process.start(binary(), {});
+    else
+      process.start(prefix.first(), prefix.mid(1) + QStringList{binary()});
     process.waitForStarted();
   }
   ~RunningGame() {
@@ -42,8 +44,10 @@ class RunningGame {
   bool waitForWindow() {
     for (int i = 0; i < 100 && window.isEmpty(); ++i) {
       if (process.state() == QProcess::NotRunning) return false;
-      window = run({"search", "--onlyvisible", "--pid", QString::number(process.processId()), "--name", "Current Player"}, env)
-                   .section('\n', 0, 0);
+      window =
+          run({"search", "--onlyvisible", "--pid", QString::number(process.processId()), "--name", "Current Player"},
+              env)
+              .section('\n', 0, 0);
       if (window.isEmpty()) QTest::qWait(100);
     }
     if (window.isEmpty()) return false;
@@ -60,7 +64,8 @@ class RunningGame {
   // Clicks a point of the game surface given in twips (the surface sits at the window's bottom).
   void clickTwips(int left, int top) {
     const int surfaceTop = y + height - (8340 + 7) / 15;
-    run({"mousemove", QString::number(x + (left + 7) / 15 + 20), QString::number(surfaceTop + (top + 7) / 15 + 15)}, env);
+    run({"mousemove", QString::number(x + (left + 7) / 15 + 20), QString::number(surfaceTop + (top + 7) / 15 + 15)},
+        env);
     run({"click", "1"}, env);
     QTest::qWait(150);
   }

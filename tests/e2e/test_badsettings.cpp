@@ -7,8 +7,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 #include "runninggame.h"
 
@@ -17,9 +17,9 @@ using namespace murko::e2e;
 namespace {
 using Values = QMap<QString, QString>;
 
-const Values kFirstRun{{"howmanyspins", "0"}, {"soundonoff", "0"}, {"machinepay", "5"}, {"winroll", "0"},
-                       {"reelspeed", "1"}, {"amountinvested", "0"}, {"wager", "0"}, {"total", "0"},
-                       {"bank", "0"}, {"games", "0"}, {"currentplayer", ""}};
+const Values kFirstRun{{"howmanyspins", "0"}, {"soundonoff", "0"},     {"machinepay", "5"},  {"winroll", "0"},
+                       {"reelspeed", "1"},    {"amountinvested", "0"}, {"wager", "0"},       {"total", "0"},
+                       {"bank", "0"},         {"games", "0"},          {"currentplayer", ""}};
 
 Values with(Values values, const QString& key, const QString& value) {
   values[key] = value;
@@ -38,7 +38,8 @@ class TestBadSettings : public QObject {
 };
 
 void TestBadSettings::initTestCase() {
-  if (qEnvironmentVariableIsEmpty("MURKO_TEST_DISPLAY")) QSKIP("needs the X display that tests/with-services.sh starts");
+  if (qEnvironmentVariableIsEmpty("MURKO_TEST_DISPLAY"))
+    QSKIP("needs the X display that tests/with-services.sh starts");
 }
 
 void TestBadSettings::startsAndEnds_data() {
@@ -48,10 +49,10 @@ void TestBadSettings::startsAndEnds_data() {
   QTest::newRow("missing file") << "missing" << QByteArray() << kFirstRun;
   QTest::newRow("empty file") << "file" << QByteArray() << kFirstRun;
   QTest::newRow("abc as the bank") << "file" << section("bank=abc\ngames=7\n") << with(kFirstRun, "games", "7");
-  QTest::newRow("99999999999 as the wager") << "file" << section("wager=99999999999\ntotal=12\n")
-                                            << with(kFirstRun, "total", "12");
-  QTest::newRow("-40000 in a 16-bit key") << "file" << section("howmanyspins=-40000\nwinroll=1\n")
-                                          << with(kFirstRun, "winroll", "1");
+  QTest::newRow("99999999999 as the wager")
+      << "file" << section("wager=99999999999\ntotal=12\n") << with(kFirstRun, "total", "12");
+  QTest::newRow("-40000 in a 16-bit key")
+      << "file" << section("howmanyspins=-40000\nwinroll=1\n") << with(kFirstRun, "winroll", "1");
   QTest::newRow("-5 as the bank") << "file" << section("bank=-5\n") << with(kFirstRun, "bank", "-5");
   QTest::newRow("payout 2 becomes 5") << "file" << section("machinepay=2\nreelspeed=3\n")
                                       << with(kFirstRun, "reelspeed", "2");

@@ -27,7 +27,8 @@ class TestEndToEnd : public QObject {
 };
 
 void TestEndToEnd::initTestCase() {
-  if (qEnvironmentVariableIsEmpty("MURKO_TEST_DISPLAY")) QSKIP("needs the X display that tests/with-services.sh starts");
+  if (qEnvironmentVariableIsEmpty("MURKO_TEST_DISPLAY"))
+    QSKIP("needs the X display that tests/with-services.sh starts");
 }
 
 void TestEndToEnd::firstRunEndsOnSigterm() {

@@ -3,8 +3,8 @@
 
 #include "art/picturebox.h"
 #include "gamefixture.h"
-#include "screen/paylinedrawing.h"
 #include "lines/winlines.h"
+#include "screen/paylinedrawing.h"
 
 using namespace murko;
 
@@ -18,7 +18,11 @@ void afterSpinStart(Machine& m) {
   m.loopindex = 27;
   m.loopcounter = static_cast<std::int16_t>(m.linesplayed + 1);
 }
-struct Tick { bool lit; bool marker; int firstX1, firstY1; };
+struct Tick {
+  bool lit;
+  bool marker;
+  int firstX1, firstY1;
+};
 }  // namespace
 
 class TestWinLines : public QObject {

@@ -24,8 +24,16 @@ QString firstDifference(const Aggregates& a, const Aggregates& b) {
           const Cell& y = b.cells[s][w][c][bin];
           if (!(x == y))
             return QString("lines %1, wild %2, scattercount %3, bin %4: count %5 / %6, winning %7 / %8, wins %9 / %10")
-                .arg(kLinesPlayed[s]).arg(w).arg(c).arg(bin).arg(x.count).arg(y.count).arg(x.winning).arg(y.winning)
-                .arg(x.wins).arg(y.wins);
+                .arg(kLinesPlayed[s])
+                .arg(w)
+                .arg(c)
+                .arg(bin)
+                .arg(x.count)
+                .arg(y.count)
+                .arg(x.winning)
+                .arg(y.winning)
+                .arg(x.wins)
+                .arg(y.wins);
         }
   return {};
 }
@@ -130,7 +138,8 @@ void TestPar::plainAverageAtMachinepayOne() {
     QCOMPARE(r.baseReturn, double(wins) / double(kCombinations) / kLinesPlayed[s]);
     QCOMPARE(r.hitFrequency, double(winning) / double(kCombinations));
     QCOMPARE(r.triggerFrequency, double(drawn[3] + drawn[4] + drawn[5]) / double(kCombinations));
-    for (int k = 0; k < kScatterCounts; ++k) QCOMPARE(r.scatterProbability[k], double(drawn[k]) / double(kCombinations));
+    for (int k = 0; k < kScatterCounts; ++k)
+      QCOMPARE(r.scatterProbability[k], double(drawn[k]) / double(kCombinations));
     // Free spins are not regulated either: each awards 10, 20, 30 with the drawn chances, and
     // on average more than a spin's worth, so a series has no finite expectation.
     QCOMPARE(r.retriggerAward, double(drawn[3] * 11 + drawn[4] * 21 + drawn[5] * 31) / double(kCombinations));
@@ -174,11 +183,13 @@ void TestPar::formulas_data() {
   // Regulated triggers weigh 1, the rest 2: 198 in all.
   QTest::newRow("machinepay 2") << twoIn100 << 2 << 10 / 198.0 << 2 / 198.0 << 10 / 198.0 << 22 / 198.0
                                 << 10 / (1 - 22 / 198.0) << (2 / 198.0) * (10 / (1 - 22 / 198.0)) * (10 / 198.0);
-  QTest::newRow("unbounded") << QList<QList<int>>{{0, 0, 0, 8}, {5, 3, 0, 2}} << 1 << 1.0 << 0.2 << 1.0 << 2.2 << 0.0 << 0.0;
+  QTest::newRow("unbounded") << QList<QList<int>>{{0, 0, 0, 8}, {5, 3, 0, 2}} << 1 << 1.0 << 0.2 << 1.0 << 2.2 << 0.0
+                             << 0.0;
   // A win of 1 with a wild: multipliers 2, 3, 5, 10 with chances 11, 9, 4, 1 in 25.
   QTest::newRow("multiplier") << QList<QList<int>>{{1, 0, 1, 1}} << 1 << 1.0 << 0.0 << 79 / 25.0 << 0.0 << 0.0 << 0.0;
   // At machinepay 2 the products 3, 5 and 10 are above 2 and weigh half: (22*2 + 9*3 + 4*5 + 10) / 36.
-  QTest::newRow("multiplier, machinepay 2") << QList<QList<int>>{{1, 0, 1, 1}} << 2 << 1.0 << 0.0 << 101 / 36.0 << 0.0 << 0.0 << 0.0;
+  QTest::newRow("multiplier, machinepay 2")
+      << QList<QList<int>>{{1, 0, 1, 1}} << 2 << 1.0 << 0.0 << 101 / 36.0 << 0.0 << 0.0 << 0.0;
 }
 
 void TestPar::formulas() {

@@ -77,9 +77,11 @@ void TestParCli::badInput_data() {
   QTest::newRow("simulate 0") << QStringList{"--simulate", "0"} << "--simulate";
   QTest::newRow("simulate 1e3") << QStringList{"--simulate", "1e3"} << "--simulate";
   QTest::newRow("seed negative") << QStringList{"--simulate", "10", "--seed", "-1"} << "--seed";
-  QTest::newRow("multiplier 4") << QStringList{"--stops", "1,1,1,1,1", "--freespins", "--multiplier", "4"} << "--multiplier";
+  QTest::newRow("multiplier 4") << QStringList{"--stops", "1,1,1,1,1", "--freespins", "--multiplier", "4"}
+                                << "--multiplier";
   QTest::newRow("free spin without multiplier") << QStringList{"--stops", "1,1,1,1,1", "--freespins"} << "--multiplier";
-  QTest::newRow("multiplier without free spin") << QStringList{"--stops", "1,1,1,1,1", "--multiplier", "2"} << "--freespins";
+  QTest::newRow("multiplier without free spin")
+      << QStringList{"--stops", "1,1,1,1,1", "--multiplier", "2"} << "--freespins";
   QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "frobnicate";
   QTest::newRow("missing stops") << QStringList{"--stops"} << "--stops";
   QTest::newRow("missing simulate") << QStringList{"--simulate"} << "--simulate";
@@ -105,7 +107,8 @@ void TestParCli::workedExampleText() {
   QCOMPARE(r.exitCode, 0);
   const QString text = QString::fromUtf8(r.out);
   QVERIFY(text.contains(QRegularExpression("^spinwin 40$", QRegularExpression::MultilineOption)));
-  QVERIFY(text.contains(QRegularExpression("^Top +Moon +Nine +King +Cauldron +Nine", QRegularExpression::MultilineOption)));
+  QVERIFY(
+      text.contains(QRegularExpression("^Top +Moon +Nine +King +Cauldron +Nine", QRegularExpression::MultilineOption)));
   QVERIFY(text.contains(QRegularExpression("^lineking +7 +6 +35 +7 +41 ", QRegularExpression::MultilineOption)));
   QVERIFY(text.contains("always stands"));
 }

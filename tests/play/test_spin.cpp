@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "art/picturebox.h"
-#include "gamefixture.h"
 #include "core/reelspeed.h"
+#include "gamefixture.h"
 #include "play/spinsequence.h"
 
 using namespace murko;
@@ -73,7 +73,7 @@ void TestSpin::losingSpin() {
   QCOMPARE(f.m.betperline, 20);
   QVERIFY(!f.screen().pannomoney->isHidden());
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 119}));  // 500 is more than the bank
-  f.m.bank = 500;                                       // the stake may equal the credit
+  f.m.bank = 500;                                          // the stake may equal the credit
   f.host.sounds.clear();
   f.pressPlay(6);
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 106, 106, 102, 106, 106, 106}));
@@ -233,11 +233,11 @@ void TestSpin::replayAnimatesOnlyTheKeptSpin() {
 void TestSpin::winSounds_data() {
   QTest::addColumn<int>("win");
   QTest::addColumn<int>("sound");
-  const int table[][2] = {{0, 0}, {1, 108}, {5, 108}, {6, 109}, {10, 109}, {11, 110}, {21, 110}, {22, 111},
-                          {30, 111}, {31, 112}, {40, 112}, {41, 114}, {50, 114}, {51, 115}, {100, 115},
-                          {101, 116}, {120, 116}, {121, 117}, {150, 117}, {151, 109}, {200, 109}, {201, 108},
-                          {300, 108}, {301, 112}, {450, 112}, {451, 111}, {600, 111}, {601, 113}, {750, 113},
-                          {751, 115}, {1000, 115}, {1001, 113}, {10000, 113}};
+  const int table[][2] = {{0, 0},     {1, 108},   {5, 108},    {6, 109},    {10, 109},   {11, 110},  {21, 110},
+                          {22, 111},  {30, 111},  {31, 112},   {40, 112},   {41, 114},   {50, 114},  {51, 115},
+                          {100, 115}, {101, 116}, {120, 116},  {121, 117},  {150, 117},  {151, 109}, {200, 109},
+                          {201, 108}, {300, 108}, {301, 112},  {450, 112},  {451, 111},  {600, 111}, {601, 113},
+                          {750, 113}, {751, 115}, {1000, 115}, {1001, 113}, {10000, 113}};
   for (const auto& row : table) QTest::addRow("%d", row[0]) << row[0] << row[1];
 }
 
@@ -252,10 +252,14 @@ void TestSpin::anticipation_data() {
   QTest::addColumn<bool>("freespins");
   QTest::addColumn<std::vector<int>>("expected");
   // Reel 5's Moon alone: only the click; with another scatter, its anticipation too.
-  QTest::newRow("moon on reel 5 alone") << QList<int>{2, 3, 2, 2, 7} << false << std::vector<int>{106, 106, 106, 106, 106};
-  QTest::newRow("moon on reels 1 and 5") << QList<int>{1, 3, 2, 2, 7} << false << std::vector<int>{106, 101, 106, 106, 106, 106, 105};
-  QTest::newRow("wild on reel 4 alone") << QList<int>{2, 3, 2, 11, 2} << false << std::vector<int>{106, 106, 106, 106, 106};
-  QTest::newRow("wilds on reels 3 and 4") << QList<int>{2, 3, 11, 11, 2} << false << std::vector<int>{106, 106, 106, 103, 106, 104, 106};
+  QTest::newRow("moon on reel 5 alone") << QList<int>{2, 3, 2, 2, 7} << false
+                                        << std::vector<int>{106, 106, 106, 106, 106};
+  QTest::newRow("moon on reels 1 and 5") << QList<int>{1, 3, 2, 2, 7} << false
+                                         << std::vector<int>{106, 101, 106, 106, 106, 106, 105};
+  QTest::newRow("wild on reel 4 alone") << QList<int>{2, 3, 2, 11, 2} << false
+                                        << std::vector<int>{106, 106, 106, 106, 106};
+  QTest::newRow("wilds on reels 3 and 4")
+      << QList<int>{2, 3, 11, 11, 2} << false << std::vector<int>{106, 106, 106, 103, 106, 104, 106};
   QTest::newRow("free spins are silent") << QList<int>{1, 2, 11, 11, 7} << true << std::vector<int>{};
 }
 

@@ -9,13 +9,13 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <cstring>
-#include <limits>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstring>
+#include <limits>
 
 #include "core/corrections.h"
 #include "game/players.h"
@@ -207,8 +207,8 @@ void TestSettings::firstSaveHoldsAllElevenKeys() {
   applyStartupCorrections(m);
   QVERIFY(savePlayer(m, store));
 
-  const Fields expected{{"howmanyspins", "0"}, {"soundonoff", "0"}, {"machinepay", "5"}, {"winroll", "0"},
-                        {"reelspeed", "1"},    {"amountinvested", "0"}, {"wager", "0"},   {"total", "0"},
+  const Fields expected{{"howmanyspins", "0"}, {"soundonoff", "0"},     {"machinepay", "5"},  {"winroll", "0"},
+                        {"reelspeed", "1"},    {"amountinvested", "0"}, {"wager", "0"},       {"total", "0"},
                         {"bank", "0"},         {"games", "0"},          {"currentplayer", ""}};
   QCOMPARE(rawSection(zelto_, "player1"), expected);
 
@@ -219,8 +219,8 @@ void TestSettings::firstSaveHoldsAllElevenKeys() {
   QCOMPARE(memory.writes()[0].section, "player1");
   QStringList order;
   for (const auto& [key, value] : memory.writes()[0].values) order << key;
-  QCOMPARE(order, (QStringList{"howmanyspins", "soundonoff", "machinepay", "winroll", "reelspeed",
-                               "amountinvested", "wager", "total", "bank", "games", "currentplayer"}));
+  QCOMPARE(order, (QStringList{"howmanyspins", "soundonoff", "machinepay", "winroll", "reelspeed", "amountinvested",
+                               "wager", "total", "bank", "games", "currentplayer"}));
 }
 
 void TestSettings::filesLandInTheConfigFolder_data() {
@@ -248,16 +248,26 @@ void TestSettings::filesLandInTheConfigFolder() {
 void TestSettings::fullPlayerRoundTrip_data() {
   QTest::addColumn<QString>("slot");
   QTest::addColumn<QString>("name");
-  QTest::newRow("plain") << "1" << "Ann";
-  QTest::newRow("12 characters, case kept") << "2" << "MixedCase_12";
-  QTest::newRow("empty") << "3" << "";
-  QTest::newRow("comma") << "4" << "a, b";
-  QTest::newRow("blanks around") << "5" << "  lead and trail  ";
-  QTest::newRow("quotes and backslash") << "6" << "\"q\" back\\slash";
-  QTest::newRow("ini syntax") << "1" << "[player2]=;#x";
-  QTest::newRow("at sign") << "2" << "@Variant(x)";
-  QTest::newRow("not ascii") << "3" << "Ωμέγα ümlaut 幽霊";
-  QTest::newRow("control characters") << "4" << "tab\there\nline\r";
+  QTest::newRow("plain") << "1"
+                         << "Ann";
+  QTest::newRow("12 characters, case kept") << "2"
+                                            << "MixedCase_12";
+  QTest::newRow("empty") << "3"
+                         << "";
+  QTest::newRow("comma") << "4"
+                         << "a, b";
+  QTest::newRow("blanks around") << "5"
+                                 << "  lead and trail  ";
+  QTest::newRow("quotes and backslash") << "6"
+                                        << "\"q\" back\\slash";
+  QTest::newRow("ini syntax") << "1"
+                              << "[player2]=;#x";
+  QTest::newRow("at sign") << "2"
+                           << "@Variant(x)";
+  QTest::newRow("not ascii") << "3"
+                             << "Ωμέγα ümlaut 幽霊";
+  QTest::newRow("control characters") << "4"
+                                      << "tab\there\nline\r";
   QTest::newRow("1 MB") << "5" << QString(1 << 20, QChar('m'));
 }
 
@@ -288,24 +298,42 @@ void TestSettings::conversion_data() {
   QTest::addColumn<qint64>("expected");
   const qint64 unchanged = 7;
   QTest::newRow("missing key") << "bank" << QString() << unchanged;
-  QTest::newRow("empty") << "bank" << "" << unchanged;
-  QTest::newRow("abc") << "bank" << "abc" << unchanged;
-  QTest::newRow("99999999999 as a Long") << "bank" << "99999999999" << unchanged;
-  QTest::newRow("99999999999 as an Integer") << "howmanyspins" << "99999999999" << unchanged;
-  QTest::newRow("-40000 as an Integer") << "howmanyspins" << "-40000" << unchanged;
-  QTest::newRow("40000 as an Integer") << "winroll" << "40000" << unchanged;
-  QTest::newRow("32767 as an Integer") << "winroll" << "32767" << qint64{32767};
-  QTest::newRow("-32768 as an Integer") << "reelspeed" << "-32768" << qint64{-32768};
-  QTest::newRow("32768 as an Integer") << "reelspeed" << "32768" << unchanged;
-  QTest::newRow("-5 as the bank") << "bank" << "-5" << qint64{-5};
-  QTest::newRow("2147483647 as a Long") << "wager" << "2147483647" << qint64{2147483647};
-  QTest::newRow("-2147483648 as a Long") << "total" << "-2147483648" << qint64{-2147483647 - 1};
-  QTest::newRow("2147483648 as a Long") << "total" << "2147483648" << unchanged;
-  QTest::newRow("blanks around") << "games" << " 12 " << qint64{12};
-  QTest::newRow("12abc") << "games" << "12abc" << unchanged;
-  QTest::newRow("decimal point") << "games" << "1.5" << unchanged;
-  QTest::newRow("hexadecimal") << "amountinvested" << "0x10" << unchanged;
-  QTest::newRow("true as -1") << "soundonoff" << "-1" << qint64{-1};
+  QTest::newRow("empty") << "bank"
+                         << "" << unchanged;
+  QTest::newRow("abc") << "bank"
+                       << "abc" << unchanged;
+  QTest::newRow("99999999999 as a Long") << "bank"
+                                         << "99999999999" << unchanged;
+  QTest::newRow("99999999999 as an Integer") << "howmanyspins"
+                                             << "99999999999" << unchanged;
+  QTest::newRow("-40000 as an Integer") << "howmanyspins"
+                                        << "-40000" << unchanged;
+  QTest::newRow("40000 as an Integer") << "winroll"
+                                       << "40000" << unchanged;
+  QTest::newRow("32767 as an Integer") << "winroll"
+                                       << "32767" << qint64{32767};
+  QTest::newRow("-32768 as an Integer") << "reelspeed"
+                                        << "-32768" << qint64{-32768};
+  QTest::newRow("32768 as an Integer") << "reelspeed"
+                                       << "32768" << unchanged;
+  QTest::newRow("-5 as the bank") << "bank"
+                                  << "-5" << qint64{-5};
+  QTest::newRow("2147483647 as a Long") << "wager"
+                                        << "2147483647" << qint64{2147483647};
+  QTest::newRow("-2147483648 as a Long") << "total"
+                                         << "-2147483648" << qint64{-2147483647 - 1};
+  QTest::newRow("2147483648 as a Long") << "total"
+                                        << "2147483648" << unchanged;
+  QTest::newRow("blanks around") << "games"
+                                 << " 12 " << qint64{12};
+  QTest::newRow("12abc") << "games"
+                         << "12abc" << unchanged;
+  QTest::newRow("decimal point") << "games"
+                                 << "1.5" << unchanged;
+  QTest::newRow("hexadecimal") << "amountinvested"
+                               << "0x10" << unchanged;
+  QTest::newRow("true as -1") << "soundonoff"
+                              << "-1" << qint64{-1};
   QTest::newRow("1 MB of digits") << "machinepay" << QString(1 << 20, QChar('1')) << unchanged;
 }
 
@@ -405,9 +433,17 @@ void TestSettings::selectSlotResetsThenLoads() {
   QFETCH(QString, name);
   MemorySettingsStore store;
   store.writeSection("zelto", "player3",
-                     {{"howmanyspins", "2"}, {"soundonoff", "0"}, {"machinepay", "4"}, {"winroll", "0"},
-                      {"reelspeed", "2"}, {"amountinvested", "40"}, {"wager", "20"}, {"total", "30"},
-                      {"bank", "77"}, {"games", "5"}, {"currentplayer", "Bea"}});
+                     {{"howmanyspins", "2"},
+                      {"soundonoff", "0"},
+                      {"machinepay", "4"},
+                      {"winroll", "0"},
+                      {"reelspeed", "2"},
+                      {"amountinvested", "40"},
+                      {"wager", "20"},
+                      {"total", "30"},
+                      {"bank", "77"},
+                      {"games", "5"},
+                      {"currentplayer", "Bea"}});
   store.writeSection("zelto", "player4", {{"currentplayer", "Cy"}, {"bank", "9"}});
   const qsizetype writesBefore = store.writes().size();
 

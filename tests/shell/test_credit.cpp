@@ -73,7 +73,9 @@ void TestCredit::note() {
   QCOMPARE(f.m.amountinvested, invested);
   if (after == bank) {
     QCOMPARE(f.host.messages.size(), std::size_t(1));
-    QCOMPARE(f.host.messages[0].text, QString("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"));
+    QCOMPARE(
+        f.host.messages[0].text,
+        QString("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"));
     QCOMPARE(f.host.messages[0].title, QString("Slot_Murko"));
     QCOMPARE(bankWhileOpen, bank);
     QVERIFY(shownWhileOpen != QString::number(bank + 5000));

@@ -38,7 +38,7 @@ void TestStartup::firstRun() {
   }
   QCOMPARE(f.screen().lin[26]->number(), 1);
   QVERIFY(f.host.enabledTimers().isEmpty());  // nothing runs until the first spin
-  QVERIFY(f.store.isEmpty());                  // and nothing is written
+  QVERIFY(f.store.isEmpty());                 // and nothing is written
   QCOMPARE(f.screen().pos().x(), 0);
 }
 
@@ -47,9 +47,18 @@ void TestStartup::storedPlayer_data() {
   QTest::addColumn<QString>("value");
   QTest::addColumn<QString>("panelbank");
   QTest::addColumn<QString>("lblcredit");
-  QTest::newRow("bank 5") << "bank" << "5" << "5" << "$ 0.05";
-  QTest::newRow("bank abc stays 0") << "bank" << "abc" << "0" << "$ 0";
-  QTest::newRow("bank 1234") << "bank" << "1234" << "1234" << "$ 12.34";
+  QTest::newRow("bank 5") << "bank"
+                          << "5"
+                          << "5"
+                          << "$ 0.05";
+  QTest::newRow("bank abc stays 0") << "bank"
+                                    << "abc"
+                                    << "0"
+                                    << "$ 0";
+  QTest::newRow("bank 1234") << "bank"
+                             << "1234"
+                             << "1234"
+                             << "$ 12.34";
 }
 
 void TestStartup::storedPlayer() {
@@ -95,7 +104,8 @@ void TestStartup::shutdownSavesOnceAndStopsTimers() {
   f.m.soundonoff = kTrue;
   f.m.bank = 420;
   f.host.screen = QSize(800, 600);
-  for (const char* name : {"tmrlineflash", "Timer4", "Timerwincounter", "tmrautospin"}) f.host.timer(name)->setEnabled(true);
+  for (const char* name : {"tmrlineflash", "Timer4", "Timerwincounter", "tmrautospin"})
+    f.host.timer(name)->setEnabled(true);
   f.game->shell->mnuexit_Click();
   f.game->shell->Form_QueryUnload();  // the unload that follows the Exit command
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{122});
@@ -113,8 +123,10 @@ void TestStartup::exitAndCloseLeaveTheSameStore() {
     f.store.writeSection("zelto", "player1", {{"bank", "300"}, {"machinepay", "4"}, {"currentplayer", "Ada"}});
     QVERIFY(f.game->shell->Form_Load());
     f.game->credit->COINSIN_Click();
-    if (way == 0) f.game->shell->mnuexit_Click();
-    else f.screen().close();
+    if (way == 0)
+      f.game->shell->mnuexit_Click();
+    else
+      f.screen().close();
     stored[way] = f.store.writes();
   }
   QCOMPARE(stored[0].size(), stored[1].size());

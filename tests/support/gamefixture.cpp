@@ -7,7 +7,7 @@ namespace murko {
 const art::Pictures& testArtwork() {
   // Rendered in full before first use: a test that ends sooner must not leave render
   // workers painting while the application object is torn down.
-  static const art::Pictures& art = [] () -> const art::Pictures& {
+  static const art::Pictures& art = []() -> const art::Pictures& {
     static const art::Pictures pictures(1.0);
     pictures.waitUntilComplete();
     return pictures;

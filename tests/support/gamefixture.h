@@ -7,8 +7,8 @@
 #include "core/machine.h"
 #include "core/random.h"
 #include "game/game.h"
-#include "screen/murkoscreen.h"
 #include "host/settings/store.h"
+#include "screen/murkoscreen.h"
 #include "testhost.h"
 
 namespace murko {

@@ -104,8 +104,8 @@ void TestHost::advance(std::int64_t ms) {
   now_ = std::max(now_, end);
 }
 
-MessageAnswer TestHost::messageBox(const QString& text, const QString& title, MessageIcon icon,
-                                   MessageButtons buttons, MessageAnswer defaultAnswer) {
+MessageAnswer TestHost::messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
+                                   MessageAnswer defaultAnswer) {
   messages.push_back({text, title, icon, buttons});
   if (onMessage) onMessage(messages.back());
   if (answers.empty()) return buttons == MessageButtons::Ok ? MessageAnswer::Ok : defaultAnswer;

@@ -17,8 +17,16 @@ namespace murko {
 
 class TestHost final : public Host {
  public:
-  struct Sound { int number; bool loop; std::int64_t at; };
-  struct Message { QString text, title; MessageIcon icon; MessageButtons buttons; };
+  struct Sound {
+    int number;
+    bool loop;
+    std::int64_t at;
+  };
+  struct Message {
+    QString text, title;
+    MessageIcon icon;
+    MessageButtons buttons;
+  };
 
   explicit TestHost(SettingsStore& store);
   ~TestHost() override;
@@ -29,8 +37,8 @@ class TestHost final : public Host {
   std::int64_t now() override { return now_; }
   void post(std::function<void()> fn) override { posted_.push_back(std::move(fn)); }
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
-  MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon,
-                           MessageButtons buttons, MessageAnswer defaultAnswer) override;
+  MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
+                           MessageAnswer defaultAnswer) override;
   void loadSounds() override { ++soundLoads; }
   void playSound(int number, bool loop) override {
     sounds.push_back({number, loop, now_});
@@ -57,7 +65,7 @@ class TestHost final : public Host {
   std::vector<Sound> sounds;
   std::vector<int> sleeps;
   std::vector<Message> messages;
-  std::deque<MessageAnswer> answers;  // scripted replies; Ok / the default when empty
+  std::deque<MessageAnswer> answers;              // scripted replies; Ok / the default when empty
   std::function<void(const Message&)> onMessage;  // runs while the box is "open"
   std::function<void(int)> onSound;
   int soundLoads = 0;

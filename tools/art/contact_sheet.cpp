@@ -11,8 +11,8 @@
 
 namespace {
 
-using murko::art::Pictures;
 using murko::art::PictureList;
+using murko::art::Pictures;
 
 struct Item {
   QString label;
@@ -61,8 +61,8 @@ int layout(const Section& section, int top, QPainter* painter) {
       painter->drawPixmap(cell.topLeft(), item.pixmap);
       painter->setPen(QColor(200, 200, 210));
       painter->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-      painter->drawText(QRect(x, y + size.height(), std::max(size.width(), 40), kLabel), Qt::AlignLeft | Qt::AlignVCenter,
-                        item.label);
+      painter->drawText(QRect(x, y + size.height(), std::max(size.width(), 40), kLabel),
+                        Qt::AlignLeft | Qt::AlignVCenter, item.label);
     }
     x += std::max(size.width(), 40) + kGap;
     rowHeight = std::max(rowHeight, size.height());
@@ -95,12 +95,14 @@ QList<Section> sections(const Pictures& pics) {
   QList<Section> out;
   QList<Item> symbols;
   for (int i = 0; i < murko::kSymbolCount; ++i)
-    symbols.append({QString::fromLatin1(murko::kSymbolNames[static_cast<std::size_t>(i)].data(),
-                                        static_cast<qsizetype>(murko::kSymbolNames[static_cast<std::size_t>(i)].size())),
-                    pics.symbols().picture(i + 1)});
+    symbols.append(
+        {QString::fromLatin1(murko::kSymbolNames[static_cast<std::size_t>(i)].data(),
+                             static_cast<qsizetype>(murko::kSymbolNames[static_cast<std::size_t>(i)].size())),
+         pics.symbols().picture(i + 1)});
   out.append({QStringLiteral("symbols (125 x 125)"), symbols});
   out.append({QStringLiteral("symbols at half size"), listItems(pics.symbols(), 0.5)});
-  out.append({QStringLiteral("ImageList1: scatter frames 1-19, 20, 21 the cell highlight"), listItems(pics.ImageList1())});
+  out.append(
+      {QStringLiteral("ImageList1: scatter frames 1-19, 20, 21 the cell highlight"), listItems(pics.ImageList1())});
   QList<Item> lit;
   for (int i = 0; i < murko::kSymbolCount; i += 3) {
     QImage image = pics.symbols().picture(i + 1).toImage();
@@ -113,8 +115,9 @@ QList<Section> sections(const Pictures& pics) {
   out.append({QStringLiteral("ImageList2: wild frames 1-17, badges x2 18-21, x3 22-25, x5 26-29, x10 30-33"),
               listItems(pics.ImageList2())});
   QList<Item> badged;
-  for (int n = 18; n <= 33; ++n) badged.append({QStringLiteral("overlay(%1, %2)").arg(1 + (n % 17)).arg(n),
-                                                pics.ImageList2().overlay(1 + (n % 17), n)});
+  for (int n = 18; n <= 33; ++n)
+    badged.append(
+        {QStringLiteral("overlay(%1, %2)").arg(1 + (n % 17)).arg(n), pics.ImageList2().overlay(1 + (n % 17), n)});
   out.append({QStringLiteral("ImageList2 badges over wild frames"), badged});
   out.append({QStringLiteral("linepics: 1-25 played, 26-50 not played"), listItems(pics.linepics())});
   QList<Item> panel;
@@ -137,7 +140,8 @@ QList<Section> sections(const Pictures& pics) {
   out.append({QStringLiteral("background and icon"),
               {{QStringLiteral("background"), pics.background()}, {QStringLiteral("icon"), pics.icon().pixmap(256)}}});
   QList<Item> strips;
-  for (int reel = 1; reel <= murko::kReels; ++reel) strips.append({QStringLiteral("reel%1").arg(reel), pics.reel(reel)});
+  for (int reel = 1; reel <= murko::kReels; ++reel)
+    strips.append({QStringLiteral("reel%1").arg(reel), pics.reel(reel)});
   out.append({QStringLiteral("strips reel1-reel5: position 24, positions 1-24, positions 1-4"), strips});
   return out;
 }

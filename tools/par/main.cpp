@@ -77,7 +77,9 @@ QString grouped(std::int64_t n) { return QLocale(QLocale::English).toString(stat
 
 void print(const QString& text) { std::fputs(qPrintable(text), stdout); }
 
-void printJson(const QJsonObject& object) { print(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented))); }
+void printJson(const QJsonObject& object) {
+  print(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+}
 
 QString nameOf(Symbol s) {
   const std::string_view name = symbolName(s);
@@ -134,17 +136,27 @@ void runReport(const std::vector<int>& levels, bool json) {
   QString out = QStringLiteral("Exact figures from all %1 stop combinations (22^5); the bet only scales the wins.\n\n")
                     .arg(grouped(kCombinations));
   out += QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8\n")
-             .arg("Lines", 5).arg("Level", -20).arg("Base", 9).arg("Free spins", 10).arg("Total", 9)
-             .arg("Hit freq", 9).arg("Trigger", 9).arg("Spins/award", 11);
+             .arg("Lines", 5)
+             .arg("Level", -20)
+             .arg("Base", 9)
+             .arg("Free spins", 10)
+             .arg("Total", 9)
+             .arg("Hit freq", 9)
+             .arg("Trigger", 9)
+             .arg("Spins/award", 11);
   QStringList notes;
   for (const SettingReport& r : rows) {
     auto optional = [](const std::optional<double>& v, int decimals) {
       return v ? QString::number(*v, 'f', decimals) : QStringLiteral("unbounded");
     };
     out += QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8\n")
-               .arg(r.lines, 5).arg(levelText(r.machinepay), -20).arg(fraction(r.baseReturn), 9)
-               .arg(optional(r.freespinReturn, 6), 10).arg(optional(r.totalReturn, 6), 9)
-               .arg(fraction(r.hitFrequency), 9).arg(fraction(r.triggerFrequency), 9)
+               .arg(r.lines, 5)
+               .arg(levelText(r.machinepay), -20)
+               .arg(fraction(r.baseReturn), 9)
+               .arg(optional(r.freespinReturn, 6), 10)
+               .arg(optional(r.totalReturn, 6), 9)
+               .arg(fraction(r.hitFrequency), 9)
+               .arg(fraction(r.triggerFrequency), 9)
                .arg(optional(r.freespinsPerAward, 3), 11);
     if (r.unbounded())
       notes << QStringLiteral("%1 lines, machinepay %2: %3").arg(r.lines).arg(r.machinepay).arg(unboundedText(r));
@@ -162,7 +174,8 @@ void runReport(const std::vector<int>& levels, bool json) {
   }
   out += QStringLiteral("%1  %2").arg("", 5).arg("drawn, unregulated", -20);
   for (std::int64_t n : drawn)
-    out += QStringLiteral("  %1").arg(QString::number(static_cast<double>(n) / static_cast<double>(kCombinations), 'f', 8), 10);
+    out += QStringLiteral("  %1").arg(
+        QString::number(static_cast<double>(n) / static_cast<double>(kCombinations), 'f', 8), 10);
   out += '\n';
 
   out += QStringLiteral(
@@ -196,7 +209,9 @@ std::array<std::int16_t, kReels> stopsFrom(const QString& text) {
     ok = stop && *stop >= 1 && *stop <= kStops;
     if (ok) stops[i] = static_cast<std::int16_t>(*stop);
   }
-  if (!ok) fail(QStringLiteral("--stops needs five stops from 1 to 22 separated by commas, as in 1,1,1,1,1 (got '%1')").arg(text));
+  if (!ok)
+    fail(QStringLiteral("--stops needs five stops from 1 to 22 separated by commas, as in 1,1,1,1,1 (got '%1')")
+             .arg(text));
   return stops;
 }
 
@@ -234,8 +249,7 @@ void runStops(const StopsRequest& request, bool json) {
     for (std::int16_t s : request.stops) stops.append(s);
     for (int row = 1; row <= kRows; ++row) {
       QJsonArray names;
-      for (int reel = 1; reel <= kReels; ++reel)
-        names.append(nameOf(windowSymbol(reel, request.stops[reel - 1], row)));
+      for (int reel = 1; reel <= kReels; ++reel) names.append(nameOf(windowSymbol(reel, request.stops[reel - 1], row)));
       window.append(names);
     }
     QJsonObject object{{"stops", stops},
@@ -257,11 +271,18 @@ void runStops(const StopsRequest& request, bool json) {
     return;
   }
 
-  QString out = QStringLiteral("Stops %1, %2, %3, %4, %5: %6 lines at %7 credit(s) per line, stake %8%9\n\n")
-                    .arg(request.stops[0]).arg(request.stops[1]).arg(request.stops[2]).arg(request.stops[3])
-                    .arg(request.stops[4]).arg(request.lines).arg(request.bet).arg(m.stake())
-                    .arg(request.multiplier ? QStringLiteral(", free spin with multiplier %1 drawn").arg(*request.multiplier)
-                                            : QString());
+  QString out =
+      QStringLiteral("Stops %1, %2, %3, %4, %5: %6 lines at %7 credit(s) per line, stake %8%9\n\n")
+          .arg(request.stops[0])
+          .arg(request.stops[1])
+          .arg(request.stops[2])
+          .arg(request.stops[3])
+          .arg(request.stops[4])
+          .arg(request.lines)
+          .arg(request.bet)
+          .arg(m.stake())
+          .arg(request.multiplier ? QStringLiteral(", free spin with multiplier %1 drawn").arg(*request.multiplier)
+                                  : QString());
   QStringList header{QString()}, rows[kRows] = {{"Top"}, {"Middle"}, {"Bottom"}};
   for (int reel = 1; reel <= kReels; ++reel) {
     header << QStringLiteral("Reel %1").arg(reel);
@@ -278,7 +299,8 @@ void runStops(const StopsRequest& request, bool json) {
     return text;
   };
   out += QStringLiteral("\nscattercount    %1\n").arg(m.scattercount);
-  out += QStringLiteral("scattercell    %1   (reels 1 to 5: window cell, 0 = none)\n").arg(numbers(m.scattercell.begin() + 1, m.scattercell.end()));
+  out += QStringLiteral("scattercell    %1   (reels 1 to 5: window cell, 0 = none)\n")
+             .arg(numbers(m.scattercell.begin() + 1, m.scattercell.end()));
   out += QStringLiteral("wildcell       %1\n").arg(numbers(m.wildcell.begin() + 1, m.wildcell.end()));
   out += QStringLiteral("\n%1").arg("line", -15);
   for (int line = 1; line <= kLines; ++line) out += QStringLiteral("%1").arg(line, 4);
@@ -292,10 +314,15 @@ void runStops(const StopsRequest& request, bool json) {
   if (request.multiplier)
     out += QStringLiteral("\nfreespinmultiplier %1%2\n")
                .arg(m.freespinmultiplier)
-               .arg(m.wildInView() ? QString() : QStringLiteral(" (no wild in view: the drawn multiplier does not apply)"));
+               .arg(m.wildInView() ? QString()
+                                   : QStringLiteral(" (no wild in view: the drawn multiplier does not apply)"));
   out += QStringLiteral("\nspinwin %1\n").arg(m.spinwin);
-  out += replayable ? QStringLiteral("Payout regulation: may be replayed: the win is above twice the stake (%1); it stands 1 time in machinepay\n").arg(2 * m.stake())
-                    : QStringLiteral("Payout regulation: always stands: the win is not above twice the stake (%1)\n").arg(2 * m.stake());
+  out += replayable ? QStringLiteral(
+                          "Payout regulation: may be replayed: the win is above twice the stake (%1); it stands 1 time "
+                          "in machinepay\n")
+                          .arg(2 * m.stake())
+                    : QStringLiteral("Payout regulation: always stands: the win is not above twice the stake (%1)\n")
+                          .arg(2 * m.stake());
   print(out);
 }
 
@@ -333,12 +360,21 @@ void runSimulation(std::int64_t spins, std::optional<std::uint64_t> seed, int li
     return;
   }
 
-  QString out = QStringLiteral("%1 base spins at %2 lines, machinepay %3, %4\n\n")
-                    .arg(grouped(sim.spins)).arg(lines).arg(levelText(machinepay))
-                    .arg(seed ? QStringLiteral("seed %1").arg(*seed) : QStringLiteral("seeded from the system and the clock"));
-  out += QStringLiteral("%1  %2  %3  %4\n").arg("", -18).arg("estimate", 9).arg("95% confidence interval", 23).arg("exact", 9);
+  QString out =
+      QStringLiteral("%1 base spins at %2 lines, machinepay %3, %4\n\n")
+          .arg(grouped(sim.spins))
+          .arg(lines)
+          .arg(levelText(machinepay))
+          .arg(seed ? QStringLiteral("seed %1").arg(*seed) : QStringLiteral("seeded from the system and the clock"));
+  out += QStringLiteral("%1  %2  %3  %4\n")
+             .arg("", -18)
+             .arg("estimate", 9)
+             .arg("95% confidence interval", 23)
+             .arg("exact", 9);
   auto row = [&](const char* name, const Estimate& e, const std::optional<double>& exactValue) {
-    out += QStringLiteral("%1  %2  %3  %4\n").arg(name, -18).arg(fraction(e.mean), 9)
+    out += QStringLiteral("%1  %2  %3  %4\n")
+               .arg(name, -18)
+               .arg(fraction(e.mean), 9)
                .arg(QStringLiteral("%1 .. %2").arg(fraction(e.low()), fraction(e.high())), 23)
                .arg(exactValue ? fraction(*exactValue) : QStringLiteral("unbounded"), 9);
   };
@@ -346,16 +382,32 @@ void runSimulation(std::int64_t spins, std::optional<std::uint64_t> seed, int li
   row("Free-spin return", sim.freespinReturn, exact.freespinReturn);
   row("Total return", sim.totalReturn, exact.totalReturn);
   row("Free-spin win", sim.freeSpinWin, exact.freeSpinWin);
-  out += QStringLiteral("%1  %2  %3  %4\n").arg("Hit frequency", -18).arg(fraction(sim.hitFrequency()), 9).arg("", 23).arg(fraction(exact.hitFrequency), 9);
-  out += QStringLiteral("%1  %2  %3  %4\n").arg("Trigger frequency", -18).arg(fraction(sim.triggerFrequency()), 9).arg("", 23).arg(fraction(exact.triggerFrequency), 9);
-  out += QStringLiteral("%1  %2  %3  %4\n").arg("Spins per award", -18).arg(QString::number(sim.freespinsPerAward(), 'f', 3), 9).arg("", 23)
-             .arg(exact.freespinsPerAward ? QString::number(*exact.freespinsPerAward, 'f', 3) : QStringLiteral("unbounded"), 9);
-  out += QStringLiteral("\n%1 series, %2 free spins played. Free-spin win is per free spin; the returns are per base spin.\n")
+  out += QStringLiteral("%1  %2  %3  %4\n")
+             .arg("Hit frequency", -18)
+             .arg(fraction(sim.hitFrequency()), 9)
+             .arg("", 23)
+             .arg(fraction(exact.hitFrequency), 9);
+  out += QStringLiteral("%1  %2  %3  %4\n")
+             .arg("Trigger frequency", -18)
+             .arg(fraction(sim.triggerFrequency()), 9)
+             .arg("", 23)
+             .arg(fraction(exact.triggerFrequency), 9);
+  out += QStringLiteral("%1  %2  %3  %4\n")
+             .arg("Spins per award", -18)
+             .arg(QString::number(sim.freespinsPerAward(), 'f', 3), 9)
+             .arg("", 23)
+             .arg(exact.freespinsPerAward ? QString::number(*exact.freespinsPerAward, 'f', 3)
+                                          : QStringLiteral("unbounded"),
+                  9);
+  out += QStringLiteral(
+             "\n%1 series, %2 free spins played. Free-spin win is per free spin; the returns are per base spin.\n")
              .arg(grouped(sim.series), grouped(sim.freeSpins));
   if (sim.cutSeries > 0)
-    out += QStringLiteral("%1 series outgrew the 16-bit spin counter and were cut there: a free spin awards %2 spins on "
-                          "average, so a series may never end and the free-spin figures have no finite expectation.\n")
-               .arg(grouped(sim.cutSeries)).arg(exact.retriggerAward, 0, 'f', 4);
+    out += QStringLiteral(
+               "%1 series outgrew the 16-bit spin counter and were cut there: a free spin awards %2 spins on "
+               "average, so a series may never end and the free-spin figures have no finite expectation.\n")
+               .arg(grouped(sim.cutSeries))
+               .arg(exact.retriggerAward, 0, 'f', 4);
   print(out);
 }
 
@@ -376,8 +428,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption simulateOption("simulate", "Monte Carlo base spins.", "N");
   const QCommandLineOption seedOption("seed", "Reproducible random source.", "S");
   const QCommandLineOption machinepayOption("machinepay", "Payout level.", "N");
-  parser.addOptions({help, json, stopsOption, linesOption, betOption, freespinsOption, multiplierOption,
-                     simulateOption, seedOption, machinepayOption});
+  parser.addOptions({help, json, stopsOption, linesOption, betOption, freespinsOption, multiplierOption, simulateOption,
+                     seedOption, machinepayOption});
   if (!parser.parse(arguments)) fail(parser.errorText());
   if (parser.isSet(help)) {
     print(QString::fromUtf8(kUsage));
@@ -387,8 +439,8 @@ int main(int argc, char** argv) {
     fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
   auto only = [&](const QString& mode, const QList<const QCommandLineOption*>& allowed) {
-    for (const QCommandLineOption* option : {&linesOption, &betOption, &freespinsOption, &multiplierOption,
-                                              &seedOption, &machinepayOption, &stopsOption, &simulateOption})
+    for (const QCommandLineOption* option : {&linesOption, &betOption, &freespinsOption, &multiplierOption, &seedOption,
+                                             &machinepayOption, &stopsOption, &simulateOption})
       if (parser.isSet(*option) && !allowed.contains(option))
         fail(QStringLiteral("--%1 does not go with %2").arg(option->names().first(), mode));
   };
@@ -412,11 +464,14 @@ int main(int argc, char** argv) {
     only("--simulate", {&simulateOption, &seedOption, &linesOption, &machinepayOption});
     const auto spins = parseNumber<std::int64_t>(parser.value(simulateOption));
     if (!spins || *spins < 1)
-      fail(QStringLiteral("--simulate needs a number of spins of at least 1 (got '%1')").arg(parser.value(simulateOption)));
+      fail(QStringLiteral("--simulate needs a number of spins of at least 1 (got '%1')")
+               .arg(parser.value(simulateOption)));
     std::optional<std::uint64_t> seed;
     if (parser.isSet(seedOption)) {
       seed = parseNumber<std::uint64_t>(parser.value(seedOption));
-      if (!seed) fail(QStringLiteral("--seed must be a whole number from 0 to 18446744073709551615 (got '%1')").arg(parser.value(seedOption)));
+      if (!seed)
+        fail(QStringLiteral("--seed must be a whole number from 0 to 18446744073709551615 (got '%1')")
+                 .arg(parser.value(seedOption)));
     }
     const int lines = parser.isSet(linesOption) ? oneOf("lines", parser.value(linesOption), kLinesPlayed) : 25;
     const int machinepay = parser.isSet(machinepayOption) ? machinepayFrom(parser.value(machinepayOption)) : 5;

@@ -52,8 +52,7 @@ struct Group {
 };
 constexpr std::array<Group, 3> groupsOf(int reel) {
   std::array<Group, 3> groups{{{false, false, 0}, {true, false, 0}, {true, true, 0}}};
-  for (const ReelView& view : kViews[reel - 1])
-    ++groups[view.wild ? 2 : view.scatter ? 1 : 0].stops;
+  for (const ReelView& view : kViews[reel - 1]) ++groups[view.wild ? 2 : view.scatter ? 1 : 0].stops;
   return groups;
 }
 constexpr std::array<Group, 3> kReel4Groups = groupsOf(4);
@@ -129,8 +128,7 @@ void enumeratePrefix(Aggregates& out, int prefix) {
     const int scatters4 = scatters3 + reel4.scatter;
     const bool wild4 = wild3 || reel4.wild;
     if (longer.empty()) {
-      for (const Group& g5 : kReel5Groups)
-        addBands(out, done4, scatters4 + g5.scatter, wild4, g5.stops);
+      for (const Group& g5 : kReel5Groups) addBands(out, done4, scatters4 + g5.scatter, wild4, g5.stops);
       continue;
     }
     for (const ReelView& reel5 : kViews[4]) {
@@ -153,7 +151,8 @@ constexpr std::array<std::int64_t, kMultipliers.size()> kDrawChance = [] {
   }
   return chance;
 }();
-static_assert(kDrawChance[0] == 0 && kDrawChance[1] + kDrawChance[2] + kDrawChance[3] + kDrawChance[4] == kMultiplierDrawRange);
+static_assert(kDrawChance[0] == 0 &&
+              kDrawChance[1] + kDrawChance[2] + kDrawChance[3] + kDrawChance[4] == kMultiplierDrawRange);
 
 }  // namespace
 
@@ -205,8 +204,7 @@ Aggregates enumerateAll(int threads) {
   std::atomic<int> nextSlice{0};
   std::vector<Aggregates> parts(static_cast<std::size_t>(std::max(threads, 1)));
   auto work = [&](Aggregates& part) {
-    for (int slice; (slice = nextSlice.fetch_add(1)) < kStops;)
-      part += enumerate(slice * kSlice, (slice + 1) * kSlice);
+    for (int slice; (slice = nextSlice.fetch_add(1)) < kStops;) part += enumerate(slice * kSlice, (slice + 1) * kSlice);
   };
   std::vector<std::thread> pool;
   for (std::size_t i = 1; i < parts.size(); ++i) pool.emplace_back(work, std::ref(parts[i]));
@@ -223,9 +221,10 @@ Aggregates enumerateWithCore(int firstPrefix, int endPrefix) {
   for (int prefix = firstPrefix; prefix < endPrefix; ++prefix)
     for (int s4 = 1; s4 <= kStops; ++s4)
       for (int s5 = 1; s5 <= kStops; ++s5) {
-        const std::int16_t stops[kReels] = {
-            static_cast<std::int16_t>(prefix / (kStops * kStops) + 1), static_cast<std::int16_t>(prefix / kStops % kStops + 1),
-            static_cast<std::int16_t>(prefix % kStops + 1), static_cast<std::int16_t>(s4), static_cast<std::int16_t>(s5)};
+        const std::int16_t stops[kReels] = {static_cast<std::int16_t>(prefix / (kStops * kStops) + 1),
+                                            static_cast<std::int16_t>(prefix / kStops % kStops + 1),
+                                            static_cast<std::int16_t>(prefix % kStops + 1),
+                                            static_cast<std::int16_t>(s4), static_cast<std::int16_t>(s5)};
         setOutcome(m, stops);
         for (int setting = 0; setting < kSettings; ++setting) {
           m.linesplayed = kLinesPlayed[setting];
@@ -324,10 +323,14 @@ SettingReport reportFor(const Aggregates& aggregates, int setting, int machinepa
 
 const char* levelName(int machinepay) {
   switch (machinepay) {
-    case 5: return "Realistic";
-    case 4: return "Loose";
-    case 3: return "Dream Machine !!";
-    default: return nullptr;
+    case 5:
+      return "Realistic";
+    case 4:
+      return "Loose";
+    case 3:
+      return "Dream Machine !!";
+    default:
+      return nullptr;
   }
 }
 

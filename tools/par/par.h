@@ -16,9 +16,8 @@ inline constexpr int kSettings = static_cast<int>(kLinesPlayed.size());
 inline constexpr int kScatterCounts = 6;
 
 // The multipliers a win can carry, ascending: 1 (no wild in view) and the four of the draw.
-inline constexpr std::array<int, 5> kMultipliers = {
-    1, kMultiplierDraw[3].multiplier, kMultiplierDraw[2].multiplier, kMultiplierDraw[1].multiplier,
-    kMultiplierDraw[0].multiplier};
+inline constexpr std::array<int, 5> kMultipliers = {1, kMultiplierDraw[3].multiplier, kMultiplierDraw[2].multiplier,
+                                                    kMultiplierDraw[1].multiplier, kMultiplierDraw[0].multiplier};
 static_assert(kMultipliers[0] < kMultipliers[1] && kMultipliers[1] < kMultipliers[2] &&
               kMultipliers[2] < kMultipliers[3] && kMultipliers[3] < kMultipliers[4]);
 // How many of kMultipliers make a win of w more than twice the stake: 0..5.
@@ -62,12 +61,12 @@ struct SettingReport {
   int lines = 0;
   int machinepay = 0;
   double baseReturn = 0;
-  double hitFrequency = 0;      // kept spins that win anything
-  double triggerFrequency = 0;  // kept spins with 3 or more scatters
+  double hitFrequency = 0;                                  // kept spins that win anything
+  double triggerFrequency = 0;                              // kept spins with 3 or more scatters
   std::array<double, kScatterCounts> scatterProbability{};  // kept spins
-  double meanInitialAward = 0;  // free spins awarded by a base spin that triggers
-  double freeSpinWin = 0;       // mean kept free-spin win, over the stake
-  double retriggerAward = 0;    // a: mean of (N+1) over kept free spins awarding N
+  double meanInitialAward = 0;                              // free spins awarded by a base spin that triggers
+  double freeSpinWin = 0;                                   // mean kept free-spin win, over the stake
+  double retriggerAward = 0;                                // a: mean of (N+1) over kept free spins awarding N
   // Empty when the series has no finite expectation (retriggerAward >= 1).
   std::optional<double> freespinsPerAward;
   std::optional<double> freespinReturn;

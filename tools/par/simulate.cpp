@@ -29,7 +29,9 @@ constexpr int kCounterRoom = std::numeric_limits<std::int16_t>::max() - (freeSpi
 }  // namespace
 
 double Simulation::hitFrequency() const { return spins ? static_cast<double>(hits) / static_cast<double>(spins) : 0; }
-double Simulation::triggerFrequency() const { return spins ? static_cast<double>(series) / static_cast<double>(spins) : 0; }
+double Simulation::triggerFrequency() const {
+  return spins ? static_cast<double>(series) / static_cast<double>(spins) : 0;
+}
 double Simulation::freespinsPerAward() const {
   return series ? static_cast<double>(freeSpins) / static_cast<double>(series) : 0;
 }

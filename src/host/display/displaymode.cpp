@@ -116,7 +116,8 @@ bool DisplayMode::RestoreScreenSize() {
 QSize DisplayMode::currentScreenSize() const {
   if (const std::optional<Mode> mode = currentMode())
     return mode->rotation & (RR_Rotate_90 | RR_Rotate_270) ? mode->size.transposed() : mode->size;
-  if (display_) return QSize(DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_)));
+  if (display_)
+    return QSize(DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_)));
   if (const QGuiApplication* app = guiApp(); app && app->primaryScreen()) return app->primaryScreen()->size();
   return {};
 }

@@ -20,12 +20,8 @@ namespace {
 
 constexpr quint16 kFormatMpegLayer3 = 0x55;
 
-quint16 le16(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-quint32 le32(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
+quint16 le16(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+quint32 le32(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
 
 const RiffChunk* findChunk(const std::vector<RiffChunk>& chunks, const char* id) {
   auto it = std::find_if(chunks.begin(), chunks.end(), [id](const RiffChunk& c) { return c.id == id; });
@@ -150,11 +146,11 @@ SoundClip decodeMpeg(const QByteArray& file, const std::vector<RiffChunk>& chunk
 
 }  // namespace
 
-qint64 SoundClip::sampleCount() const {
-  return isEmpty() ? 0 : format.framesForBytes(static_cast<qint32>(pcm.size()));
-}
+qint64 SoundClip::sampleCount() const { return isEmpty() ? 0 : format.framesForBytes(static_cast<qint32>(pcm.size())); }
 
-qint64 SoundClip::durationUs() const { return isEmpty() ? 0 : format.durationForFrames(static_cast<qint32>(sampleCount())); }
+qint64 SoundClip::durationUs() const {
+  return isEmpty() ? 0 : format.durationForFrames(static_cast<qint32>(sampleCount()));
+}
 
 std::vector<RiffChunk> riffChunks(const QByteArray& file) {
   std::vector<RiffChunk> chunks;

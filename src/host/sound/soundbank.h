@@ -45,7 +45,7 @@ class SoundBank {
   // Decodes whatever read gives for each number; an empty or broken file leaves that clip empty.
   explicit SoundBank(const std::function<QByteArray(int number)>& read);
 
-  static QString resourcePath(int number);  // ":/sounds/RESOURCE_ID_<number>"
+  static QString resourcePath(int number);     // ":/sounds/RESOURCE_ID_<number>"
   static QByteArray readResource(int number);  // the file's bytes, empty when missing
 
   bool isLoaded(int number) const;

@@ -28,7 +28,9 @@ class ClipSource final : public QIODevice {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   }
   bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return (loop_ ? pcm_.size() : pcm_.size() - at_) + QIODevice::bytesAvailable(); }
+  qint64 bytesAvailable() const override {
+    return (loop_ ? pcm_.size() : pcm_.size() - at_) + QIODevice::bytesAvailable();
+  }
   bool atEnd() const override { return !loop_ && at_ >= pcm_.size(); }
 
  protected:
@@ -70,7 +72,8 @@ class SoundOutput final : public QObject {
       auto lane = std::make_unique<Lane>();
       lane->sink = std::make_unique<QAudioSink>(device_, format);
       Lane* raw = lane.get();
-      connect(lane->sink.get(), &QAudioSink::stateChanged, this, [this, raw](QAudio::State state) { changed(raw, state); });
+      connect(lane->sink.get(), &QAudioSink::stateChanged, this,
+              [this, raw](QAudio::State state) { changed(raw, state); });
       lanes_.push_back(std::move(lane));
     }
   }
@@ -133,13 +136,15 @@ SoundPlayer::SoundPlayer(const SoundBank& bank, QObject* parent) : QObject(paren
   if (device.isNull()) return;
 
   output_ = new SoundOutput(device, std::move(formats), [this](quint64 generation) {
-    QMetaObject::invokeMethod(this, [this, generation] { finished(generation); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, generation] { finished(generation); }, Qt::QueuedConnection);
   });
   output_->moveToThread(&thread_);
   connect(&thread_, &QThread::finished, output_, &QObject::deleteLater);
   thread_.setObjectName(QStringLiteral("murko sound"));
   thread_.start();
-  QMetaObject::invokeMethod(output_, [output = output_] { output->prepare(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      output_, [output = output_] { output->prepare(); }, Qt::QueuedConnection);
 }
 
 SoundPlayer::~SoundPlayer() {
@@ -153,7 +158,8 @@ void SoundPlayer::play(int number, bool loop) {
   if (clips_[i].isEmpty()) return;
   const quint64 generation = ++generation_;
   QMetaObject::invokeMethod(
-      output_, [output = output_, generation, lane = lanes_[i], pcm = clips_[i].pcm, loop] {
+      output_,
+      [output = output_, generation, lane = lanes_[i], pcm = clips_[i].pcm, loop] {
         output->start(generation, lane, pcm, loop);
       },
       Qt::QueuedConnection);
@@ -163,7 +169,8 @@ void SoundPlayer::play(int number, bool loop) {
 void SoundPlayer::stop() {
   if (!output_) return;
   ++generation_;
-  QMetaObject::invokeMethod(output_, [output = output_] { output->halt(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      output_, [output = output_] { output->halt(); }, Qt::QueuedConnection);
   setPlaying(0, false);
 }
 

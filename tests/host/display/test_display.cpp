@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 #include "host/display/displaymode.h"
 
@@ -39,8 +39,7 @@ class XServer {
 
   // The script's answer: the display (":N") once the server answers, or why not.
   QString waitForDisplay() {
-    while (!script_.canReadLine() && script_.waitForReadyRead(30000)) {
-    }
+    while (!script_.canReadLine() && script_.waitForReadyRead(30000)) {}
     const QString line = QString::fromUtf8(script_.readLine()).trimmed();
     if (line.startsWith(':')) display_ = line;
     return line;
@@ -171,14 +170,14 @@ void TestDisplay::switchesAndRestores() {
 void TestDisplay::nothingToDo_data() {
   QTest::addColumn<QString>("server");
   QTest::addColumn<QStringList>("commands");  // "command=answer"
-  QTest::newRow("restore without a switch")
-      << "xorg" << QStringList{"restore=false", "size=1024x768"};
+  QTest::newRow("restore without a switch") << "xorg" << QStringList{"restore=false", "size=1024x768"};
   QTest::newRow("a size the display does not have")
       << "xorg" << QStringList{"change 1234 567=false", "size=1024x768", "restore=false"};
   QTest::newRow("Xvfb: RandR with one size only")
       << "xvfb" << QStringList{"change 800 600=false", "size=1024x768", "restore=false"};
-  QTest::newRow("Xvfb without RandR")
-      << "xvfb-norandr" << QStringList{"change 800 600=false", "size=1024x768", "restore=false", "size=1024x768"};
+  QTest::newRow("Xvfb without RandR") << "xvfb-norandr"
+                                      << QStringList{"change 800 600=false", "size=1024x768", "restore=false",
+                                                     "size=1024x768"};
 }
 
 void TestDisplay::nothingToDo() {

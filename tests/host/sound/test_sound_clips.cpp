@@ -121,10 +121,10 @@ void TestSoundClips::mpegLayer3InsideWave() {
   QCOMPARE(chunks[1].id, QByteArray("fact"));
   QCOMPARE(chunks[2].id, QByteArray("data"));
   const RiffChunk& fmt = chunks[0];
-  QCOMPARE(fmt.size, qsizetype(30));                         // MPEGLAYER3WAVEFORMAT
-  QCOMPARE(le16(file, fmt.offset), quint16(85));             // WAVE_FORMAT_MPEGLAYER3
-  QCOMPARE(le16(file, fmt.offset + 16), quint16(12));        // cbSize
-  QCOMPARE(le16(file, fmt.offset + 18), quint16(1));         // MPEGLAYER3_ID_MPEG
+  QCOMPARE(fmt.size, qsizetype(30));                   // MPEGLAYER3WAVEFORMAT
+  QCOMPARE(le16(file, fmt.offset), quint16(85));       // WAVE_FORMAT_MPEGLAYER3
+  QCOMPARE(le16(file, fmt.offset + 16), quint16(12));  // cbSize
+  QCOMPARE(le16(file, fmt.offset + 18), quint16(1));   // MPEGLAYER3_ID_MPEG
   // The data chunk starts on an MPEG frame header: 11 sync bits, then layer III.
   const auto first = static_cast<quint8>(file[chunks[2].offset]);
   const auto second = static_cast<quint8>(file[chunks[2].offset + 1]);
@@ -214,7 +214,8 @@ void TestSoundClips::oddChunksArePadded() {
 }
 
 void TestSoundClips::aBrokenClipLeavesTheOthersLoaded() {
-  const SoundBank bank([](int number) { return number == 113 ? QByteArray("RIFF....WAVEjunk") : SoundBank::readResource(number); });
+  const SoundBank bank(
+      [](int number) { return number == 113 ? QByteArray("RIFF....WAVEjunk") : SoundBank::readResource(number); });
   QVERIFY(!bank.isLoaded(113));
   QCOMPARE(bank.sampleCount(113), qint64(0));
   for (int n = kFirstSound; n <= kLastSound; ++n)

@@ -48,8 +48,8 @@ Level measureClip(const SoundClip& clip, const QString& rawPath) {
   raw.write(clip.pcm);
   raw.close();
   const bool u8 = clip.format.sampleFormat() == QAudioFormat::UInt8;
-  return measure({"-t", "raw", "-r", QString::number(clip.format.sampleRate()), "-e", u8 ? "unsigned" : "signed",
-                  "-b", u8 ? "8" : "16", "-c", "1", rawPath},
+  return measure({"-t", "raw", "-r", QString::number(clip.format.sampleRate()), "-e", u8 ? "unsigned" : "signed", "-b",
+                  u8 ? "8" : "16", "-c", "1", rawPath},
                  kTrim);
 }
 
@@ -61,7 +61,8 @@ class Recording {
   static constexpr int kRate = 44100;
 
   Recording(const QString& sink, const QString& path) : path_(path) {
-    silence_.start("pacat", {"-d", sink, "--raw", "--format=s16le", "--rate=44100", "--channels=1", "--latency-msec=2", "/dev/zero"});
+    silence_.start("pacat", {"-d", sink, "--raw", "--format=s16le", "--rate=44100", "--channels=1", "--latency-msec=2",
+                             "/dev/zero"});
     process_.start("parec", {"-d", sink + ".monitor", "--file-format=wav", "--format=s16le",
                              "--rate=" + QString::number(kRate), "--channels=1", "--latency-msec=20", path});
   }
@@ -128,13 +129,16 @@ class TestSoundPlayer : public QObject {
   std::unique_ptr<SoundBank> bank_;
   std::unique_ptr<SoundPlayer> player_;
   std::unique_ptr<Recording> record();
-  Level clipLevel(int number) { return measureClip(bank_->clip(number), dir_.filePath(QString::number(number) + ".raw")); }
+  Level clipLevel(int number) {
+    return measureClip(bank_->clip(number), dir_.filePath(QString::number(number) + ".raw"));
+  }
   double clipSeconds(int number) const { return double(bank_->durationUs(number)) / 1e6; }
 };
 
 void TestSoundPlayer::initTestCase() {
   sink_ = qEnvironmentVariable("MURKO_TEST_PULSE_SINK");
-  if (sink_.isEmpty()) QSKIP("MURKO_TEST_PULSE_SINK is not set: run under tests/with-services.sh for a PulseAudio null sink");
+  if (sink_.isEmpty())
+    QSKIP("MURKO_TEST_PULSE_SINK is not set: run under tests/with-services.sh for a PulseAudio null sink");
   QVERIFY2(!QStandardPaths::findExecutable("parec").isEmpty(), "parec (pulseaudio-utils) is needed");
   QVERIFY2(!QStandardPaths::findExecutable("sox").isEmpty(), "sox is needed");
   QVERIFY(dir_.isValid());
@@ -151,7 +155,8 @@ void TestSoundPlayer::init() {
 }
 
 std::unique_ptr<Recording> TestSoundPlayer::record() {
-  auto recording = std::make_unique<Recording>(sink_, dir_.filePath(QString(QTest::currentTestFunction()) + QTest::currentDataTag() + ".wav"));
+  auto recording = std::make_unique<Recording>(
+      sink_, dir_.filePath(QString(QTest::currentTestFunction()) + QTest::currentDataTag() + ".wav"));
   if (!recording->started()) return nullptr;
   return recording;
 }
@@ -189,7 +194,10 @@ void TestSoundPlayer::playsTheWholeClip() {
   const Level heard = recording->level(kTrim);
   const Level clip = clipLevel(number);
   const QString figures = QStringLiteral("heard %1 s at RMS %2, clip %3 s at RMS %4")
-                              .arg(heard.seconds).arg(heard.rms).arg(clip.seconds).arg(clip.rms);
+                              .arg(heard.seconds)
+                              .arg(heard.rms)
+                              .arg(clip.seconds)
+                              .arg(clip.rms);
   QVERIFY2(clip.seconds > 0, qPrintable(figures));
   QVERIFY2(std::abs(heard.seconds - clip.seconds) < 0.08, qPrintable(figures));
   QVERIFY2(heard.rms > 0.02, qPrintable(figures));
