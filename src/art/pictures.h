@@ -1,4 +1,5 @@
 #pragma once
+// src/art: the picture lists, rendered from the SVG sheets. Depends on core only.
 // Every picture of the game, rendered once at start-up from the SVG sheets of the resources,
 // crisp at the screen's device pixel ratio. What the first frame shows is ready when the
 // constructor returns; the rest renders on a worker meanwhile, and a look at a picture of

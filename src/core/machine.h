@@ -1,4 +1,6 @@
 #pragma once
+// src/core: the machine, free of Qt. Tables, state, the draw, evaluation, booking, payout
+// regulation, the random source, the reel-speed table and the stored-value corrections.
 // The whole state of the running machine, under the game's own names and widths:
 // Integer = int16_t, Long = int32_t, a Boolean is an int16_t holding -1 (true) or 0.
 #include <array>

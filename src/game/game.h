@@ -1,4 +1,5 @@
 #pragma once
+// src/game: the Game context, on top of core, art, host and screen; the handler rooms sit above it.
 // The running game: the machine state, the host, the random source, the screen `murko`,
 // the subsystems whose handlers act on them, and what two or more subsystems share (sound,
 // the credit display, the play button of the bet, saving the player). Each subsystem wires

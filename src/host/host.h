@@ -1,4 +1,6 @@
 #pragma once
+// src/host: the seam and the real host behind it (timers, waits, message boxes, sound, the
+// display mode, the settings store). Depends on Qt only, never on the game's other rooms.
 // The one seam between the game's handlers and the world: everything that waits,
 // tells time, draws at a given moment, plays, asks or persists goes through a Host.
 // The real host runs on Qt; the test host runs on virtual time.

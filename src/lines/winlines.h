@@ -1,4 +1,5 @@
 #pragma once
+// src/lines: win-line flashing and the payline viewer. A handler room.
 // The flashing of winning lines: each winning line in turn, five ticks each, its segments
 // blinking, its marker in the opposite phase and the cells of the win framed.
 #include <cstdint>

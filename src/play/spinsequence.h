@@ -1,4 +1,6 @@
 #pragma once
+// src/play: the spin sequence and reel animation, the win counter, free spins, wilds and
+// respins, autoplay. A handler room: it reaches the others through the Game context.
 // Bets, lines and the road of one spin: play_Click → choosereel1..5 → spinbusiness,
 // with the reel animation and the reel-stop and win sounds.
 #include <array>

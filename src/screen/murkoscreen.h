@@ -1,4 +1,5 @@
 #pragma once
+// src/screen: the forms, controls under their names and no handlers. Depends on art and core.
 // The game screen `murko`: every control under its own name, laid out in twips as the
 // game places them (15 twips to a pixel). Control arrays are 1-based like the game's:
 // play[1]..play[6], flasher[1]..flasher[15], lin[1]..lin[26], Lineflash[1]..Lineflash[6].

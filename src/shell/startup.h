@@ -1,4 +1,6 @@
 #pragma once
+// src/shell: start-up and shutdown, credit and keyboard, the menu and the options dialog's
+// handlers. A handler room.
 // Start-up and shutdown of the game screen, and the menu commands that lead elsewhere.
 namespace murko {
 

@@ -130,11 +130,7 @@ void TestSpin::playPress() {
   f.m.bank = bank;
   f.m.betperline = 2;
   f.m.autoplay = spun ? 0 : 10;
-  if (freespin) {
-    f.m.freespinmode = kTrue;
-    f.m.freespinstotal = 11;
-    f.m.freespinsplayed = 3;
-  }
+  if (freespin) f.enterFreeSpins(11, 3);
   f.queueSpin(2, 10, 1, 1, 1);
   f.pressPlay(index);
   QCOMPARE(int(f.m.betperline), bet);
@@ -271,9 +267,7 @@ void TestSpin::anticipation() {
   f.m.bank = 100;
   f.m.soundonoff = kTrue;
   if (freespins) {
-    f.m.freespinmode = kTrue;
-    f.m.freespinstotal = 11;
-    f.m.freespinsplayed = 2;
+    f.enterFreeSpins(11, 2);
     f.rng.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
     f.rng.push(25);  // multiplier 2
     f.rng.push(1);

@@ -115,9 +115,7 @@ void TestWinCounter::takeWin() {
   f.m.autoplay = static_cast<std::int16_t>(autoplay);
   f.m.bank = 100;
   f.m.freespinwin = 900;
-  f.m.freespinmode = kTrue;
-  f.m.freespinstotal = 11;
-  f.m.freespinsplayed = 11;
+  f.enterFreeSpins(11, 11);
   f.host.timer("timerwild")->setEnabled(true);
   f.screen().takewin->show();
   f.game->counter->takewin_Click();

@@ -29,6 +29,12 @@ void GameFixture::queueSpin(int s1, int s2, int s3, int s4, int s5, int regulati
   rng.push(regulation);
 }
 
+void GameFixture::enterFreeSpins(int total, int played) {
+  m.freespinmode = kTrue;
+  m.freespinstotal = static_cast<std::int16_t>(total);
+  m.freespinsplayed = static_cast<std::int16_t>(played);
+}
+
 void GameFixture::pressPlay(int index, int ms) {
   game->spin->play_Click(index);
   host.advance(ms);

@@ -23,6 +23,8 @@ struct GameFixture {
   void queueSpin(int s1, int s2, int s3, int s4, int s5, int regulation = 1);
   // Presses play(index) as the player would and lets the event loop run for ms.
   void pressPlay(int index, int ms = 0);
+  // Puts the machine into a free-spin series of `total` spins with `played` of them played.
+  void enterFreeSpins(int total = 10, int played = 0);
   // Runs the event loop on virtual time.
   void run(int ms) { host.advance(ms); }
 
