@@ -16,6 +16,10 @@
 #include "screen/murkoscreen.h"
 #include "shell/startup.h"
 
+#ifdef MURKO_TEST_SEAM
+#include "seam/outcomeseam.h"
+#endif
+
 namespace {
 // SIGTERM, SIGHUP and SIGINT end the game through its own shutdown, from the event loop.
 int signalPipe[2] = {-1, -1};
@@ -51,7 +55,11 @@ int main(int argc, char* argv[]) {
   murko::IniSettingsStore store;
   murko::DisplayMode display;
   murko::RealHost host(store, &display);
+#ifdef MURKO_TEST_SEAM
+  murko::RandomSource& rng = murko::seam::outcomes();
+#else
   murko::GameRandom rng;
+#endif
   murko::Machine machine;
   const murko::art::Pictures art(app.devicePixelRatio());
   murko::Game game(machine, host, rng, art);

@@ -35,6 +35,8 @@ def faults(src: pathlib.Path):
             quote, target = match.groups()
             where = f"{path.relative_to(src.parent)}:{number}: {line.strip()}"
             target_room = target.split("/")[0] if "/" in target else None
+            if room == "app" and target_room == "seam":
+                continue  # the test build's outcome seam, compiled into murko-test alone
             if quote == '"' and target_room not in ROOMS and not target.endswith(".moc"):
                 yield f"{where}  (includes must name their room)"
                 continue

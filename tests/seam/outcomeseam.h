@@ -1,0 +1,14 @@
+#pragma once
+// The outcome seam of the test build `murko-test`: the real game, but its draws come first
+// from a file of numbers, so end-to-end tests can force a spin, a series or a card. The
+// installed `murko` is built without this file and has no way to choose its outcomes.
+#include "core/random.h"
+
+namespace murko::seam {
+
+// MURKO_TEST_OUTCOMES names a file of whitespace-separated draws (stops, regulation draws,
+// multipliers, cards, in the order the game asks for them), replayed before the fallback.
+// MURKO_TEST_SEED, when set, makes the fallback reproducible.
+RandomSource& outcomes();
+
+}  // namespace murko::seam
