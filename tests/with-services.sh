@@ -22,6 +22,10 @@ export MURKO_TEST_DISPLAY=":${display}"
 export DISPLAY=":${display}"
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
 
+# No session bus: nothing the game or Qt does may start one (a D-Bus launcher forked from
+# an instrumented game once deadlocked), so the tests never depend on one.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 if command -v pulseaudio >/dev/null; then

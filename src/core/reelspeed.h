@@ -25,6 +25,9 @@ constexpr bool isReelSpeed(int speed) {
 
 // The playable speed nearest to a stored one; a tie goes to the faster (smaller) step.
 constexpr std::int16_t nearestReelSpeed(int speed) {
+  // Beyond either end the end is nearest; checking first keeps the distances from overflowing.
+  if (speed <= kReelSpeedTable.front().reelspeed) return kReelSpeedTable.front().reelspeed;
+  if (speed >= kReelSpeedTable.back().reelspeed) return kReelSpeedTable.back().reelspeed;
   const auto distance = [speed](int step) { return speed > step ? speed - step : step - speed; };
   std::int16_t best = kReelSpeedTable.front().reelspeed;
   for (const ReelSpeedRow& row : kReelSpeedTable)

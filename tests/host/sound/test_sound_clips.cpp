@@ -203,8 +203,9 @@ void TestSoundClips::truncatedPcmKeepsTheSamplesPresent() {
 
 void TestSoundClips::oddChunksArePadded() {
   const QByteArray pcm = SoundBank::readResource(122);
-  const RiffChunk* data = chunk(riffChunks(pcm), "data");
-  const RiffChunk* fmt = chunk(riffChunks(pcm), "fmt ");
+  const std::vector<RiffChunk> chunks = riffChunks(pcm);
+  const RiffChunk* data = chunk(chunks, "data");
+  const RiffChunk* fmt = chunk(chunks, "fmt ");
   const QByteArray file = riffBytes(chunkBytes("odd ", "abc") + pcm.mid(fmt->offset - 8, fmt->size + 8) +
                                     pcm.mid(data->offset - 8, data->size + 8));
   QList<QByteArray> order;
