@@ -58,6 +58,7 @@ void Gamble::doublebutton_Click() {
   s.gamblelose->hide();
   s.setBetButtonsEnabled(false);
   enterGamble(m);
+  g.savePlayer();
   s.LABWIN->setText(QString::number(m.atrisk));
   s.lblwin->setText(money(m.atrisk));
   s.lblblackred->show();

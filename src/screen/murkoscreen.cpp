@@ -28,7 +28,8 @@ const char* kMeterStyle = R"(
   QLabel[role="status"]  { color: #f0e0c0; font: bold 15px "DejaVu Serif"; }
   QLabel#pannomoney { color: #ffe6e6; font: bold 22px "DejaVu Serif";
       background: rgba(60, 0, 0, 220); border: 2px solid #d02020; border-radius: 10px; }
-  QFrame#pandouble { background: rgba(10, 4, 14, 235); border: 2px solid #7a1010; border-radius: 12px; }
+  QFrame#pandouble { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #240c2a, stop: 1 #0a0410);
+      border: 2px solid #8a1414; border-radius: 12px; }
   QLabel[role="gamble"] { color: #f4d890; font: bold 16px "DejaVu Serif"; }
   QLabel#risklab { color: #ffdf7e; font: bold 28px "DejaVu Serif"; }
 )";
