@@ -110,14 +110,14 @@ void Gamble::showWin(CardBet bet) {
   s.betblack->setEnabled(true);
   s.cancelbet->setEnabled(true);
   showStake();
-  dropBanner(s.gamblewin);
+  dropBanner(*s.gamblewin);
 }
 
 void Gamble::showLoss() {
   MurkoScreen& s = *g.screen;
   s.doublebutton->setEnabled(false);
   g.sound(kLoseSound);
-  dropBanner(s.gamblelose);
+  dropBanner(*s.gamblelose);
   s.lblblackred->hide();
   s.lblsuit->hide();
   s.risklab->setText(QStringLiteral("No Win  "));
@@ -183,12 +183,10 @@ void Gamble::advanceHistory(int picture) {
   button->show();
 }
 
-// The banner is moved down the panel a twip at a time with nothing painted in between,
-// so it shows up at the foot of the panel once the bet is over.
-void Gamble::dropBanner(art::PictureBox* banner) {
+void dropBanner(art::PictureBox& banner) {
   for (int top = kBannerFirstTopTwips; top <= MurkoScreen::kBannerTopTwips; ++top) {
-    banner->setVisible(true);
-    banner->move(px(MurkoScreen::kBannerLeftTwips), px(top));
+    banner.setVisible(true);
+    banner.move(px(MurkoScreen::kBannerLeftTwips), px(top));
   }
 }
 

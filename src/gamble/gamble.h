@@ -14,6 +14,10 @@ namespace art {
 class PictureBox;
 }  // namespace art
 
+// Moves a WIN or LOSE banner down the panel a twip at a time to its resting place, with
+// nothing painted in between: the player sees it land once the bet is over.
+void dropBanner(art::PictureBox& banner);
+
 class Gamble {
  public:
   explicit Gamble(Game& game);
@@ -38,7 +42,6 @@ class Gamble {
   void showLoss();
   void advanceHistory(int picture);
   void showStake();
-  void dropBanner(art::PictureBox* banner);
   // Autoplay, the note button and the menus that lead away stay off while the panel is
   // open, and come back as they were.
   void holdTheRestOfTheGame();
