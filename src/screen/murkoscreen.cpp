@@ -245,6 +245,7 @@ void MurkoScreen::buildGamblePanel() {
     historypic[i] = new PictureButton(pandouble);
     historypic[i]->setObjectName(QString("historypic(%1)").arg(i));
     placeTwips(historypic[i], kHistoryLeftTwips[i], kHistoryTopTwips, kHistorySizeTwips, kHistorySizeTwips);
+    historypic[i]->setAttribute(Qt::WA_TransparentForMouseEvents);  // a record, nothing to press
     historypic[i]->hide();
   }
   pandouble->hide();
