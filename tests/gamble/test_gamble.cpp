@@ -228,24 +228,23 @@ void TestGamble::historyRow() {
       shown << (s.historypic[b]->isHidden() ? 0 : s.historypic[b]->property("picture").toInt());
     return shown;
   };
-  const int cards[] = {1, 2, 3, 4, 1, 2, 3, 4, 4, 3, 2, 1};
+  // Each bet is on the suit that comes up, so the gamble stays open.
+  const auto betOnTheSuitsOf = [&](const QList<int>& cards) {
+    for (int card : cards) {
+      f.rng.push(card);
+      f.bet(QString("suit%1").arg(card));
+    }
+  };
   f.wonSpin(1);
   f.enter();
   for (int b = 1; b <= 5; ++b) QCOMPARE(s.historypic[b]->size(), QSize(33, 33));
   QCOMPARE(pictures(), (QList<int>{0, 0, 0, 0, 0}));
-  for (int n = 0; n < 3; ++n) {
-    f.rng.push(cards[n]);
-    f.bet(QString("suit%1").arg(cards[n]));
-  }
+  betOnTheSuitsOf({1, 2, 3});
   QCOMPARE(pictures(), (QList<int>{6, 7, 8, 0, 0}));
-  for (int n = 3; n < 5; ++n) {
-    f.rng.push(cards[n]);
-    f.bet(QString("suit%1").arg(cards[n]));
-  }
+  betOnTheSuitsOf({4, 1});
   QCOMPARE(buttonsInSlots(), (QList<int>{1, 2, 3, 4, 5}));
   QCOMPARE(pictures(), (QList<int>{6, 7, 8, 9, 6}));
-  f.rng.push(cards[5]);
-  f.bet("suit2");
+  betOnTheSuitsOf({2});
   QCOMPARE(buttonsInSlots(), (QList<int>{2, 3, 4, 5, 1}));
   QCOMPARE(pictures(), (QList<int>{7, 8, 9, 6, 7}));
   f.gamble().cancelbet_Click();
@@ -254,17 +253,11 @@ void TestGamble::historyRow() {
   f.enter();  // a new gamble keeps the row
   QCOMPARE(buttonsInSlots(), (QList<int>{2, 3, 4, 5, 1}));
   QCOMPARE(pictures(), (QList<int>{7, 8, 9, 6, 7}));
-  for (int n = 6; n < 10; ++n) {
-    f.rng.push(cards[n]);
-    f.bet(QString("suit%1").arg(cards[n]));
-  }
+  betOnTheSuitsOf({3, 4, 4, 3});
   QCOMPARE(f.gamble().historycount, 10);
   QCOMPARE(buttonsInSlots(), (QList<int>{1, 2, 3, 4, 5}));
   QCOMPARE(pictures(), (QList<int>{7, 8, 9, 9, 8}));
-  for (int n = 10; n < 12; ++n) {
-    f.rng.push(cards[n]);
-    f.bet(QString("suit%1").arg(cards[n]));
-  }
+  betOnTheSuitsOf({2, 1});
   QCOMPARE(f.gamble().historycount, 7);
   QCOMPARE(buttonsInSlots(), (QList<int>{3, 4, 5, 1, 2}));
   QCOMPARE(pictures(), (QList<int>{9, 9, 8, 7, 6}));
