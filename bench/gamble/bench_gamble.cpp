@@ -33,6 +33,7 @@ struct World {
     game.screen->move(0, 0);
     m.bank = 1000;
     m.spinwin = 40;
+    game.screen->doublebutton->setEnabled(true);  // as a winning spin leaves it
     game.gamble->doublebutton_Click();
     QApplication::processEvents();
   }
@@ -55,6 +56,7 @@ BENCHMARK(BM_BannerDrop)->Unit(benchmark::kMillisecond);
 
 void BM_WinningBet(benchmark::State& state) {
   World& w = world();
+  if (!w.m.gambleopen) state.SkipWithError("the gamble did not open");
   for (auto _ : state) {
     w.m.atrisk = 40;  // a stake that never outgrows the credit
     w.rng.push(1);

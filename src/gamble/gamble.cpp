@@ -36,8 +36,8 @@ bool Gamble::panelShown() const { return !g.screen->pandouble->isHidden(); }
 void Gamble::doublebutton_Click() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  // Only a settled win outside autoplay and free spins may be gambled, once.
-  if (m.gambleopen || panelShown() || m.autoplay != 0 || m.inFreeSpins()) return;
+  // Only a win that lit GAMBLE, outside autoplay and free spins, may be gambled, and once.
+  if (!s.doublebutton->isEnabled() || m.gambleopen || panelShown() || m.autoplay != 0 || m.inFreeSpins()) return;
   g.sound(kPressSound);
   s.piccardholder->setPicture(g.art.imagelistcards(), kJokerPicture);
   for (int i = 1; i <= 4; ++i) {
