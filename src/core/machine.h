@@ -49,6 +49,7 @@ struct Machine {
   std::int16_t countstep = 0;
   std::int32_t countedwin = 0;
   std::int32_t atrisk = 0;
+  bool gambleopen = false;  // the stake in atrisk is out of the bank and still the player's
   std::int32_t spinwin = 0;
   std::int32_t freespinwin = 0;
   std::int16_t counttimes = 0;

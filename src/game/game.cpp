@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "core/credit.h"
+#include "gamble/gamble.h"
 #include "game/players.h"
 #include "lines/winlines.h"
 #include "play/autoplay.h"
@@ -24,6 +25,7 @@ Game::Game(Machine& machine, Host& h, RandomSource& random, const art::Pictures&
   wilds = std::make_unique<Wilds>(*this);
   counter = std::make_unique<WinCounter>(*this);
   autoplay = std::make_unique<Autoplay>(*this);
+  gamble = std::make_unique<Gamble>(*this);
   credit = std::make_unique<CreditInput>(*this);
   shell = std::make_unique<Shell>(*this);
 }

@@ -24,6 +24,7 @@ class WinCounter;
 class FreeSpins;
 class Wilds;
 class Autoplay;
+class Gamble;
 class WinLines;
 class CreditInput;
 class Shell;
@@ -45,6 +46,7 @@ class Game {
   std::unique_ptr<FreeSpins> freespins;
   std::unique_ptr<Wilds> wilds;
   std::unique_ptr<Autoplay> autoplay;
+  std::unique_ptr<Gamble> gamble;
   std::unique_ptr<WinLines> lines;
   std::unique_ptr<CreditInput> credit;
   std::unique_ptr<Shell> shell;

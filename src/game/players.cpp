@@ -3,6 +3,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "core/gamble.h"
+
 namespace murko {
 
 namespace {
@@ -45,6 +47,9 @@ bool savePlayer(const Machine& m, SettingsStore& store) {
   KeyValues values;
   for (const PlayerKey& k : kPlayerKeys)
     values.append({QLatin1String(k.key), std::visit([&](auto field) { return toText(m.*field); }, k.field)});
+  // An open gamble is stored as if it were left now: its stake back in the bank.
+  for (auto& [key, text] : values)
+    if (key == QLatin1String("bank")) text = toText(bankWithOpenStake(m));
   return store.writeSection(kPlayerApp, playerSection(m.playerslot), values);
 }
 

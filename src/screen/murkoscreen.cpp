@@ -28,8 +28,10 @@ const char* kMeterStyle = R"(
   QLabel[role="status"]  { color: #f0e0c0; font: bold 15px "DejaVu Serif"; }
   QLabel#pannomoney { color: #ffe6e6; font: bold 22px "DejaVu Serif";
       background: rgba(60, 0, 0, 220); border: 2px solid #d02020; border-radius: 10px; }
-  QFrame#pandouble { background: rgba(10, 4, 14, 235); border: 2px solid #7a1010; border-radius: 12px; }
-  QLabel[role="gamble"] { color: #f4d890; font: bold 14px "DejaVu Serif"; }
+  QFrame#pandouble { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #240c2a, stop: 1 #0a0410);
+      border: 2px solid #8a1414; border-radius: 12px; }
+  QLabel[role="gamble"] { color: #f4d890; font: bold 16px "DejaVu Serif"; }
+  QLabel#risklab { color: #ffdf7e; font: bold 28px "DejaVu Serif"; }
 )";
 }  // namespace
 
@@ -194,23 +196,25 @@ void MurkoScreen::buildPanels() {
   panfreespins->hide();
 }
 
+// The gamble over the reels: the card on the left with the row of past cards under it,
+// the stake and the two ways to bet it on the right, each beside what it would win.
 void MurkoScreen::buildGamblePanel() {
   pandouble = new QFrame(centralWidget());
   pandouble->setObjectName("pandouble");
-  placeTwips(pandouble, 1010, kReelTopTwips, 10015, 5625);
+  placeTwips(pandouble, kReelLeftTwips[1], kMeterTop + kMeterHeight, 10015, 6000);
   piccardholder = new art::PictureBox(pandouble);
   piccardholder->setObjectName("piccardholder");
-  piccardholder->setGeometry(QRect(QPoint(24, 24), art::kCardSize));
-  const auto label = [&](const char* name, int y) {
+  piccardholder->setGeometry(QRect(QPoint(72, 44), art::kCardSize));
+  const auto label = [&](const char* name, int y, int height) {
     auto* l = new QLabel(pandouble);
     l->setObjectName(name);
     l->setProperty("role", "gamble");
-    l->setGeometry(170, y, 300, 26);
+    l->setGeometry(250, y, 400, height);
     return l;
   };
-  risklab = label("risklab", 26);
-  lblblackred = label("lblblackred", 56);
-  lblsuit = label("lblsuit", 86);
+  risklab = label("risklab", 30, 40);
+  lblblackred = label("lblblackred", 94, 24);
+  lblsuit = label("lblsuit", 184, 24);
   const auto button = [&](const char* name, art::Button face, int x, int y) {
     auto* b = new PictureButton(pandouble);
     b->setObjectName(name);
@@ -218,30 +222,30 @@ void MurkoScreen::buildGamblePanel() {
     b->setGeometry(QRect(QPoint(x, y), b->sizeHint()));
     return b;
   };
-  betred = button("betred", art::Button::Red, 170, 130);
-  betblack = button("betblack", art::Button::Black, 270, 130);
+  betred = button("betred", art::Button::Red, 250, 122);
+  betblack = button("betblack", art::Button::Black, 362, 122);
   for (int i = 1; i <= 4; ++i) {
     suitbet[i] = new PictureButton(pandouble);
     suitbet[i]->setObjectName(QString("suitbet(%1)").arg(i));
-    suitbet[i]->setGeometry(QRect(QPoint(170 + (i - 1) * 52, 190), art::kTileSize));
+    suitbet[i]->setGeometry(250 + (i - 1) * 56, 212, 44, 44);
   }
-  cancelbet = button("cancelbet", art::Button::Collect, 400, 130);
-  gamblewin = new art::PictureBox(pandouble);
+  cancelbet = button("cancelbet", art::Button::Collect, 522, 334);
+  for (art::PictureBox** banner : {&gamblewin, &gamblelose}) {
+    *banner = new art::PictureBox(pandouble);
+    (*banner)->setGeometry(QRect(QPoint(px(kBannerLeftTwips), px(kBannerTopTwips)), art::kBannerSize));
+    (*banner)->hide();
+  }
   gamblewin->setObjectName("gamblewin");
-  gamblewin->setGeometry(QRect(QPoint(480, 40), art::kBannerSize));
-  gamblewin->hide();
-  gamblelose = new art::PictureBox(pandouble);
   gamblelose->setObjectName("gamblelose");
-  gamblelose->setGeometry(QRect(QPoint(480, 40), art::kBannerSize));
-  gamblelose->hide();
   Lblpasthistory = new QLabel("past history", pandouble);
   Lblpasthistory->setObjectName("Lblpasthistory");
-  Lblpasthistory->setProperty("role", "gamble");
-  Lblpasthistory->setGeometry(24, 250, 200, 22);
+  Lblpasthistory->setProperty("role", "caption");
+  Lblpasthistory->setGeometry(px(kHistoryLeftTwips[1]), px(kHistoryTopTwips) - 20, 200, 16);
   for (int i = 1; i <= 5; ++i) {
     historypic[i] = new PictureButton(pandouble);
     historypic[i]->setObjectName(QString("historypic(%1)").arg(i));
-    historypic[i]->setGeometry(24 + (i - 1) * 60, 276, 54, 76);
+    placeTwips(historypic[i], kHistoryLeftTwips[i], kHistoryTopTwips, kHistorySizeTwips, kHistorySizeTwips);
+    historypic[i]->setAttribute(Qt::WA_TransparentForMouseEvents);  // a record, nothing to press
     historypic[i]->hide();
   }
   pandouble->hide();

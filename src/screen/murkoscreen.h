@@ -32,6 +32,10 @@ class MurkoScreen : public QMainWindow {
   static constexpr int kWidthTwips = 12200;
   static constexpr int kReelLeftTwips[6] = {0, 1010, 3040, 5080, 7120, 9150};
   static constexpr int kReelTopTwips = 1025;
+  // Inside the gamble panel: the history row's five slots and the banners' resting place.
+  static constexpr int kHistoryLeftTwips[6] = {0, 360, 960, 1560, 2160, 2760};
+  static constexpr int kHistoryTopTwips = 3960, kHistorySizeTwips = 495;
+  static constexpr int kBannerLeftTwips = 700, kBannerTopTwips = 4800;
 
   const art::Pictures& art;
 

@@ -1,5 +1,6 @@
 #include "shell/creditinput.h"
 
+#include "gamble/gamble.h"
 #include "game/game.h"
 #include "screen/murkoscreen.h"
 
@@ -46,7 +47,8 @@ void CreditInput::notes_Click() {
 void CreditInput::Form_KeyPress(int& KeyAscii) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  if (m.inFreeSpins()) return;
+  // The open gamble owns the screen: no key spins while its stake is out of the bank.
+  if (m.inFreeSpins() || g.gamble->panelShown()) return;
   if (m.stake() > m.bank) {
     g.host.playSound(119, false);
     s.pannomoney->show();

@@ -5,6 +5,7 @@
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/corrections.h"
+#include "gamble/gamble.h"
 #include "game/game.h"
 #include "game/players.h"
 #include "play/spinsequence.h"
@@ -78,6 +79,7 @@ void Shell::shutdownSequence() {
   shutDown_ = true;
   MurkoScreen& s = *g.screen;
   g.sound(122);
+  g.gamble->collectBeforeShutdown();
   savePlayer(g.m, g.host.settings());
   g.host.restoreScreenSize();
   for (GameTimer* t :

@@ -73,6 +73,7 @@ void TestHost::fireDue() {
 
 void TestHost::yield() {
   ++yields;
+  if (onYield) onYield();
   fireDue();
 }
 

@@ -1,0 +1,75 @@
+// The gamble on the real host: the banner's drop down the panel (4,791 moves with nothing
+// painted in between, which the player waits through after every bet) and a whole
+// winning bet, card painted and banner dropped.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "art/picturebox.h"
+#include "art/pictures.h"
+#include "core/random.h"
+#include "gamble/gamble.h"
+#include "game/game.h"
+#include "host/realhost.h"
+#include "host/settings/store.h"
+#include "screen/murkoscreen.h"
+
+namespace {
+using namespace murko;
+
+struct World {
+  MemorySettingsStore store;
+  RealHost host{store, nullptr};
+  GameRandom fallback = GameRandom::withSeed(5);
+  ScriptedRandom rng{&fallback};
+  Machine m;
+  art::Pictures art{qApp->devicePixelRatio()};
+  Game game{m, host, rng, art};
+  World() {
+    host.setWindow(game.screen.get());
+    art.waitUntilComplete();
+    game.screen->loadPanelPictures();
+    game.screen->show();
+    game.screen->move(0, 0);
+    m.bank = 1000;
+    m.spinwin = 40;
+    game.screen->doublebutton->setEnabled(true);  // as a winning spin leaves it
+    game.gamble->doublebutton_Click();
+    QApplication::processEvents();
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void BM_BannerDrop(benchmark::State& state) {
+  World& w = world();
+  art::PictureBox& banner = *w.game.screen->gamblewin;
+  for (auto _ : state) {
+    banner.hide();
+    dropBanner(banner);
+  }
+}
+BENCHMARK(BM_BannerDrop)->Unit(benchmark::kMillisecond);
+
+void BM_WinningBet(benchmark::State& state) {
+  World& w = world();
+  if (!w.m.gambleopen) state.SkipWithError("the gamble did not open");
+  for (auto _ : state) {
+    w.m.atrisk = 40;  // a stake that never outgrows the credit
+    w.rng.push(1);
+    w.game.gamble->betred_Click();
+  }
+}
+BENCHMARK(BM_WinningBet)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,214 @@
+#include "gamble/gamble.h"
+
+#include <QAction>
+
+#include "art/picturebox.h"
+#include "art/pictures.h"
+#include "core/credit.h"
+#include "game/game.h"
+#include "screen/murkoscreen.h"
+
+namespace murko {
+
+namespace {
+// The win sound of each kind of bet, in the order of CardBet::Kind.
+constexpr int kWinSounds[] = {110, 109, 114};
+constexpr int kPressSound = 122, kLoseSound = 121, kCollectSound = 111;
+constexpr int kLossPauseMs = 3000;
+// The banners drop from just under the panel's top edge to its foot.
+constexpr int kBannerFirstTopTwips = 10;
+
+QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
+}  // namespace
+
+Gamble::Gamble(Game& game) : g(game) {
+  MurkoScreen& s = *g.screen;
+  QObject::connect(s.doublebutton, &QAbstractButton::clicked, [this] { doublebutton_Click(); });
+  QObject::connect(s.betred, &QAbstractButton::clicked, [this] { betred_Click(); });
+  QObject::connect(s.betblack, &QAbstractButton::clicked, [this] { betblack_Click(); });
+  for (int i = 1; i <= 4; ++i)
+    QObject::connect(s.suitbet[i], &QAbstractButton::clicked, [this, i] { suitbet_Click(i); });
+  QObject::connect(s.cancelbet, &QAbstractButton::clicked, [this] { cancelbet_Click(); });
+}
+
+bool Gamble::panelShown() const { return !g.screen->pandouble->isHidden(); }
+
+void Gamble::doublebutton_Click() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  // Only a win that lit GAMBLE, outside autoplay and free spins, may be gambled, and once.
+  if (!s.doublebutton->isEnabled() || m.gambleopen || panelShown() || m.autoplay != 0 || m.inFreeSpins()) return;
+  g.sound(kPressSound);
+  s.piccardholder->setPicture(g.art.imagelistcards(), kJokerPicture);
+  for (int i = 1; i <= 4; ++i) {
+    const QPixmap tile = g.art.imagelistcards().picture(suitPicture(i));
+    s.suitbet[i]->setFaces({tile, tile, tile});
+  }
+  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+  for (GameTimer* t : {s.tmrlineflash, s.Timerscatters, s.Timer4, s.Timerwincounter}) t->setEnabled(false);
+  s.doublebutton->setEnabled(false);
+  s.COINSIN->setEnabled(false);
+  s.betred->setEnabled(true);
+  s.betblack->setEnabled(true);
+  s.cancelbet->setEnabled(true);
+  holdTheRestOfTheGame();
+  s.pandouble->raise();  // over the win lines still drawn on the reels
+  s.pandouble->show();
+  s.gamblewin->hide();
+  s.gamblelose->hide();
+  s.setBetButtonsEnabled(false);
+  enterGamble(m);
+  g.savePlayer();
+  s.LABWIN->setText(QString::number(m.atrisk));
+  s.lblwin->setText(money(m.atrisk));
+  s.lblblackred->show();
+  s.lblsuit->show();
+  showStake();
+  g.showCredit();
+  s.KeyPreview = false;
+  g.host.yield();
+}
+
+void Gamble::betred_Click() { bet({CardBet::Red}); }
+void Gamble::betblack_Click() { bet({CardBet::Black}); }
+void Gamble::suitbet_Click(int Index) {
+  if (Index >= 1 && Index <= kCardValues) bet({CardBet::Suit, Index});
+}
+
+// One sequence for all three kinds of bet. The outcome is booked and stored before the
+// card is shown, so the yield that paints it may even end the game without undoing it.
+void Gamble::bet(CardBet bet) {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (betting_ || !m.gambleopen) return;
+  betting_ = true;
+  g.sound(kPressSound);
+  s.gamblewin->hide();
+  historycount = nextHistoryCount(historycount);
+  s.risklab->setText(QStringLiteral("At Risk  ") + QString::number(m.atrisk));
+  const int card = drawCard(g.rng);
+  advanceHistory(suitPicture(card));
+  const bool won = betWins(bet, card);
+  if (won)
+    winGambleBet(m, payoutMultiple(bet.kind));
+  else
+    loseGambleBet(m);
+  g.savePlayer();
+  s.piccardholder->setPicture(g.art.imagelistcards(), cardFacePicture(card));
+  g.host.yield();
+  if (won)
+    showWin(bet);
+  else
+    showLoss();
+  betting_ = false;
+}
+
+void Gamble::showWin(CardBet bet) {
+  MurkoScreen& s = *g.screen;
+  g.sound(kWinSounds[bet.kind]);
+  s.betred->setEnabled(true);
+  s.betblack->setEnabled(true);
+  s.cancelbet->setEnabled(true);
+  showStake();
+  dropBanner(*s.gamblewin);
+}
+
+void Gamble::showLoss() {
+  MurkoScreen& s = *g.screen;
+  s.doublebutton->setEnabled(false);
+  g.sound(kLoseSound);
+  dropBanner(*s.gamblelose);
+  s.lblblackred->hide();
+  s.lblsuit->hide();
+  s.risklab->setText(QStringLiteral("No Win  "));
+  s.betred->setEnabled(false);
+  s.betblack->setEnabled(false);
+  s.cancelbet->setEnabled(false);
+  g.host.yield();
+  g.host.sleep(kLossPauseMs);
+  s.pandouble->hide();
+  g.showCredit();
+  s.LABWIN->setText(QStringLiteral("No Win"));
+  s.lblwin->setText(QStringLiteral(" "));
+  backToPlay();
+}
+
+void Gamble::cancelbet_Click() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (betting_ || !m.gambleopen) return;
+  s.pandouble->hide();
+  s.doublebutton->setEnabled(false);
+  // Each bet booked its result already: leaving only pays the stake back.
+  leaveGamble(m);
+  g.sound(kCollectSound);
+  g.showCredit();
+  s.LABWIN->setText(QString::number(m.atrisk));
+  s.lblwin->setText(money(m.atrisk));
+  backToPlay();
+  g.savePlayer();
+}
+
+void Gamble::collectBeforeShutdown() {
+  if (!g.m.gambleopen) return;
+  leaveGamble(g.m);
+  g.screen->pandouble->hide();
+  g.showCredit();
+}
+
+// The stake and what each kind of win would make of it. A win that would not fit keeps
+// the stake, and the labels say so rather than show a wrapped number.
+void Gamble::showStake() {
+  const Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  s.risklab->setText(QStringLiteral("At Risk  ") + QString::number(m.atrisk));
+  s.lblblackred->setText(QStringLiteral("Black/Red Win = ") + QString::number(stakeAfterWin(m, 2)));
+  s.lblsuit->setText(QStringLiteral("Suit Win = ") + QString::number(stakeAfterWin(m, 4)));
+}
+
+// Filling: the newest card goes to the right of the row. Rotating: the buttons move one
+// slot left and the one that held the oldest card takes the newest at the right end.
+void Gamble::advanceHistory(int picture) {
+  MurkoScreen& s = *g.screen;
+  if (historycount > 5) {
+    for (int slot = 1; slot <= 5; ++slot)
+      MurkoScreen::placeTwips(s.historypic[historyButtonInSlot(historycount, slot)],
+                              MurkoScreen::kHistoryLeftTwips[slot], MurkoScreen::kHistoryTopTwips,
+                              MurkoScreen::kHistorySizeTwips, MurkoScreen::kHistorySizeTwips);
+  }
+  PictureButton* button = s.historypic[historyButtonOfBet(historycount)];
+  const QPixmap tile = g.art.imagelistcards().picture(picture);
+  button->setFaces({tile, tile, tile});
+  button->setProperty("picture", picture);
+  button->show();
+}
+
+void dropBanner(art::PictureBox& banner) {
+  for (int top = kBannerFirstTopTwips; top <= MurkoScreen::kBannerTopTwips; ++top) {
+    banner.setVisible(true);
+    banner.move(px(MurkoScreen::kBannerLeftTwips), px(top));
+  }
+}
+
+void Gamble::holdTheRestOfTheGame() {
+  MurkoScreen& s = *g.screen;
+  held_ = {s.autoplayon->isEnabled(), s.notes->isEnabled(), s.mnuplayer->isEnabled(), s.Mnupaylines->isEnabled()};
+  s.autoplayon->setEnabled(false);
+  s.notes->setEnabled(false);
+  s.mnuplayer->setEnabled(false);
+  s.Mnupaylines->setEnabled(false);
+}
+
+void Gamble::backToPlay() {
+  MurkoScreen& s = *g.screen;
+  s.setBetButtonsEnabled(true);
+  s.COINSIN->setEnabled(true);
+  s.autoplayon->setEnabled(held_.autoplayon);
+  s.notes->setEnabled(held_.notes);
+  s.mnuplayer->setEnabled(held_.options);
+  s.Mnupaylines->setEnabled(held_.paylines);
+  s.update();
+  s.KeyPreview = true;
+}
+
+}  // namespace murko

@@ -1,0 +1,57 @@
+#pragma once
+// src/gamble: the card gamble. A handler room: it reaches the others through the Game context.
+// After a win the player risks it on a fresh ace: its colour doubles the stake, its suit
+// quadruples it, until a loss or COLLECT. The books follow every bet at once and every
+// outcome is stored before its card shows, so no way of ending the game undoes a bet.
+#include <cstdint>
+
+#include "core/gamble.h"
+
+namespace murko {
+
+class Game;
+namespace art {
+class PictureBox;
+}  // namespace art
+
+// Moves a WIN or LOSE banner down the panel a twip at a time to its resting place, with
+// nothing painted in between: the player sees it land once the bet is over.
+void dropBanner(art::PictureBox& banner);
+
+class Gamble {
+ public:
+  explicit Gamble(Game& game);
+
+  void doublebutton_Click();
+  void betred_Click();
+  void betblack_Click();
+  void suitbet_Click(int Index);
+  void cancelbet_Click();
+
+  // The panel is on screen (a lost bet's pause included).
+  bool panelShown() const;
+  // The shutdown takes an open stake home quietly, as COLLECT would.
+  void collectBeforeShutdown();
+
+  // Bets seen by the history row: 1..10, then 6..10 again; kept while the program runs.
+  std::int16_t historycount = 0;
+
+ private:
+  void bet(CardBet bet);
+  void showWin(CardBet bet);
+  void showLoss();
+  void advanceHistory(int picture);
+  void showStake();
+  // Autoplay, the note button and the menus that lead away stay off while the panel is
+  // open, and come back as they were.
+  void holdTheRestOfTheGame();
+  void backToPlay();
+
+  Game& g;
+  bool betting_ = false;  // a bet is between its card and its banner; a second one waits
+  struct Held {
+    bool autoplayon = false, notes = false, options = false, paylines = false;
+  } held_;
+};
+
+}  // namespace murko
