@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/tables.h"
-#include "par.h"
+#include "core/par.h"
 
 using namespace murko;
 using namespace murko::par;

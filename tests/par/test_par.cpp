@@ -6,7 +6,7 @@
 #include <future>
 
 #include "core/spin.h"
-#include "par.h"
+#include "core/par.h"
 #include "simulate.h"
 
 using namespace murko;

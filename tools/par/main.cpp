@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "core/spin.h"
-#include "par.h"
+#include "core/par.h"
 #include "simulate.h"
 
 using namespace murko;

@@ -1,0 +1,21 @@
+#pragma once
+// The look of the game's secondary windows: the same haunted cabinet as the game screen
+// (night-black wood, brass captions, blood-red trim), not grey system forms.
+#include <QDialog>
+
+namespace murko {
+
+// A window of the cabinet: its dark backdrop painted behind whatever it holds.
+class CabinetDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CabinetDialog(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The style sheet every cabinet window carries: frames, captions, option buttons, buttons, text boxes.
+extern const char* const kCabinetStyle;
+
+}  // namespace murko
