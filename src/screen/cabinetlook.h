@@ -10,6 +10,8 @@ class CabinetDialog : public QDialog {
   Q_OBJECT
  public:
   explicit CabinetDialog(QWidget* parent = nullptr);
+  // Escape closes the window through its close handling, like its close box.
+  void reject() override { close(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

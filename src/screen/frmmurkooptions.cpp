@@ -180,15 +180,6 @@ bool FrmMurkoOptions::eventFilter(QObject* watched, QEvent* event) {
   return CabinetDialog::eventFilter(watched, event);
 }
 
-void FrmMurkoOptions::keyPressEvent(QKeyEvent* event) {
-  // Escape closes through the close handling like the window's close box, never by reject().
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  CabinetDialog::keyPressEvent(event);
-}
-
 void FrmMurkoOptions::closeEvent(QCloseEvent* event) {
   if (onClose) onClose();
   event->accept();
