@@ -7,12 +7,8 @@
 
 #include <chrono>
 
-#include "art/pictures.h"
 #include "core/par.h"
-#include "core/random.h"
-#include "game/game.h"
-#include "host/realhost.h"
-#include "host/settings/store.h"
+#include "realgame.h"
 #include "screen/aboutmurko.h"
 #include "screen/frmmurkooptions.h"
 #include "screen/murkopays.h"
@@ -23,21 +19,11 @@
 namespace {
 using namespace murko;
 
-struct World {
-  MemorySettingsStore store;
-  RealHost host{store, nullptr};
-  GameRandom rng;
-  Machine m;
-  art::Pictures art{qApp->devicePixelRatio()};
-  Game game{m, host, rng, art};
+struct World : bench::RealGame {
   World() {
     m.machinepay = 5;
     m.reelspeed = 1;
-    host.setWindow(game.screen.get());
-    game.screen->show();
-    game.screen->move(0, 0);
     art.waitUntilComplete();
-    QApplication::processEvents();
   }
 };
 

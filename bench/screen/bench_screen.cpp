@@ -4,31 +4,14 @@
 
 #include <QApplication>
 
-#include "art/pictures.h"
-#include "core/random.h"
-#include "game/game.h"
-#include "host/realhost.h"
-#include "host/settings/store.h"
 #include "play/spinsequence.h"
+#include "realgame.h"
 #include "screen/murkoscreen.h"
 
 namespace {
 using namespace murko;
 
-struct World {
-  MemorySettingsStore store;
-  RealHost host{store, nullptr};
-  GameRandom rng;
-  Machine m;
-  art::Pictures art{qApp->devicePixelRatio()};
-  Game game{m, host, rng, art};
-  World() {
-    host.setWindow(game.screen.get());
-    game.screen->show();
-    game.screen->move(0, 0);
-    QApplication::processEvents();
-  }
-};
+using World = bench::RealGame;
 
 World& world() {
   static World w;

@@ -1,6 +1,5 @@
 #include "screen/aboutmurko.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -55,10 +54,5 @@ AboutMurko::AboutMurko(const art::Pictures& art, QWidget* parent) : CabinetDialo
 }
 
 void AboutMurko::setUp() { lblversion->setText(QStringLiteral("VERSION ") + murkoVersion()); }
-
-void AboutMurko::closeEvent(QCloseEvent* event) {
-  if (onClose) onClose();
-  event->accept();
-}
 
 }  // namespace murko

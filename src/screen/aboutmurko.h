@@ -27,11 +27,6 @@ class AboutMurko : public CabinetDialog {
   QLabel* lblmaking = nullptr;
   QLabel* lbllicence = nullptr;
   QPushButton* cmdok = nullptr;
-
-  std::function<void()> onClose;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 };
 
 // The version of this build, e.g. "1.0.0".

@@ -1,8 +1,12 @@
 #include "screen/cabinetlook.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
 
 namespace murko {
 
@@ -36,7 +40,20 @@ const char* const kCabinetStyle = R"(
   QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; border: none; }
 )";
 
+void placeOver(QWidget& window, const QWidget& main, const QRect& area) {
+  window.adjustSize();
+  const QPoint centred = main.frameGeometry().center() - window.rect().center();
+  const int x = std::max(area.left(), std::min(centred.x(), area.right() + 1 - window.width()));
+  const int y = std::max(area.top(), std::min(centred.y(), area.bottom() + 1 - window.height()));
+  window.move(x, y);
+}
+
 CabinetDialog::CabinetDialog(QWidget* parent) : QDialog(parent) { setStyleSheet(kCabinetStyle); }
+
+void CabinetDialog::closeEvent(QCloseEvent* event) {
+  if (onClose) onClose();
+  event->accept();
+}
 
 void CabinetDialog::paintEvent(QPaintEvent*) {
   QPainter p(this);

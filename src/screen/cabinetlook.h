@@ -3,6 +3,8 @@
 // (night-black wood, brass captions, blood-red trim), not grey system forms.
 #include <QDialog>
 
+#include <functional>
+
 namespace murko {
 
 // A window of the cabinet: its dark backdrop painted behind whatever it holds.
@@ -13,9 +15,16 @@ class CabinetDialog : public QDialog {
   // Escape closes the window through its close handling, like its close box.
   void reject() override { close(); }
 
+  // Every way of closing the window runs this first.
+  std::function<void()> onClose;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 };
+
+// Centres a window over the game screen, wholly inside the screen's usable area.
+void placeOver(QWidget& window, const QWidget& main, const QRect& area);
 
 // The style sheet every cabinet window carries: frames, captions, option buttons, buttons, text boxes.
 extern const char* const kCabinetStyle;

@@ -1,7 +1,6 @@
 #include "screen/frmmurkooptions.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -178,11 +177,6 @@ bool FrmMurkoOptions::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return CabinetDialog::eventFilter(watched, event);
-}
-
-void FrmMurkoOptions::closeEvent(QCloseEvent* event) {
-  if (onClose) onClose();
-  event->accept();
 }
 
 }  // namespace murko

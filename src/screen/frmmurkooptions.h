@@ -54,15 +54,12 @@ class FrmMurkoOptions : public CabinetDialog {
   // The name box's key handler sees every key typed into it first; it may change the key,
   // and a key it sets to 0 never reaches the box.
   std::function<void(int& keyAscii)> onPlayer1KeyPress;
-  // Every way of closing the dialog runs this first.
-  std::function<void()> onClose;
 
   // Selects an option button as the game does by program (the caller runs its click handler).
   static void select(QRadioButton* option);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace murko

@@ -1,6 +1,5 @@
 #include "screen/murkopays.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -236,11 +235,6 @@ void MurkoPays::setUp(const PayTableSetting& setting) {
   lblfreeshare->setText(r.freespinReturn ? percentText(*r.freespinReturn) : QStringLiteral("unbounded"));
   lblhits->setText(oneInText(r.hitFrequency));
   lbltriggers->setText(oneInText(r.triggerFrequency));
-}
-
-void MurkoPays::closeEvent(QCloseEvent* event) {
-  if (onClose) onClose();
-  event->accept();
 }
 
 }  // namespace murko

@@ -48,11 +48,6 @@ class MurkoPays : public CabinetDialog {
   QLabel* lbltriggers = nullptr;   // free-spin frequency
   QPushButton* cmdclose = nullptr;
 
-  std::function<void()> onClose;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   PayTableSetting setting_;
 };

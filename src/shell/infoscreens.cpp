@@ -5,18 +5,11 @@
 #include "core/par.h"
 #include "game/game.h"
 #include "screen/aboutmurko.h"
+#include "screen/cabinetlook.h"
 #include "screen/murkopays.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
-
-namespace {
-template <typename Window>
-void placeOver(Window& window, const QWidget& main) {
-  window.adjustSize();
-  window.move(main.frameGeometry().center() - window.rect().center());
-}
-}  // namespace
 
 InfoScreens::InfoScreens(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
@@ -45,44 +38,37 @@ PayTableSetting InfoScreens::settingInForce() const {
 }
 
 void InfoScreens::mnuptble_Click() {
-  MurkoScreen& s = *g.screen;
   if (g.m.inFreeSpins() || pays_ || about_) return;
   g.sound(122);
-  s.pannomoney->hide();
-  s.setEnabled(false);
+  g.screen->pannomoney->hide();
   pays_ = new MurkoPays(g.art);
-  pays_->setWindowIcon(s.windowIcon());
-  pays_->setWindowModality(Qt::ApplicationModal);
-  pays_->onClose = [this] {
-    pays_->hide();
-    pays_->deleteLater();
-    pays_ = nullptr;
-    bringBackMainWindow();
-  };
   pays_->setUp(settingInForce());
-  placeOver(*pays_, s);
-  pays_->show();
-  g.host.paintWhenShown(*pays_);
+  present(*pays_, [this] { pays_ = nullptr; });
 }
 
 void InfoScreens::mnuabout_Click() {
-  MurkoScreen& s = *g.screen;
   if (g.m.inFreeSpins() || pays_ || about_) return;
   g.sound(122);
-  s.setEnabled(false);
   about_ = new AboutMurko(g.art);
-  about_->setWindowIcon(s.windowIcon());
-  about_->setWindowModality(Qt::ApplicationModal);
-  about_->onClose = [this] {
-    about_->hide();
-    about_->deleteLater();
-    about_ = nullptr;
+  about_->setUp();
+  present(*about_, [this] { about_ = nullptr; });
+}
+
+// The main window is set aside while the window is open; closing it brings the main window back.
+void InfoScreens::present(CabinetDialog& window, std::function<void()> forget) {
+  MurkoScreen& s = *g.screen;
+  s.setEnabled(false);
+  window.setWindowIcon(s.windowIcon());
+  window.setWindowModality(Qt::ApplicationModal);
+  window.onClose = [this, &window, forget] {
+    window.hide();
+    window.deleteLater();
+    forget();
     bringBackMainWindow();
   };
-  about_->setUp();
-  placeOver(*about_, s);
-  about_->show();
-  g.host.paintWhenShown(*about_);
+  placeOver(window, s, g.host.availableScreenArea());
+  window.show();
+  g.host.paintWhenShown(window);
 }
 
 void InfoScreens::bringBackMainWindow() {

@@ -1,11 +1,14 @@
 #pragma once
 // The menu commands of the information screens: the pay table `murkopays` and the about box
 // `aboutmurko`, each made fresh for each opening, the main window set aside meanwhile.
+#include <functional>
+
 namespace murko {
 
 class Game;
 class MurkoPays;
 class AboutMurko;
+class CabinetDialog;
 struct PayTableSetting;
 
 class InfoScreens {
@@ -24,6 +27,7 @@ class InfoScreens {
   PayTableSetting settingInForce() const;
 
  private:
+  void present(CabinetDialog& window, std::function<void()> forget);
   void bringBackMainWindow();
   Game& g;
   MurkoPays* pays_ = nullptr;

@@ -93,9 +93,7 @@ void Options::connectControls() {
 void Options::Form_Load() {
   Machine& m = g.m;
   FrmMurkoOptions& d = *dialog_;
-  // Centred over the game screen, which it belongs to.
-  d.adjustSize();
-  d.move(g.screen->frameGeometry().center() - d.rect().center());
+  placeOver(d, *g.screen, g.host.availableScreenArea());
   d.show();
   g.host.paintWhenShown(d);
   g.sound(122);

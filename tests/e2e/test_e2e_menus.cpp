@@ -40,6 +40,13 @@ void clickAt(RunningGame& game, int x, int y) {
   QTest::qWait(300);
 }
 
+// The pointer comes to rest over a point, as a hand moving over it.
+void hoverAt(RunningGame& game, QPoint at) {
+  run({"mousemove", QString::number(at.x()), QString::number(at.y())}, game.env);
+  run({"mousemove", QString::number(at.x() + 2), QString::number(at.y() + 1)}, game.env);
+  QTest::qWait(400);
+}
+
 void menu(RunningGame& game, int left) { clickAt(game, game.x + left, game.y + kMenuTop); }
 
 QImage screenshot(const QString& name) {
@@ -138,17 +145,13 @@ void TestEndToEndMenus::paylineViewerPayTableAndAbout() {
   menu(game, kMenuPaylines);
   // Marker 4 (left column, 720 twips down): the V in purple.
   const QPoint marker4 = twips(130 + 390, 720 + 200);
-  run({"mousemove", QString::number(marker4.x()), QString::number(marker4.y())}, game.env);
-  run({"mousemove", QString::number(marker4.x() + 2), QString::number(marker4.y() + 1)}, game.env);
-  QTest::qWait(400);
+  hoverAt(game, marker4);
   QImage shot = screenshot("viewer-marker4");
   QVERIFY(colourNear(shot, twips((6000 + 870) / 2, (5750 + 870) / 2), QColor(0xC0, 0x00, 0xC0)));
   QVERIFY(colourNear(shot, twips((6000 + 11160) / 2, (5750 + 870) / 2), QColor(0xC0, 0x00, 0xC0)));
   // Marker 2 (left column, 1680 twips down): the top row in green; the V is gone.
   const QPoint marker2 = twips(130 + 390, 1680 + 200);
-  run({"mousemove", QString::number(marker2.x()), QString::number(marker2.y())}, game.env);
-  run({"mousemove", QString::number(marker2.x() + 2), QString::number(marker2.y() + 1)}, game.env);
-  QTest::qWait(400);
+  hoverAt(game, marker2);
   shot = screenshot("viewer-marker2");
   QVERIFY(colourNear(shot, twips(3000, 1920), QColor(0x00, 0xFF, 0x00)));
   QVERIFY(!colourNear(shot, twips((6000 + 11160) / 2, (5750 + 870) / 2), QColor(0xC0, 0x00, 0xC0)));
