@@ -1,5 +1,7 @@
 #pragma once
 // A whole game on the real host for the benchmarks: in-memory settings, its screen shown.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 
 #include "art/pictures.h"
@@ -25,5 +27,14 @@ struct RealGame {
     QApplication::processEvents();
   }
 };
+
+// The benchmarks' main: they need an application object for their widgets.
+inline int runWithApplication(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace murko::bench

@@ -91,10 +91,4 @@ void BM_ExactCounts(benchmark::State& state) {
 BENCHMARK(BM_ExactCounts)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return murko::bench::runWithApplication(argc, argv); }

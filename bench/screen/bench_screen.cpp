@@ -41,10 +41,4 @@ void BM_WholeSpin(benchmark::State& state) {
 BENCHMARK(BM_WholeSpin)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return murko::bench::runWithApplication(argc, argv); }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <tuple>
+
 #include "runninggame.h"
 
 using namespace murko::e2e;
@@ -158,21 +160,17 @@ void TestEndToEndMenus::paylineViewerPayTableAndAbout() {
   clickAt(game, twips(6100, 7620 + 300).x(), twips(6100, 7620 + 300).y());  // Btnreturn2game
   screenshot("viewer-left");
 
-  menu(game, kMenuPaytable);
-  const Window pays = findWindow(game, "Murko Pay Table");
-  QVERIFY(!pays.id.isEmpty());
-  screenshot("paytable");
-  run({"windowfocus", "--sync", pays.id}, game.env);
-  run({"key", "Escape"}, game.env);
-  QTest::qWait(300);
-
-  menu(game, kMenuAbout);
-  const Window about = findWindow(game, "About Murko");
-  QVERIFY(!about.id.isEmpty());
-  screenshot("about");
-  run({"windowfocus", "--sync", about.id}, game.env);
-  run({"key", "Return"}, game.env);
-  QTest::qWait(300);
+  // Each information window opens from its menu command and closes from the keyboard.
+  for (const auto& [left, title, key] :
+       {std::tuple{kMenuPaytable, "Murko Pay Table", "Escape"}, std::tuple{kMenuAbout, "About Murko", "Return"}}) {
+    menu(game, left);
+    const Window window = findWindow(game, title);
+    QVERIFY2(!window.id.isEmpty(), title);
+    screenshot(QString(title).replace(' ', '-').toLower());
+    run({"windowfocus", "--sync", window.id}, game.env);
+    run({"key", key}, game.env);
+    QTest::qWait(300);
+  }
   const QString open = run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()),
                             "--name", "Murko Pay Table|About Murko"},
                            game.env);
