@@ -12,8 +12,8 @@
 #include <limits>
 #include <optional>
 
-#include "core/spin.h"
 #include "core/par.h"
+#include "core/spin.h"
 #include "simulate.h"
 
 using namespace murko;
