@@ -37,7 +37,7 @@ const char* const kCabinetStyle = R"(
   QLineEdit { color: #ffdf7e; font: bold 14px "DejaVu Sans Mono"; background: #0c0408;
       border: 2px solid #7a1010; border-radius: 6px; padding: 3px 6px; selection-background-color: #7a1010; }
   QLineEdit:focus { border-color: #c9a45c; }
-  QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; border: none; }
+  QFrame#card { background: rgba(16, 4, 14, 215); border: 1px solid #5a1010; border-radius: 8px; }
 )";
 
 void placeOver(QWidget& window, const QWidget& main, const QRect& area) {

@@ -28,7 +28,6 @@ QLabel* label(const QString& text, const char* role, QWidget* parent, const QStr
 QFrame* card(QWidget* parent) {
   auto* f = new QFrame(parent);
   f->setObjectName("card");
-  f->setStyleSheet("QFrame#card { background: rgba(16, 4, 14, 215); border: 1px solid #5a1010; border-radius: 8px; }");
   return f;
 }
 
