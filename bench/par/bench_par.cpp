@@ -1,8 +1,8 @@
 // The exact report: every combination of every lines setting, at the three payout levels.
 #include <benchmark/benchmark.h>
 
+#include "core/par.h"
 #include "core/tables.h"
-#include "par.h"
 
 using namespace murko;
 using namespace murko::par;

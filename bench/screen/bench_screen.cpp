@@ -4,31 +4,14 @@
 
 #include <QApplication>
 
-#include "art/pictures.h"
-#include "core/random.h"
-#include "game/game.h"
-#include "host/realhost.h"
-#include "host/settings/store.h"
 #include "play/spinsequence.h"
+#include "realgame.h"
 #include "screen/murkoscreen.h"
 
 namespace {
 using namespace murko;
 
-struct World {
-  MemorySettingsStore store;
-  RealHost host{store, nullptr};
-  GameRandom rng;
-  Machine m;
-  art::Pictures art{qApp->devicePixelRatio()};
-  Game game{m, host, rng, art};
-  World() {
-    host.setWindow(game.screen.get());
-    game.screen->show();
-    game.screen->move(0, 0);
-    QApplication::processEvents();
-  }
-};
+using World = bench::RealGame;
 
 World& world() {
   static World w;
@@ -58,10 +41,4 @@ void BM_WholeSpin(benchmark::State& state) {
 BENCHMARK(BM_WholeSpin)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return murko::bench::runWithApplication(argc, argv); }

@@ -3,6 +3,7 @@
 #include "core/credit.h"
 #include "gamble/gamble.h"
 #include "game/players.h"
+#include "lines/paylineviewer.h"
 #include "lines/winlines.h"
 #include "play/autoplay.h"
 #include "play/freespins.h"
@@ -11,6 +12,8 @@
 #include "play/wincounter.h"
 #include "screen/murkoscreen.h"
 #include "shell/creditinput.h"
+#include "shell/infoscreens.h"
+#include "shell/options.h"
 #include "shell/startup.h"
 
 namespace murko {
@@ -28,6 +31,9 @@ Game::Game(Machine& machine, Host& h, RandomSource& random, const art::Pictures&
   gamble = std::make_unique<Gamble>(*this);
   credit = std::make_unique<CreditInput>(*this);
   shell = std::make_unique<Shell>(*this);
+  options = std::make_unique<Options>(*this);
+  info = std::make_unique<InfoScreens>(*this);
+  viewer = std::make_unique<PaylineViewer>(*this);
 }
 
 Game::~Game() = default;

@@ -4,8 +4,8 @@
 // the subsystems whose handlers act on them, and what two or more subsystems share (sound,
 // the credit display, the play button of the bet, saving the player). Each subsystem wires
 // its own timers and controls; handlers live in their room: play/ (spin, win counter, free
-// spins, wilds, autoplay), gamble/, lines/ (win-line flashing), shell/ (credit and keyboard,
-// start-up and shutdown).
+// spins, wilds, autoplay), gamble/, lines/ (win-line flashing, the payline viewer), shell/
+// (credit and keyboard, start-up and shutdown, the options dialog, the information screens).
 #include <memory>
 
 #include "core/machine.h"
@@ -28,6 +28,9 @@ class Gamble;
 class WinLines;
 class CreditInput;
 class Shell;
+class Options;
+class InfoScreens;
+class PaylineViewer;
 
 class Game {
  public:
@@ -50,6 +53,9 @@ class Game {
   std::unique_ptr<WinLines> lines;
   std::unique_ptr<CreditInput> credit;
   std::unique_ptr<Shell> shell;
+  std::unique_ptr<Options> options;
+  std::unique_ptr<InfoScreens> info;
+  std::unique_ptr<PaylineViewer> viewer;
 
   // Sound N: plays when sounds are on; sound 119 (credit refused) always.
   void sound(int number, bool loop = false);

@@ -179,6 +179,7 @@ void MurkoScreen::buildButtons() {
     play[i] = pictureButton(qPrintable(QString("play(%1)").arg(i)), static_cast<int>(art::Button::Bet1) + i - 1,
                             1010 + (i - 1) * 1700, kButtonRowB);
   Btnreturn2game = pictureButton("Btnreturn2game", static_cast<int>(art::Button::ReturnToGame), 1010, kButtonRowB);
+  Btnreturn2game->setText("Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )");
   Btnreturn2game->hide();
 }
 

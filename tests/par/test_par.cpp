@@ -5,8 +5,8 @@
 
 #include <future>
 
+#include "core/par.h"
 #include "core/spin.h"
-#include "par.h"
 #include "simulate.h"
 
 using namespace murko;

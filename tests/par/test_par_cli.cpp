@@ -8,7 +8,7 @@
 #include <QProcess>
 
 #include "core/machine.h"
-#include "par.h"
+#include "core/par.h"
 
 using namespace murko;
 

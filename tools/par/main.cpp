@@ -12,8 +12,8 @@
 #include <limits>
 #include <optional>
 
+#include "core/par.h"
 #include "core/spin.h"
-#include "par.h"
 #include "simulate.h"
 
 using namespace murko;

@@ -1,0 +1,40 @@
+#pragma once
+// A whole game on the real host for the benchmarks: in-memory settings, its screen shown.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "art/pictures.h"
+#include "core/random.h"
+#include "game/game.h"
+#include "host/realhost.h"
+#include "host/settings/store.h"
+#include "screen/murkoscreen.h"
+
+namespace murko::bench {
+
+struct RealGame {
+  MemorySettingsStore store;
+  RealHost host{store, nullptr};
+  GameRandom rng;
+  Machine m;
+  art::Pictures art{qApp->devicePixelRatio()};
+  Game game{m, host, rng, art};
+  RealGame() {
+    host.setWindow(game.screen.get());
+    game.screen->show();
+    game.screen->move(0, 0);
+    QApplication::processEvents();
+  }
+};
+
+// The benchmarks' main: they need an application object for their widgets.
+inline int runWithApplication(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace murko::bench

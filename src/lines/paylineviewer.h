@@ -1,0 +1,31 @@
+#pragma once
+// The payline viewer: the PayLines menu command turns the game screen into a display of the
+// 25 paylines, drawn one at a time as the mouse moves over their markers lin(1..26), until
+// Btnreturn2game brings the game back.
+#include <memory>
+
+class QObject;
+
+namespace murko {
+
+class Game;
+
+class PaylineViewer {
+ public:
+  explicit PaylineViewer(Game& game);
+  ~PaylineViewer();
+
+  void Mnupaylines_Click();
+  // The mouse moved over marker Index (1..26).
+  void lin_MouseMove(int Index);
+  void Btnreturn2game_Click();
+
+  bool isOpen() const { return open_; }
+
+ private:
+  Game& g;
+  std::unique_ptr<QObject> hover_;
+  bool open_ = false;
+};
+
+}  // namespace murko

@@ -1,0 +1,182 @@
+#include "screen/frmmurkooptions.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace murko {
+
+namespace {
+QLabel* plainLabel(const QString& text, const char* name, const char* role, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);  // the texts' runs of blanks are part of them
+  if (role) label->setProperty("role", role);
+  return label;
+}
+
+QRadioButton* option(const QString& caption, const QString& name, QWidget* parent) {
+  auto* button = new QRadioButton(caption, parent);
+  button->setObjectName(name);
+  return button;
+}
+
+QGroupBox* frame(const char* name, const QString& title, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(name);
+  return box;
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  b->setCursor(Qt::PointingHandCursor);
+  return b;
+}
+}  // namespace
+
+FrmMurkoOptions::FrmMurkoOptions(QWidget* parent) : CabinetDialog(parent) {
+  setObjectName("frmmurkooptions");
+  setWindowTitle("Murko Options");
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(22, 18, 22, 18);
+  outer->setSpacing(10);
+
+  // The player: slots, name entry, statistics.
+  Framemain = frame("Framemain", "Murko Options", this);
+  auto* mainGrid = new QGridLayout(Framemain);
+  mainGrid->setHorizontalSpacing(22);
+  auto* slotBox = new QWidget(Framemain);  // the six slots are one choice, apart from the other options
+  slotBox->setObjectName("slots");
+  auto* slotGrid = new QGridLayout(slotBox);
+  slotGrid->setContentsMargins(0, 0, 0, 0);
+  for (int i = 1; i <= 6; ++i) {
+    machine[i] = option("Vacant", QString("machine(%1)").arg(i), slotBox);
+    slotGrid->addWidget(machine[i], (i - 1) % 3, (i - 1) / 3);
+  }
+  auto* left = new QVBoxLayout;
+  auto* slotsHeading = plainLabel("PLAYERS", "slotsheading", "heading", Framemain);
+  left->addWidget(slotsHeading);
+  left->addWidget(slotBox);
+  lblplayername =
+      plainLabel("Input Player Name                                  Then Enter", "lblplayername", nullptr, Framemain);
+  left->addSpacing(6);
+  left->addWidget(lblplayername);
+  player1 = new QLineEdit(Framemain);
+  player1->setObjectName("player1");
+  player1->installEventFilter(this);
+  left->addWidget(player1);
+  left->addSpacing(6);
+  Btndeletedetails = button("Btndeletedetails", "Delete Current Player", Framemain);
+  left->addWidget(Btndeletedetails);
+  left->addStretch();
+  mainGrid->addLayout(left, 0, 0);
+
+  auto* stats = new QVBoxLayout;
+  stats->setSpacing(3);
+  stats->addWidget(plainLabel("STATISTICS", "statsheading", "heading", Framemain));
+  const auto stat = [&](const char* name) {
+    QLabel* label = plainLabel(QString(), name, "stat", Framemain);
+    label->setMinimumWidth(300);
+    stats->addWidget(label);
+    return label;
+  };
+  lblcurrentplayer = stat("lblcurrentplayer");
+  lblcurrentplayer->setProperty("role", "digits");
+  lblgames = stat("lblgames");
+  lblwager = stat("lblwager");
+  lbltotalwon = stat("lbltotalwon");
+  lblwinlose = stat("lblwinlose");
+  lblreturned = stat("lblreturned");
+  lblinvested = stat("lblinvested");
+  lblfreespins = stat("lblfreespins");
+  stats->addStretch();
+  mainGrid->addLayout(stats, 0, 1);
+  outer->addWidget(Framemain);
+
+  // The game's options, each a frame of its own.
+  auto* optionsRow = new QHBoxLayout;
+  soundonof = frame("soundonof", "toggle sound", this);
+  auto* soundLayout = new QVBoxLayout(soundonof);
+  sounds[1] = option(" ON", "sounds(1)", soundonof);
+  sounds[2] = option(" OFF", "sounds(2)", soundonof);
+  soundLayout->addWidget(sounds[1]);
+  soundLayout->addWidget(sounds[2]);
+  optionsRow->addWidget(soundonof);
+
+  payout = frame("payout", "Payout %", this);
+  auto* payoutLayout = new QVBoxLayout(payout);
+  const char* levels[] = {"Realistic", "Loose", "Dream Machine !!"};
+  for (int i = 0; i <= 2; ++i) {
+    Amtpayout[i] = option(levels[i], QString("Amtpayout(%1)").arg(i), payout);
+    payoutLayout->addWidget(Amtpayout[i]);
+  }
+  optionsRow->addWidget(payout);
+
+  Framespeed = frame("Framespeed", "Reel Speed", this);
+  auto* speedLayout = new QVBoxLayout(Framespeed);
+  fastslow = plainLabel("<<<Faster                       Slower>>>", "fastslow", "note", Framespeed);
+  speedLayout->addWidget(fastslow);
+  auto* speedRow = new QHBoxLayout;
+  for (int i = 0; i <= 4; ++i) {
+    setspeed[i] = option(QString(), QString("setspeed(%1)").arg(i), Framespeed);
+    speedRow->addWidget(setspeed[i], 0, Qt::AlignHCenter);
+  }
+  speedLayout->addLayout(speedRow);
+  speedlab = plainLabel(QString(), "speedlab", "digits", Framespeed);
+  speedLayout->addWidget(speedlab);
+  optionsRow->addWidget(Framespeed, 1);
+
+  Framecounter = frame("Framecounter", "Win Counter", this);
+  auto* counterLayout = new QVBoxLayout(Framecounter);
+  wincounter[1] = option(QString(), "wincounter(1)", Framecounter);
+  wincounter[2] = option(QString(), "wincounter(2)", Framecounter);
+  counterLayout->addWidget(wincounter[1]);
+  counterLayout->addWidget(wincounter[2]);
+  optionsRow->addWidget(Framecounter);
+  outer->addLayout(optionsRow);
+
+  // Screen size and the way out.
+  auto* bottomRow = new QHBoxLayout;
+  Frame1 = frame("Frame1", "Screen Size", this);
+  auto* screenLayout = new QHBoxLayout(Frame1);
+  cmdlargescreen = button("cmdlargescreen", "Large Size 800X600", Frame1);
+  cmdorigonal = button("cmdorigonal", "Origonal Screen Size", Frame1);
+  Text1 = plainLabel("Note :- Some machines \nmay not support this \noption.", "Text1", "note", Frame1);
+  screenLayout->addWidget(cmdlargescreen);
+  screenLayout->addWidget(cmdorigonal);
+  screenLayout->addWidget(Text1);
+  bottomRow->addWidget(Frame1, 1);
+  btnokplayer = button("btnokplayer", "O.K. Close and save changes", this);
+  btnokplayer->setMinimumHeight(48);
+  bottomRow->addWidget(btnokplayer, 0, Qt::AlignBottom);
+  outer->addLayout(bottomRow);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FrmMurkoOptions::select(QRadioButton* option) { option->setChecked(true); }
+
+bool FrmMurkoOptions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == player1 && event->type() == QEvent::KeyPress && onPlayer1KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    int ascii = 0;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+      ascii = 13;
+    else if (!key->text().isEmpty())
+      ascii = key->text().at(0).unicode();
+    if (ascii == 0) return false;  // cursor keys and the like edit the box as usual
+    const int typed = ascii;
+    onPlayer1KeyPress(ascii);
+    if (ascii == 0) return true;
+    if (ascii == typed) return ascii == 13;  // Enter itself never reaches the box
+    player1->insert(QString(QChar(ascii)));
+    return true;
+  }
+  return CabinetDialog::eventFilter(watched, event);
+}
+
+}  // namespace murko

@@ -1,0 +1,81 @@
+#include "shell/infoscreens.h"
+
+#include <QAction>
+
+#include "core/par.h"
+#include "game/game.h"
+#include "screen/aboutmurko.h"
+#include "screen/cabinetlook.h"
+#include "screen/murkopays.h"
+#include "screen/murkoscreen.h"
+
+namespace murko {
+
+InfoScreens::InfoScreens(Game& game) : g(game) {
+  MurkoScreen& s = *g.screen;
+  QObject::connect(s.mnuptble, &QAction::triggered, [this] { mnuptble_Click(); });
+  QObject::connect(s.mnuabout, &QAction::triggered, [this] { mnuabout_Click(); });
+  // The exact figures take a tenth of a second: they are counted while the player plays.
+  par::startExactAggregates();
+}
+
+InfoScreens::~InfoScreens() {
+  delete pays_;
+  delete about_;
+}
+
+PayTableSetting InfoScreens::settingInForce() const {
+  const Machine& m = g.m;
+  PayTableSetting setting;
+  setting.betperline = m.betperline;
+  setting.linesplayed = m.linesplayed;
+  setting.machinepay = m.machinepay;
+  int index = par::kSettings - 1;
+  for (int i = 0; i < par::kSettings; ++i)
+    if (kLinesPlayed[i] == m.linesplayed) index = i;
+  setting.figures = par::reportFor(par::exactAggregates(), index, std::max<int>(m.machinepay, 1));
+  return setting;
+}
+
+void InfoScreens::mnuptble_Click() {
+  if (g.m.inFreeSpins() || pays_ || about_) return;
+  g.sound(122);
+  g.screen->pannomoney->hide();
+  pays_ = new MurkoPays(g.art);
+  pays_->setUp(settingInForce());
+  present(*pays_, [this] { pays_ = nullptr; });
+}
+
+void InfoScreens::mnuabout_Click() {
+  if (g.m.inFreeSpins() || pays_ || about_) return;
+  g.sound(122);
+  about_ = new AboutMurko(g.art);
+  about_->setUp();
+  present(*about_, [this] { about_ = nullptr; });
+}
+
+// The main window is set aside while the window is open; closing it brings the main window back.
+void InfoScreens::present(CabinetDialog& window, std::function<void()> forget) {
+  MurkoScreen& s = *g.screen;
+  s.setEnabled(false);
+  window.setWindowIcon(s.windowIcon());
+  window.setWindowModality(Qt::ApplicationModal);
+  window.onClose = [this, &window, forget] {
+    window.hide();
+    window.deleteLater();
+    forget();
+    bringBackMainWindow();
+  };
+  placeOver(window, s, g.host.availableScreenArea());
+  window.show();
+  g.host.paintWhenShown(window);
+}
+
+void InfoScreens::bringBackMainWindow() {
+  MurkoScreen& s = *g.screen;
+  s.setEnabled(true);
+  s.show();
+  s.activateWindow();
+}
+
+}  // namespace murko

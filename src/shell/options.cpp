@@ -1,0 +1,347 @@
+#include "shell/options.h"
+
+#include <QAction>
+#include <QGroupBox>
+
+#include "art/picturebox.h"
+#include "core/corrections.h"
+#include "game/game.h"
+#include "game/players.h"
+#include "screen/frmmurkooptions.h"
+#include "screen/murkoscreen.h"
+
+namespace murko {
+
+namespace {
+const QString kTitle = QStringLiteral("Slot_Murko");
+const QString kMainCaption = QStringLiteral("Current Player       ");
+
+// Each statistic's texts: with games played (on opening, after a slot change), and bare
+// (on opening, after a slot change). The runs of blanks are the game's own.
+struct StatisticTexts {
+  const char* playedOpening;
+  const char* playedChange;
+  const char* bareOpening;
+  const char* bareChange;
+};
+constexpr StatisticTexts kCurrentPlayer = {"Current Player    ", "Current Player   ", "Current Player    ",
+                                           "Current Player    "};
+constexpr StatisticTexts kGames = {"Games Played            ", "Games Played            ", "Games Played      ",
+                                   "Games Played          "};
+constexpr StatisticTexts kWager = {"Total Wagered           ", "Total Wagered           ", "Total Wagered     ",
+                                   "Total Wagered         "};
+constexpr StatisticTexts kTotalWon = {"Total Won                   ", "Total Won                   ", "Total Won      ",
+                                      "Total Won          "};
+constexpr StatisticTexts kWinLose = {"Winning/Losing           ", "Winning/Losing           ", "Winning/Losing     ",
+                                     "Winning/Losing      "};
+constexpr StatisticTexts kReturned = {"Returned To Player     % ", "Returned To Player     % ",
+                                      "Returned To Player     ", "Returned To Player "};
+constexpr StatisticTexts kInvested = {"Total Invested             ", "Total Invested             ",
+                                      "Total Invested      ", "Total Invested     "};
+constexpr StatisticTexts kFreeSpins = {"Freespins Won            ", "Freespins Won     ", "Freespins Won     ",
+                                       "Freespins Won     "};
+
+constexpr std::int16_t kSpeeds[5] = {1, 2, 4, 8, 10};
+}  // namespace
+
+long long returnedPercent(long long total, long long wager) {
+  // Whole numbers throughout: 29 won of 100 wagered is 29, never 28.999...
+  const long long scaled = total * 100;
+  return scaled / wager - (scaled % wager != 0 && (scaled < 0) != (wager < 0) ? 1 : 0);
+}
+
+Options::Options(Game& game) : g(game) {
+  QObject::connect(g.screen->mnuplayer, &QAction::triggered, [this] { mnuplayer_Click(); });
+}
+
+Options::~Options() { delete dialog_; }
+
+QString Options::playerInCapitals() const { return QString::fromStdString(g.m.currentplayer).toUpper(); }
+
+void Options::mnuplayer_Click() {
+  MurkoScreen& s = *g.screen;
+  if (g.m.inFreeSpins() || s.pandouble->isVisible() || dialog_) return;
+  g.sound(122);
+  s.doublebutton->setEnabled(false);
+  s.setEnabled(false);  // the main window set aside while the dialog is open
+  dialog_ = new FrmMurkoOptions;
+  dialog_->setWindowIcon(s.windowIcon());
+  dialog_->setWindowModality(Qt::ApplicationModal);
+  connectControls();
+  Form_Load();
+}
+
+void Options::connectControls() {
+  FrmMurkoOptions& d = *dialog_;
+  for (int i = 1; i <= 6; ++i)
+    QObject::connect(d.machine[i], &QAbstractButton::clicked, [this, i] { machine_Click(i); });
+  for (int i = 1; i <= 2; ++i) QObject::connect(d.sounds[i], &QAbstractButton::clicked, [this, i] { sounds_Click(i); });
+  for (int i = 0; i <= 2; ++i)
+    QObject::connect(d.Amtpayout[i], &QAbstractButton::clicked, [this, i] { Amtpayout_Click(i); });
+  for (int i = 0; i <= 4; ++i)
+    QObject::connect(d.setspeed[i], &QAbstractButton::clicked, [this, i] { setspeed_Click(i); });
+  for (int i = 1; i <= 2; ++i)
+    QObject::connect(d.wincounter[i], &QAbstractButton::clicked, [this, i] { wincounter_Click(i); });
+  QObject::connect(d.Btndeletedetails, &QAbstractButton::clicked, [this] { Btndeletedetails_Click(); });
+  QObject::connect(d.btnokplayer, &QAbstractButton::clicked, [this] { btnokplayer_Click(); });
+  QObject::connect(d.cmdlargescreen, &QAbstractButton::clicked, [this] { cmdlargescreen_Click(); });
+  QObject::connect(d.cmdorigonal, &QAbstractButton::clicked, [this] { cmdorigonal_Click(); });
+  d.onPlayer1KeyPress = [this](int& key) { player1_KeyPress(key); };
+  d.onClose = [this] { Form_QueryUnload(); };
+}
+
+void Options::Form_Load() {
+  Machine& m = g.m;
+  FrmMurkoOptions& d = *dialog_;
+  placeOver(d, *g.screen, g.host.availableScreenArea());
+  d.show();
+  g.host.paintWhenShown(d);
+  g.sound(122);
+  g.savePlayer();
+  for (int i = 1; i <= 6; ++i) {
+    const QString name = slotName(g.host.settings(), i);
+    d.machine[i]->setText(name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper());
+  }
+  const int current = std::atoi(m.playerslot.c_str());
+  if (current >= 1 && current <= 6) {
+    FrmMurkoOptions::select(d.machine[current]);
+    machine_Click(current);
+  }
+  selectWinCounterAndSpeed();
+  for (int k = 0; k <= 2; ++k)
+    if (m.machinepay == kPayoutLevels[k]) {
+      FrmMurkoOptions::select(d.Amtpayout[k]);
+      Amtpayout_Click(k);
+    }
+  if (m.soundonoff == kTrue) {
+    FrmMurkoOptions::select(d.sounds[1]);
+    sounds_Click(1);
+  } else if (m.soundonoff == kFalse) {
+    FrmMurkoOptions::select(d.sounds[2]);
+    sounds_Click(2);
+  }
+  showStatistics(Moment::Opening);
+}
+
+void Options::showStatistics(Moment moment) {
+  const Machine& m = g.m;
+  FrmMurkoOptions& d = *dialog_;
+  const bool played = m.games != 0;
+  const auto text = [&](const StatisticTexts& t) {
+    return QString::fromLatin1(played ? (moment == Moment::Opening ? t.playedOpening : t.playedChange)
+                                      : (moment == Moment::Opening ? t.bareOpening : t.bareChange));
+  };
+  d.lblcurrentplayer->setText(text(kCurrentPlayer) + playerInCapitals());
+  if (!played) {
+    for (auto [label, t] : {std::pair{d.lblgames, &kGames},
+                            {d.lblwager, &kWager},
+                            {d.lbltotalwon, &kTotalWon},
+                            {d.lblwinlose, &kWinLose},
+                            {d.lblreturned, &kReturned},
+                            {d.lblinvested, &kInvested},
+                            {d.lblfreespins, &kFreeSpins}})
+      label->setText(text(*t));
+    return;
+  }
+  d.lblgames->setText(text(kGames) + QString::number(m.games));
+  d.lblwager->setText(text(kWager) + QString::number(m.wager));
+  d.lbltotalwon->setText(text(kTotalWon) + QString::number(m.total));
+  d.lblwinlose->setText(text(kWinLose) + QString::number(static_cast<long long>(m.bank) - m.amountinvested));
+  if (m.wager != 0) d.lblreturned->setText(text(kReturned) + QString::number(returnedPercent(m.total, m.wager)));
+  d.lblinvested->setText(text(kInvested) + QString::number(m.amountinvested));
+  d.lblfreespins->setText(text(kFreeSpins) + QString::number(m.howmanyspins));
+}
+
+void Options::selectWinCounterAndSpeed() {
+  FrmMurkoOptions& d = *dialog_;
+  if (g.m.winroll == 1) {
+    d.wincounter[1]->setText(" ON ");
+    FrmMurkoOptions::select(d.wincounter[1]);
+    wincounter_Click(1);
+  } else {
+    d.wincounter[2]->setText(" OFF");
+    FrmMurkoOptions::select(d.wincounter[2]);
+    wincounter_Click(2);
+  }
+  for (int k = 0; k <= 4; ++k)
+    if (g.m.reelspeed == kSpeeds[k]) {
+      FrmMurkoOptions::select(d.setspeed[k]);
+      setspeed_Click(k);
+    }
+}
+
+// A win still on show belongs to the player who won it: another player's money is never
+// counted up, flashed or offered for a gamble.
+void Options::forgetPendingWin() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  for (GameTimer* t : {s.Timerwincounter, s.tmrlineflash, s.Timerscatters, s.Timer4}) t->setEnabled(false);
+  m.spinwin = m.countedwin = 0;
+  m.countstep = 0;
+  m.winline.fill(0);
+  m.linecount.fill(0);
+  for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
+  s.refreshLines();
+  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
+  s.LABWIN->setText(QString());
+  s.lblwin->setText(QString());
+  s.doublebutton->setEnabled(false);
+}
+
+void Options::machine_Click(int Index) {
+  if (!dialog_ || Index < 1 || Index > 6) return;
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  FrmMurkoOptions& d = *dialog_;
+  if (m.playerslot != std::to_string(Index)) forgetPendingWin();
+  selectSlot(m, g.host.settings(), Index);
+  d.player1->setFocus();
+  g.host.yield();
+  if (!dialog_) return;  // closed meanwhile
+  d.lblcurrentplayer->setText(QStringLiteral("Current Player   ") + playerInCapitals());
+  g.showCredit();
+  s.setWindowTitle(kMainCaption + playerInCapitals());
+  d.machine[Index]->setText(m.currentplayer.empty() ? QStringLiteral("Vacant") : playerInCapitals());
+  showStatistics(Moment::SlotChange);
+  selectWinCounterAndSpeed();
+}
+
+void Options::player1_KeyPress(int& KeyAscii) {
+  if (KeyAscii != 13 || !dialog_) return;
+  KeyAscii = 0;
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  FrmMurkoOptions& d = *dialog_;
+  const QString typed = d.player1->text();
+  if (typed.isEmpty() || typed.size() >= 13) {
+    g.host.messageBox(typed.isEmpty() ? QStringLiteral("Nothing Entered") : QStringLiteral("Name Too Long"), kTitle,
+                      MessageIcon::Information);
+    if (!dialog_) return;
+    d.player1->clear();
+    d.lblcurrentplayer->setText(QStringLiteral("Current Player  ") + playerInCapitals());
+    return;
+  }
+  m.currentplayer = typed.toStdString();
+  d.player1->clear();
+  d.lblcurrentplayer->setText(QStringLiteral("Current Player  ") + playerInCapitals());
+  g.showCredit();
+  s.setWindowTitle(kMainCaption + playerInCapitals());
+  const int current = std::atoi(m.playerslot.c_str());
+  if (current >= 1 && current <= 6) d.machine[current]->setText(playerInCapitals());
+  g.savePlayer();
+}
+
+void Options::Btndeletedetails_Click() {
+  if (!dialog_) return;
+  const MessageAnswer answer =
+      g.host.messageBox(QStringLiteral("Are you sure you want to Delete Current Player's Details ?"), kTitle,
+                        MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::No);
+  if (!dialog_) return;
+  if (answer == MessageAnswer::Yes) {
+    Machine& m = g.m;
+    FrmMurkoOptions& d = *dialog_;
+    forgetPendingWin();
+    deletePlayerDetails(m, g.host.settings());
+    d.lblcurrentplayer->setText(QStringLiteral("Current Player   ") + playerInCapitals());
+    d.lblgames->setText(QString::fromLatin1(kGames.playedOpening) + "0");
+    d.lblwager->setText(QString::fromLatin1(kWager.playedOpening) + "0");
+    d.lbltotalwon->setText(QString::fromLatin1(kTotalWon.playedOpening) + "0");
+    d.lblwinlose->setText(QString::fromLatin1(kWinLose.playedOpening) + "0");
+    d.lblreturned->setText(QString::fromLatin1(kReturned.playedOpening));
+    d.lblinvested->setText(QString::fromLatin1(kInvested.playedOpening) + "0");
+    d.lblfreespins->setText(QString::fromLatin1(kFreeSpins.playedChange) + "0");
+    // The credit reads 0, not blank, so the main window never shows a credit it does not have.
+    g.showCredit();
+  }
+  closeDialog();
+}
+
+void Options::sounds_Click(int Index) {
+  if (Index == 1) g.m.soundonoff = kTrue;
+  if (Index == 2) g.m.soundonoff = kFalse;
+}
+
+void Options::Amtpayout_Click(int Index) {
+  if (Index >= 0 && Index <= 2) g.m.machinepay = kPayoutLevels[Index];
+}
+
+void Options::setspeed_Click(int Index) {
+  if (Index < 0 || Index > 4) return;
+  g.m.reelspeed = kSpeeds[Index];
+  if (dialog_) dialog_->speedlab->setText(QStringLiteral("Current Speed =   ") + QString::number(Index + 1));
+}
+
+void Options::wincounter_Click(int Index) {
+  if (!dialog_) return;
+  FrmMurkoOptions& d = *dialog_;
+  if (Index == 1) {
+    g.m.winroll = 1;
+    d.wincounter[1]->setText(" ON");
+    d.wincounter[2]->setText(QString());
+  } else if (Index == 2) {
+    g.m.winroll = 0;
+    d.wincounter[2]->setText(" OFF");
+    d.wincounter[1]->setText(QString());
+  }
+}
+
+void Options::btnokplayer_Click() {
+  if (!dialog_) return;
+  MurkoScreen& s = *g.screen;
+  g.sound(122);
+  g.savePlayer();
+  dialog_->player1->clear();
+  s.setEnabled(true);
+  s.show();
+  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+  applyStartupCorrections(g.m);
+  closeDialog();
+}
+
+void Options::Form_QueryUnload() {
+  if (!dialog_ || closing_) return;
+  closing_ = true;
+  MurkoScreen& s = *g.screen;
+  g.sound(122);
+  s.setEnabled(true);
+  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+  s.doublebutton->setEnabled(false);
+  // Zero speeds from a vacant slot and unplayable stored values become playable ones.
+  applyStartupCorrections(g.m);
+  g.savePlayer();
+  dialog_->player1->clear();
+  s.setEnabled(true);
+  s.show();
+  s.activateWindow();
+  dialog_->hide();
+  // The dialog is gone after closing; it is deleted once its own close event has returned.
+  dialog_->deleteLater();
+  dialog_ = nullptr;
+  closing_ = false;
+}
+
+void Options::closeDialog() {
+  if (dialog_) dialog_->close();
+}
+
+void Options::cmdlargescreen_Click() {
+  if (!dialog_) return;
+  const QSize screen = g.host.screenSize();
+  if (screen == QSize(800, 600)) {
+    g.host.messageBox(QStringLiteral("Already 800 X 600 resolution !!\r"), kTitle, MessageIcon::Information);
+  } else {
+    g.host.changeScreenSize(800, 600);
+    g.screen->move(0, 0);
+  }
+  closeDialog();
+}
+
+void Options::cmdorigonal_Click() {
+  if (!dialog_) return;
+  g.host.restoreScreenSize();
+  g.screen->move(0, 0);
+  closeDialog();
+}
+
+}  // namespace murko

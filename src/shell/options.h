@@ -1,0 +1,53 @@
+#pragma once
+// The Options menu command and the handlers of the options dialog `frmmurkooptions`:
+// choosing, naming and clearing a player, the statistics, and the sound, payout, reel
+// speed, win counter and screen-size settings. The dialog is made fresh for each opening.
+#include <QString>
+
+#include <memory>
+
+namespace murko {
+
+class Game;
+class FrmMurkoOptions;
+
+class Options {
+ public:
+  explicit Options(Game& game);
+  ~Options();
+
+  void mnuplayer_Click();
+  // The dialog's handlers; option handlers take the index of the option clicked.
+  void Form_Load();
+  void Form_QueryUnload();
+  void machine_Click(int Index);
+  void player1_KeyPress(int& KeyAscii);
+  void Btndeletedetails_Click();
+  void btnokplayer_Click();
+  void sounds_Click(int Index);
+  void Amtpayout_Click(int Index);
+  void setspeed_Click(int Index);
+  void wincounter_Click(int Index);
+  void cmdlargescreen_Click();
+  void cmdorigonal_Click();
+
+  // The open dialog, or nullptr.
+  FrmMurkoOptions* dialog() const { return dialog_; }
+
+ private:
+  enum class Moment { Opening, SlotChange };
+  void connectControls();
+  void showStatistics(Moment moment);
+  void selectWinCounterAndSpeed();
+  void closeDialog();
+  void forgetPendingWin();
+  QString playerInCapitals() const;
+  Game& g;
+  FrmMurkoOptions* dialog_ = nullptr;
+  bool closing_ = false;
+};
+
+// "Returned To Player": total / wager x 100 rounded down to a whole number; wager must not be 0.
+long long returnedPercent(long long total, long long wager);
+
+}  // namespace murko

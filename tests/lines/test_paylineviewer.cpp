@@ -1,0 +1,210 @@
+// The payline viewer on the test host: entering, hovering the markers, leaving.
+#include <QAction>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include "art/picturebox.h"
+#include "gamefixture.h"
+#include "lines/paylineviewer.h"
+#include "shell/startup.h"
+
+using namespace murko;
+
+namespace {
+// A mouse move over a marker, as the window system delivers it.
+void hover(GameFixture& f, int marker) {
+  art::PictureBox* lin = f.screen().lin[marker];
+  const QPointF at(5, 5);
+  QMouseEvent move(QEvent::MouseMove, at, lin->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(lin, &move);
+}
+
+int visibleSegments(GameFixture& f) {
+  int n = 0;
+  for (int k = 1; k <= 6; ++k) n += f.screen().Lineflash[k].visible;
+  return n;
+}
+
+QList<QRect> segments(GameFixture& f) {
+  QList<QRect> out;
+  for (int k = 1; k <= 6; ++k)
+    if (f.screen().Lineflash[k].visible) {
+      const LineShape& l = f.screen().Lineflash[k];
+      out << QRect(QPoint(l.X1, l.Y1), QPoint(l.X2, l.Y2));
+    }
+  return out;
+}
+}  // namespace
+
+class TestPaylineViewer : public QObject {
+  Q_OBJECT
+ private slots:
+  void enteringTurnsTheScreenIntoTheViewer();
+  void markerFourDrawsTheV();
+  void markerOneThenFourteen();
+  void markerTwentySixIsLineOne();
+  void lineSevenInBlack();
+  void leaving_data();
+  void leaving();
+  void afterLeavingOnlyMarker26Reacts();
+  void unavailable_data();
+  void unavailable();
+};
+
+void TestPaylineViewer::enteringTurnsTheScreenIntoTheViewer() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  MurkoScreen& s = f.screen();
+  s.tmrlineflash->setEnabled(true);
+  f.game->viewer->Mnupaylines_Click();
+  QVERIFY(!s.tmrlineflash->isEnabled());
+  QVERIFY(!s.KeyPreview);
+  for (int r = 1; r <= 5; ++r) QVERIFY(s.reel[r]->isHidden() && s.Picture[r]->isHidden());
+  for (int i = 1; i <= 26; ++i) QVERIFY(s.lin[i]->isEnabled() && !s.lin[i]->isHidden());
+  for (int i = 1; i <= 6; ++i) QVERIFY(s.play[i]->isHidden());
+  QVERIFY(s.COINSIN->isHidden() && s.notes->isHidden() && s.doublebutton->isHidden() && s.autoplayon->isHidden());
+  for (QAction* a : {s.mnuplayer, s.mnuabout, s.mnuptble, s.Mnupaylines}) QVERIFY(!a->isVisible());
+  QVERIFY(s.mnuexit->isVisible());
+  QVERIFY(!s.Btnreturn2game->isHidden());
+  QCOMPARE(s.Btnreturn2game->text(),
+           QString("Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )"));
+  QCOMPARE(visibleSegments(f), 0);
+}
+
+void TestPaylineViewer::markerFourDrawsTheV() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.game->viewer->Mnupaylines_Click();
+  f.game->viewer->lin_MouseMove(14);  // six segments first, so the V must hide four
+  hover(f, 4);
+  const MurkoScreen& s = f.screen();
+  QCOMPARE(segments(f),
+           (QList<QRect>{QRect(QPoint(6000, 5750), QPoint(870, 870)), QRect(QPoint(6000, 5750), QPoint(11160, 870))}));
+  QCOMPARE(s.Lineflash[1].color, QColor(0xC0, 0x00, 0xC0));
+  QCOMPARE(s.Lineflash[2].color, QColor(0xC0, 0x00, 0xC0));
+  for (int k = 3; k <= 6; ++k) QVERIFY(!s.Lineflash[k].visible);
+}
+
+void TestPaylineViewer::markerOneThenFourteen() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.game->viewer->Mnupaylines_Click();
+  hover(f, 1);
+  QCOMPARE(segments(f), QList<QRect>{QRect(QPoint(870, 3825), QPoint(11160, 3825))});
+  QCOMPARE(f.screen().Lineflash[1].color, QColor(0x00, 0xFF, 0xFF));
+  hover(f, 14);
+  QCOMPARE(visibleSegments(f), 6);
+  QCOMPARE(segments(f).first(), QRect(QPoint(870, 1420), QPoint(2000, 1420)));
+  QCOMPARE(segments(f).last(), QRect(QPoint(11160, 1420), QPoint(10100, 1420)));
+  QCOMPARE(f.screen().Lineflash[6].color, QColor(0xFF, 0xC0, 0xFF));
+}
+
+void TestPaylineViewer::markerTwentySixIsLineOne() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.game->viewer->Mnupaylines_Click();
+  hover(f, 1);
+  const QList<QRect> one = segments(f);
+  const QColor colour = f.screen().Lineflash[1].color;
+  hover(f, 14);
+  hover(f, 26);
+  QCOMPARE(segments(f), one);
+  QCOMPARE(f.screen().Lineflash[1].color, colour);
+}
+
+void TestPaylineViewer::lineSevenInBlack() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.game->viewer->Mnupaylines_Click();
+  hover(f, 7);
+  QCOMPARE(visibleSegments(f), 4);
+  for (int k = 1; k <= 4; ++k) QCOMPARE(f.screen().Lineflash[k].color, QColor(Qt::black));
+}
+
+void TestPaylineViewer::leaving_data() {
+  QTest::addColumn<int>("autoplay");
+  QTest::newRow("autoplay running") << 1;
+  QTest::newRow("no autoplay") << 0;
+}
+
+void TestPaylineViewer::leaving() {
+  QFETCH(int, autoplay);
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  MurkoScreen& s = f.screen();
+  f.m.autoplay = static_cast<std::int16_t>(autoplay);
+  if (autoplay) s.tmrautospin->setEnabled(true);
+  f.game->viewer->Mnupaylines_Click();
+  QVERIFY(!s.tmrautospin->isEnabled());  // paused while the viewer is open
+  hover(f, 5);
+  s.Btnreturn2game->click();
+  QCOMPARE(s.tmrautospin->isEnabled(), autoplay != 0);
+  QVERIFY(s.tmrlineflash->isEnabled());
+  QCOMPARE(visibleSegments(f), 0);
+  QVERIFY(s.KeyPreview);
+  for (int r = 1; r <= 5; ++r) QVERIFY(!s.reel[r]->isHidden() && !s.Picture[r]->isHidden());
+  for (int i = 1; i <= 6; ++i) QVERIFY(!s.play[i]->isHidden() && s.play[i]->isEnabled());
+  QCOMPARE(s.autoplayon->isHidden(), autoplay != 0);
+  QCOMPARE(s.autoplayoff->isHidden(), autoplay == 0);
+  for (QAction* a : {s.mnuplayer, s.mnuabout, s.mnuptble, s.Mnupaylines}) QVERIFY(a->isVisible());
+  QVERIFY(s.Btnreturn2game->isHidden());
+  QVERIFY(!f.game->viewer->isOpen());
+}
+
+void TestPaylineViewer::afterLeavingOnlyMarker26Reacts() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.game->viewer->Mnupaylines_Click();
+  f.screen().Btnreturn2game->click();
+  for (int i = 1; i <= 25; ++i) {
+    QVERIFY(!f.screen().lin[i]->isEnabled());
+    hover(f, i);
+  }
+  QCOMPARE(visibleSegments(f), 0);
+  QVERIFY(f.screen().lin[26]->isEnabled());
+  hover(f, 26);
+  QCOMPARE(visibleSegments(f), 1);
+}
+
+void TestPaylineViewer::unavailable_data() {
+  QTest::addColumn<QString>("state");
+  QTest::newRow("free spins") << "freespins";
+  QTest::newRow("gamble panel open") << "gamble";
+  QTest::newRow("a spin running") << "spin";
+}
+
+void TestPaylineViewer::unavailable() {
+  QFETCH(QString, state);
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  MurkoScreen& s = f.screen();
+  if (state == "freespins") f.enterFreeSpins();
+  if (state == "gamble") {
+    s.pandouble->show();
+    s.setBetButtonsEnabled(false);
+  }
+  if (state == "spin") {
+    // The viewer is asked for from inside a spin, while its reels are turning.
+    f.m.bank = 100;
+    f.queueSpin(3, 3, 3, 3, 3);
+    bool asked = false;
+    f.host.onSound = [&](int n) {
+      if (!asked && n != 122) {  // past the press sound: the reels are turning
+        asked = true;
+        f.game->viewer->Mnupaylines_Click();
+      }
+    };
+    f.m.soundonoff = kTrue;
+    f.pressPlay(1);
+    QVERIFY(asked);
+  } else {
+    f.game->viewer->Mnupaylines_Click();
+  }
+  QVERIFY(!f.game->viewer->isOpen());
+  QVERIFY(s.Btnreturn2game->isHidden());
+  QVERIFY(s.Mnupaylines->isVisible());
+  if (state == "gamble") QVERIFY(!s.play[1]->isEnabled());
+}
+
+QTEST_MAIN(TestPaylineViewer)
+#include "test_paylineviewer.moc"

@@ -1,0 +1,332 @@
+// The options dialog and the Options menu command on the test host.
+#include <QtTest>
+
+#include "art/picturebox.h"
+#include "gamefixture.h"
+#include "screen/frmmurkooptions.h"
+#include "shell/options.h"
+#include "shell/startup.h"
+
+using namespace murko;
+
+namespace {
+FrmMurkoOptions& openOptions(GameFixture& f) {
+  f.game->options->mnuplayer_Click();
+  FrmMurkoOptions* d = f.game->options->dialog();
+  if (!d) qFatal("the options dialog did not open");
+  return *d;
+}
+
+void typeName(FrmMurkoOptions& d, const QString& name) {
+  QTest::keyClicks(d.player1, name);
+  QTest::keyClick(d.player1, Qt::Key_Return);
+}
+}  // namespace
+
+class TestOptions : public QObject {
+  Q_OBJECT
+ private slots:
+  void freshStore();
+  void statistics_data();
+  void statistics();
+  void names_data();
+  void names();
+  void deleteKeepsNameAndOptions_data();
+  void deleteKeepsNameAndOptions();
+  void optionsTakeEffectAtOnce();
+  void switchingSlotsLoadsThatPlayer();
+  void switchingSlotsDropsTheWinOnShow();
+  void closingSavesAndBringsTheGameBack();
+  void screenSize();
+  void notDuringFreeSpinsOrGamble();
+};
+
+void TestOptions::freshStore() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.screen().doublebutton->setEnabled(true);
+  FrmMurkoOptions& d = openOptions(f);
+  QVERIFY(d.isVisible());
+  QVERIFY(!f.screen().isEnabled());  // the main window set aside
+  QVERIFY(!f.screen().doublebutton->isEnabled());
+  for (int i = 1; i <= 6; ++i) QCOMPARE(d.machine[i]->text(), QString("Vacant"));
+  QVERIFY(d.machine[1]->isChecked());
+  QCOMPARE(d.lblcurrentplayer->text(), QString("Current Player    "));
+  QCOMPARE(d.lblgames->text(), QString("Games Played      "));
+  QCOMPARE(d.lblwager->text(), QString("Total Wagered     "));
+  QCOMPARE(d.lbltotalwon->text(), QString("Total Won      "));
+  QCOMPARE(d.lblwinlose->text(), QString("Winning/Losing     "));
+  QCOMPARE(d.lblreturned->text(), QString("Returned To Player     "));
+  QCOMPARE(d.lblinvested->text(), QString("Total Invested      "));
+  QCOMPARE(d.lblfreespins->text(), QString("Freespins Won     "));
+  QVERIFY(d.sounds[2]->isChecked());
+  QVERIFY(d.Amtpayout[0]->isChecked());
+  QVERIFY(d.setspeed[0]->isChecked());
+  QCOMPARE(d.speedlab->text(), QString("Current Speed =   1"));
+  QVERIFY(d.wincounter[2]->isChecked());
+  QCOMPARE(d.wincounter[2]->text(), QString(" OFF"));
+  QCOMPARE(d.wincounter[1]->text(), QString());
+  QCOMPARE(d.lblplayername->text(), QString("Input Player Name                                  Then Enter"));
+  QCOMPARE(d.fastslow->text(), QString("<<<Faster                       Slower>>>"));
+  QCOMPARE(d.btnokplayer->text(), QString("O.K. Close and save changes"));
+  QCOMPARE(d.Text1->text(), QString("Note :- Some machines \nmay not support this \noption."));
+  QVERIFY(f.host.sounds.empty());  // sound is off
+  // Opening stored the player first: the slot being left is never lost.
+  QCOMPARE(f.store.read("zelto", "player1", "machinepay"), QString("5"));
+}
+
+void TestOptions::statistics_data() {
+  QTest::addColumn<int>("games");
+  QTest::addColumn<int>("wager");
+  QTest::addColumn<int>("total");
+  QTest::addColumn<QString>("returned");
+  QTest::newRow("75 per cent") << 10 << 200 << 150 << "Returned To Player     % 75";
+  QTest::newRow("rounded down, exactly") << 3 << 100 << 29 << "Returned To Player     % 29";
+  QTest::newRow("two thirds") << 3 << 300 << 200 << "Returned To Player     % 66";
+  QTest::newRow("nothing wagered keeps the label") << 10 << 0 << 150 << "";
+}
+
+void TestOptions::statistics() {
+  QFETCH(int, games);
+  QFETCH(int, wager);
+  QFETCH(int, total);
+  QFETCH(QString, returned);
+  GameFixture f;
+  f.store.writeSection("zelto", "player1",
+                       {{"games", QString::number(games)},
+                        {"wager", QString::number(wager)},
+                        {"total", QString::number(total)},
+                        {"bank", "500"},
+                        {"amountinvested", "600"},
+                        {"howmanyspins", "30"},
+                        {"currentplayer", "Vlad"}});
+  QVERIFY(f.game->shell->Form_Load());
+  FrmMurkoOptions& d = openOptions(f);
+  QCOMPARE(d.lblcurrentplayer->text(), QString("Current Player    VLAD"));
+  QCOMPARE(d.lblgames->text(), QString("Games Played            %1").arg(games));
+  QCOMPARE(d.lblwager->text(), QString("Total Wagered           %1").arg(wager));
+  QCOMPARE(d.lbltotalwon->text(), QString("Total Won                   %1").arg(total));
+  QCOMPARE(d.lblwinlose->text(), QString("Winning/Losing           -100"));
+  QCOMPARE(d.lblreturned->text(), returned);
+  QCOMPARE(d.lblinvested->text(), QString("Total Invested             600"));
+  QCOMPARE(d.lblfreespins->text(), QString("Freespins Won            30"));
+  QCOMPARE(d.machine[1]->text(), QString("VLAD"));
+}
+
+void TestOptions::names_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("stored");
+  QTest::newRow("twelve characters, as typed") << "Elisabeth Ba"
+                                               << ""
+                                               << "Elisabeth Ba";
+  QTest::newRow("thirteen is too long") << "Elisabeth Bat"
+                                        << "Name Too Long"
+                                        << "Old";
+  QTest::newRow("nothing") << ""
+                           << "Nothing Entered"
+                           << "Old";
+}
+
+void TestOptions::names() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  QFETCH(QString, stored);
+  GameFixture f;
+  f.store.writeSection("zelto", "player1", {{"currentplayer", "Old"}, {"bank", "40"}});
+  QVERIFY(f.game->shell->Form_Load());
+  FrmMurkoOptions& d = openOptions(f);
+  typeName(d, typed);
+  QCOMPARE(d.player1->text(), QString());  // cleared either way, Enter never in it
+  if (message.isEmpty()) {
+    QVERIFY(f.host.messages.empty());
+  } else {
+    QCOMPARE(f.host.messages.size(), std::size_t(1));
+    QCOMPARE(f.host.messages[0].text, message);
+    QCOMPARE(f.host.messages[0].title, QString("Slot_Murko"));
+    QCOMPARE(f.host.messages[0].icon, MessageIcon::Information);
+  }
+  QCOMPARE(QString::fromStdString(f.m.currentplayer), stored);
+  QCOMPARE(f.store.read("zelto", "player1", "currentplayer"), stored);
+  QCOMPARE(d.lblcurrentplayer->text(), "Current Player  " + stored.toUpper());
+  QCOMPARE(d.machine[1]->text(), stored.toUpper());
+  QCOMPARE(f.screen().windowTitle(), "Current Player       " + stored.toUpper());
+  QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("40"));
+}
+
+void TestOptions::deleteKeepsNameAndOptions_data() {
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("yes") << true;
+  QTest::newRow("no") << false;
+}
+
+void TestOptions::deleteKeepsNameAndOptions() {
+  QFETCH(bool, yes);
+  GameFixture f;
+  f.store.writeSection("zelto", "player1",
+                       {{"currentplayer", "Mina"},
+                        {"bank", "900"},
+                        {"games", "12"},
+                        {"wager", "300"},
+                        {"total", "200"},
+                        {"amountinvested", "1000"},
+                        {"howmanyspins", "20"},
+                        {"soundonoff", "-1"},
+                        {"machinepay", "3"},
+                        {"winroll", "1"},
+                        {"reelspeed", "8"}});
+  QVERIFY(f.game->shell->Form_Load());
+  FrmMurkoOptions& d = openOptions(f);
+  f.host.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
+  d.Btndeletedetails->click();
+  QCOMPARE(f.host.messages.back().text, QString("Are you sure you want to Delete Current Player's Details ?"));
+  QCOMPARE(f.host.messages.back().icon, MessageIcon::Critical);
+  QCOMPARE(f.host.messages.back().buttons, MessageButtons::YesNo);
+  QVERIFY(!f.game->options->dialog());  // the dialog closes either way
+  QVERIFY(f.screen().isEnabled());
+  const auto read = [&](const char* key) { return f.store.read("zelto", "player1", key); };
+  QCOMPARE(read("currentplayer"), QString("Mina"));
+  QCOMPARE(read("soundonoff"), QString("-1"));
+  QCOMPARE(read("machinepay"), QString("3"));
+  QCOMPARE(read("winroll"), QString("1"));
+  QCOMPARE(read("reelspeed"), QString("8"));
+  QCOMPARE(read("bank"), QString(yes ? "0" : "900"));
+  QCOMPARE(read("games"), QString(yes ? "0" : "12"));
+  QCOMPARE(read("amountinvested"), QString(yes ? "0" : "1000"));
+  QCOMPARE(read("howmanyspins"), QString(yes ? "0" : "20"));
+  QCOMPARE(f.screen().PANELBANK->text(), QString(yes ? "0" : "900"));
+}
+
+void TestOptions::optionsTakeEffectAtOnce() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  FrmMurkoOptions& d = openOptions(f);
+  d.Amtpayout[2]->click();
+  QCOMPARE(int(f.m.machinepay), 3);  // "Dream Machine !!" before the dialog closes
+  d.sounds[1]->click();
+  QCOMPARE(f.m.soundonoff, kTrue);
+  d.setspeed[3]->click();
+  QCOMPARE(int(f.m.reelspeed), 8);
+  QCOMPARE(d.speedlab->text(), QString("Current Speed =   4"));
+  d.wincounter[2]->setText(" ON ");
+  d.wincounter[1]->click();
+  QCOMPARE(int(f.m.winroll), 1);
+  QCOMPARE(d.wincounter[1]->text(), QString(" ON"));
+  QCOMPARE(d.wincounter[2]->text(), QString());
+  d.btnokplayer->click();
+  QCOMPARE(f.host.soundNumbers(), (std::vector<int>{122, 122}));  // the OK button, then the closing
+  const auto read = [&](const char* key) { return f.store.read("zelto", "player1", key); };
+  QCOMPARE(read("machinepay"), QString("3"));
+  QCOMPARE(read("soundonoff"), QString("-1"));
+  QCOMPARE(read("reelspeed"), QString("8"));
+  QCOMPARE(read("winroll"), QString("1"));
+}
+
+void TestOptions::switchingSlotsLoadsThatPlayer() {
+  GameFixture f;
+  f.store.writeSection("zelto", "player1", {{"currentplayer", "Vlad"}, {"bank", "100"}, {"reelspeed", "2"}});
+  f.store.writeSection("zelto", "player2",
+                       {{"currentplayer", "Igor"}, {"bank", "777"}, {"winroll", "1"}, {"reelspeed", "10"}});
+  QVERIFY(f.game->shell->Form_Load());
+  FrmMurkoOptions& d = openOptions(f);
+  QCOMPARE(d.machine[2]->text(), QString("IGOR"));
+  d.machine[2]->click();
+  QCOMPARE(f.m.playerslot, std::string("2"));
+  QCOMPARE(f.m.bank, 777);
+  QCOMPARE(f.screen().PANELBANK->text(), QString("777"));
+  QCOMPARE(f.screen().Lblcredit->text(), QString("$ 7.77"));
+  QCOMPARE(f.screen().windowTitle(), QString("Current Player       IGOR"));
+  QCOMPARE(d.lblcurrentplayer->text(), QString("Current Player    IGOR"));  // games 0: the bare text
+  QCOMPARE(d.lblgames->text(), QString("Games Played          "));
+  QVERIFY(d.wincounter[1]->isChecked());
+  QVERIFY(d.setspeed[4]->isChecked());
+  // A vacant slot: no money, no name, and a playable reel speed once the dialog closes.
+  d.machine[3]->click();
+  QCOMPARE(f.m.bank, 0);
+  QCOMPARE(d.machine[3]->text(), QString("Vacant"));
+  QCOMPARE(int(f.m.reelspeed), 0);
+  d.btnokplayer->click();
+  QCOMPARE(int(f.m.reelspeed), 1);
+  QCOMPARE(f.store.read("zelto", "player3", "bank"), QString("0"));
+  QCOMPARE(f.store.read("zelto", "player3", "currentplayer"), QString(""));
+  QCOMPARE(f.store.read("zelto", "player2", "bank"), QString("777"));  // the slot left is not written
+}
+
+// A win being counted up for one player must not be counted, flashed or gambled by the next.
+void TestOptions::switchingSlotsDropsTheWinOnShow() {
+  GameFixture f;
+  f.store.writeSection("zelto", "player1", {{"bank", "1000"}, {"winroll", "1"}});
+  f.store.writeSection("zelto", "player2", {{"bank", "50"}});
+  QVERIFY(f.game->shell->Form_Load());
+  f.queueSpin(1, 1, 1, 1, 1);  // 40 credits: two scatters and a King line
+  f.pressPlay(1);
+  QCOMPARE(f.m.spinwin, 40);
+  QVERIFY(f.host.timer("Timerwincounter")->isEnabled());
+  FrmMurkoOptions& d = openOptions(f);
+  QVERIFY(f.host.timer("Timerwincounter")->isEnabled());  // the same player: the count goes on
+  d.machine[2]->click();
+  QVERIFY(!f.host.timer("Timerwincounter")->isEnabled());
+  QVERIFY(!f.host.timer("tmrlineflash")->isEnabled());
+  QCOMPARE(f.m.spinwin, 0);
+  QCOMPARE(f.screen().LABWIN->text(), QString());
+  d.btnokplayer->click();
+  f.run(2000);
+  QCOMPARE(f.m.bank, 50);
+  QCOMPARE(f.screen().PANELBANK->text(), QString("50"));
+  QVERIFY(!f.screen().doublebutton->isEnabled());
+  QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("1015"));  // 1000 - 25 + 40, saved on opening
+}
+
+void TestOptions::closingSavesAndBringsTheGameBack() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.m.soundonoff = kTrue;
+  FrmMurkoOptions* d = &openOptions(f);
+  f.screen().flasher[3]->show();
+  f.screen().doublebutton->setEnabled(true);
+  const auto writes = f.store.writes().size();
+  d->close();  // the window's close box
+  QVERIFY(!f.game->options->dialog());
+  QVERIFY(f.screen().isEnabled());
+  QVERIFY(!f.screen().flasher[3]->isVisible());
+  QVERIFY(!f.screen().doublebutton->isEnabled());
+  QCOMPARE(f.store.writes().size(), writes + 1);
+  QCOMPARE(f.host.soundNumbers(), (std::vector<int>{122, 122, 122}));
+  // And it opens again, fresh.
+  d = &openOptions(f);
+  QVERIFY(d->isVisible());
+}
+
+void TestOptions::screenSize() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.screen().move(40, 30);
+  openOptions(f).cmdlargescreen->click();
+  QCOMPARE(f.host.screen, QSize(800, 600));
+  QCOMPARE(f.screen().pos(), QPoint(0, 0));
+  QVERIFY(!f.game->options->dialog());
+  QVERIFY(f.host.messages.empty());
+  openOptions(f).cmdlargescreen->click();
+  QCOMPARE(f.host.messages.size(), std::size_t(1));
+  QCOMPARE(f.host.messages[0].text, QString("Already 800 X 600 resolution !!\r"));
+  QVERIFY(!f.game->options->dialog());
+  openOptions(f).cmdorigonal->click();
+  QCOMPARE(f.host.screen, QSize(1024, 768));
+  QVERIFY(!f.game->options->dialog());
+}
+
+void TestOptions::notDuringFreeSpinsOrGamble() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.enterFreeSpins();
+  f.game->options->mnuplayer_Click();
+  QVERIFY(!f.game->options->dialog());
+  f.m.freespinmode = kFalse;
+  f.screen().pandouble->show();
+  f.game->options->mnuplayer_Click();
+  QVERIFY(!f.game->options->dialog());
+  QVERIFY(f.screen().isEnabled());
+}
+
+QTEST_MAIN(TestOptions)
+#include "test_options.moc"
