@@ -15,7 +15,7 @@ const art::Pictures& testArtwork() {
   return art;
 }
 
-GameFixture::GameFixture() {
+GameFixture::GameFixture(RandomSource* outcomes) : rng(outcomes ? outcomes : &fallback) {
   game = std::make_unique<Game>(m, host, rng, testArtwork());
   game->screen->loadPanelPictures();
   m.machinepay = 5;

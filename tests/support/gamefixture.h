@@ -16,7 +16,8 @@ namespace murko {
 const art::Pictures& testArtwork();
 
 struct GameFixture {
-  GameFixture();
+  // Outcomes not queued by the test come from `outcomes`, or from a seeded source.
+  explicit GameFixture(RandomSource* outcomes = nullptr);
   ~GameFixture();
 
   // Queues one spin's outcome: five stops, then the payout regulation's draw.
@@ -31,7 +32,7 @@ struct GameFixture {
   MemorySettingsStore store;
   TestHost host{store};
   GameRandom fallback = GameRandom::withSeed(7);
-  ScriptedRandom rng{&fallback};
+  ScriptedRandom rng;
   Machine m;
   std::unique_ptr<Game> game;
   MurkoScreen& screen() { return *game->screen; }

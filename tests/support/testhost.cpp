@@ -20,7 +20,9 @@ class TestHost::Timer final : public GameTimer {
     if (running_) return;
     running_ = true;
     due = host_.now_ + interval_;
+    host_.maxNesting = std::max(host_.maxNesting, ++host_.nesting);
     handler_();
+    --host_.nesting;
     running_ = false;
   }
   std::int64_t due = 0;
@@ -41,6 +43,8 @@ GameTimer& TestHost::createTimer(const QString& name, int intervalMs, std::funct
   timers_.push_back(std::make_unique<Timer>(*this, name, intervalMs, std::move(handler)));
   return *timers_.back();
 }
+
+void TestHost::forgetTimers() { timers_.clear(); }
 
 GameTimer* TestHost::timer(const QString& name) const {
   for (const auto& t : timers_)

@@ -58,6 +58,8 @@ class TestHost final : public Host {
   // Runs the event loop until no posted work is left (timers due meanwhile fire too).
   void runPosted();
   GameTimer* timer(const QString& name) const;
+  // Drops every timer, as a program that ends does; a new game then makes its own.
+  void forgetTimers();
   QStringList enabledTimers() const;
   std::vector<int> soundNumbers() const;
 
@@ -72,6 +74,9 @@ class TestHost final : public Host {
   int soundLoads = 0;
   int yields = 0;
   int quitRequests = 0;
+  // How deep timer handlers have nested inside one another (a handler that yields lets others run).
+  int nesting = 0;
+  int maxNesting = 0;
   int cursorRestores = 0;
   int dpi = 96;
   QSize screen{1024, 768};
