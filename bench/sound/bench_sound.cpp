@@ -42,7 +42,8 @@ void BM_ConvertAllClips(benchmark::State& state) {
   const SoundBank bank;
   const int rate = static_cast<int>(state.range(0));
   for (auto _ : state)
-    for (int n = kFirstSound; n <= kLastSound; ++n) benchmark::DoNotOptimize(toStreamFormat(bank.clip(n), rate, n == 107));
+    for (int n = kFirstSound; n <= kLastSound; ++n)
+      benchmark::DoNotOptimize(toStreamFormat(bank.clip(n), rate, n == 107));
 }
 BENCHMARK(BM_ConvertAllClips)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -100,7 +100,12 @@ void PulseOutput::start(quint64 generation, int number, bool loop) {
   if (!loop_ || number < kFirstSound || number > kLastSound) return;
   if (!ready_[indexOf(number)].load(std::memory_order_acquire)) wanted_ = number;
   Locked lock(loop_);
-  playing_ = {static_cast<int>(indexOf(number)), 0, loop, generation};
+  const Playing asked{static_cast<int>(indexOf(number)), 0, loop, generation};
+  const bool unheard = playing_.index >= 0 && playing_.at == 0 && ready_[static_cast<size_t>(playing_.index)];
+  if (unheard && stream_ && !corked_)
+    next_ = asked;
+  else
+    playing_ = asked;
   silentBytes_ = 0;
   if (stream_ && corked_ && pa_stream_get_state(stream_) == PA_STREAM_READY) {
     const size_t room = pa_stream_writable_size(stream_);
@@ -113,6 +118,7 @@ void PulseOutput::halt() {
   if (!loop_) return;
   Locked lock(loop_);
   playing_ = {};
+  next_ = {};
 }
 
 void PulseOutput::connect() {
@@ -237,6 +243,10 @@ void PulseOutput::write(size_t bytes, bool mayCork) {
   const size_t frames = bytes / sizeof(qint16);
   if (frames == 0) return;
   scratch_.assign(frames, 0);
+  if (next_.index >= 0 && (playing_.index < 0 || playing_.at > 0)) {
+    playing_ = next_;
+    next_ = {};
+  }
   size_t done = 0;
   bool sounded = false;
   while (done < frames && playing_.index >= 0) {

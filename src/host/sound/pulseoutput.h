@@ -99,8 +99,10 @@ class PulseOutput {
   std::atomic<int> convertedCount_{0};
   std::atomic<int> rate_{0};
 
-  // Under the main loop's lock.
+  // Under the main loop's lock. A sound asked for before the one ahead of it has been given
+  // a single period waits for the next one: each is heard, if only for a period.
   Playing playing_;
+  Playing next_;
   bool corked_ = true;
   size_t silentBytes_ = 0;
   std::vector<qint16> scratch_;
