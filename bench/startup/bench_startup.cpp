@@ -37,7 +37,7 @@ long residentKiB(pid_t pid) {
 }
 
 // Starts the program in a fresh HOME and returns the seconds until its window is painted.
-double firstFrame(const char* program, Display* display, unsigned long before, long& rssKiB) {
+double firstFrame(const char* program, Display* display, unsigned long before, long& rssKiB, bool noAudio) {
   char home[] = "/tmp/murko-bench-home.XXXXXX";
   if (!mkdtemp(home)) return -1;
   const auto start = std::chrono::steady_clock::now();
@@ -46,6 +46,7 @@ double firstFrame(const char* program, Display* display, unsigned long before, l
     setenv("HOME", home, 1);
     setenv("XDG_CONFIG_HOME", home, 1);
     unsetenv("QT_QPA_PLATFORM");
+    if (noAudio) setenv("PULSE_SERVER", "unix:/nonexistent/murko-bench", 1);  // an audio server that is not there
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -68,7 +69,7 @@ double firstFrame(const char* program, Display* display, unsigned long before, l
   return seconds;
 }
 
-void BM_FirstFrame(benchmark::State& state, const char* program) {
+void BM_FirstFrame(benchmark::State& state, const char* program, bool noAudio = false) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     state.SkipWithError("no X display (run through make bench)");
@@ -78,7 +79,7 @@ void BM_FirstFrame(benchmark::State& state, const char* program) {
   static const unsigned long root = pixelAt(display, 400, 300);
   long rss = 0;
   for (auto _ : state) {
-    const double seconds = firstFrame(program, display, root, rss);
+    const double seconds = firstFrame(program, display, root, rss, noAudio);
     if (seconds < 0) {
       state.SkipWithError("the window never painted");
       break;
@@ -90,6 +91,11 @@ void BM_FirstFrame(benchmark::State& state, const char* program) {
 }
 
 BENCHMARK_CAPTURE(BM_FirstFrame, game, MURKO_BINARY)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstFrame, game_without_audio_server, MURKO_BINARY, true)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(7)
