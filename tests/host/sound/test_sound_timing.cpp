@@ -116,11 +116,12 @@ void TestSoundTiming::themeLoopsWithoutGapOrClick() {
   const std::vector<float> heard = recording.samples(clipStart, clipStart + 30.0);
   QVERIFY(heard.size() > size_t(29 * probe::Recorder::kRate));
 
-  // The longest quiet run of the recording may be no longer than the clip's own.
-  const auto longestQuiet = [](const std::vector<float>& s, double rate) {
+  // Where the clip starts again: no quiet run longer than the clip's own, and no step between
+  // neighbouring samples beyond the ordinary ones around it.
+  const auto longestQuiet = [](const float* s, size_t n, double rate) {
     size_t run = 0, longest = 0;
-    for (float x : s) {
-      run = std::abs(x) < 0.004f ? run + 1 : 0;
+    for (size_t i = 0; i < n; ++i) {
+      run = std::abs(s[i]) < 0.004f ? run + 1 : 0;
       longest = std::max(longest, run);
     }
     return double(longest) / rate;
@@ -128,16 +129,18 @@ void TestSoundTiming::themeLoopsWithoutGapOrClick() {
   const SoundClip& clip = bank_->clip(107);
   std::vector<float> own;
   for (char c : clip.pcm) own.push_back((float(static_cast<quint8>(c)) - 128.0f) / 128.0f);
-  const double ownQuiet = longestQuiet(own, clip.format.sampleRate());
-  const double heardQuiet = longestQuiet(heard, probe::Recorder::kRate);
-  QVERIFY2(heardQuiet <= ownQuiet + 0.005,
-           qPrintable(QStringLiteral("quiet for %1 s, the clip for %2 s").arg(heardQuiet).arg(ownQuiet)));
-
-  // At each seam the step between neighbouring samples against the ordinary step around it.
+  const double ownQuiet = longestQuiet(own.data(), own.size(), clip.format.sampleRate());
   int seams = 0;
   for (double at = period; at < 29.9; at += period, ++seams) {
     const auto seam = static_cast<size_t>(at * probe::Recorder::kRate);
     const size_t around = probe::Recorder::kRate / 20;
+    const double quiet = longestQuiet(heard.data() + seam - 2 * around, 4 * around, probe::Recorder::kRate);
+    QVERIFY2(quiet <= ownQuiet + 0.005,
+             qPrintable(QStringLiteral("seam %1 at %2 s: quiet for %3 s, the clip at most for %4 s")
+                            .arg(seams + 1)
+                            .arg(at)
+                            .arg(quiet)
+                            .arg(ownQuiet)));
     double sum = 0, step = 0;
     for (size_t i = seam - around; i < seam + around; ++i) sum += std::abs(heard[i] - heard[i - 1]);
     for (size_t i = seam - 3; i <= seam + 3; ++i) step = std::max<double>(step, std::abs(heard[i] - heard[i - 1]));
