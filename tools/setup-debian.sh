@@ -6,9 +6,7 @@ packages=(
   # build
   cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
-  libbenchmark-dev libmpg123-dev libsndfile1-dev libxrandr-dev
-  # audio back end of Qt Multimedia
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libbenchmark-dev libmpg123-dev libsndfile1-dev libxrandr-dev libpulse-dev libspeexdsp-dev
   # tests: X servers, audio server, input, screenshots, sound measurement
   xvfb xauth xdotool imagemagick x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy
   pulseaudio pulseaudio-utils sox lame

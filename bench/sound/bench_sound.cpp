@@ -1,9 +1,17 @@
-// Start-up cost of the sounds: every clip read from the resources and decoded into memory.
+// The sounds: their cost at start-up, how soon a requested sound is heard, and what the
+// player costs while nothing plays. The last two need the null sink of tests/with-services.sh.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
+#include <chrono>
+#include <ctime>
+#include <thread>
+
 #include "host/sound/soundbank.h"
+#include "host/sound/soundplayer.h"
+#include "host/sound/streamclip.h"
+#include "sound/soundprobe.h"
 
 using namespace murko;
 
@@ -28,6 +36,82 @@ void BM_DecodeClip(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(BM_DecodeClip)->Arg(107)->Arg(120)->Arg(122)->Unit(benchmark::kMicrosecond);
+
+// All 22 clips to the stream's format at the usual server rates (on the player's converter thread).
+void BM_ConvertAllClips(benchmark::State& state) {
+  const SoundBank bank;
+  const int rate = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    for (int n = kFirstSound; n <= kLastSound; ++n)
+      benchmark::DoNotOptimize(toStreamFormat(bank.clip(n), rate, n == 107));
+}
+BENCHMARK(BM_ConvertAllClips)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const std::string& sink() {
+  static const std::string name = qEnvironmentVariable("MURKO_TEST_PULSE_SINK").toStdString();
+  return name;
+}
+
+// From play() to the clip's first sample in the recording of the null sink, over 50 plays.
+// arg 0: a sound every 250 ms (the stream running); arg 1: each after 3 s of quiet (corked).
+void BM_PlayToFirstSample(benchmark::State& state) {
+  if (sink().empty()) return state.SkipWithError("no null sink (run through make bench)");
+  const SoundBank bank;
+  SoundPlayer player(bank);
+  while (!player.isReady() && player.hasOutput()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (!player.hasOutput()) return state.SkipWithError("the player reached no server");
+  probe::Recorder recording(sink() + ".monitor");
+  const bool afterQuiet = state.range(0) == 1;
+  const int plays = afterQuiet ? 8 : 50;
+  std::vector<double> ms;
+  int lost = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < plays; ++i) {
+      const int number = i % 2 ? 106 : 122;
+      std::this_thread::sleep_for(std::chrono::milliseconds(afterQuiet ? 3000 : 250));
+      const probe::Attack attack = probe::attackOf(bank.clip(number));
+      const auto asked = probe::Clock::now();
+      player.play(number, false);
+      const double due = recording.secondsAt(asked) + attack.leadSeconds;
+      recording.waitUntil(due + 0.3);
+      const probe::Match heard = recording.find(attack.pattern, due - 0.02, due + 0.25);
+      if (heard.score < 0.6)
+        ++lost;
+      else
+        ms.push_back((heard.seconds - due) * 1000);
+    }
+  }
+  state.counters["median_ms"] = probe::median(ms);
+  state.counters["max_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+  state.counters["lost"] = lost;
+}
+BENCHMARK(BM_PlayToFirstSample)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The player's share of one core over 10 s with nothing playing: arg 0 sound off (nothing was
+// ever played), arg 1 sound on (a click just before).
+void BM_IdleCpu(benchmark::State& state) {
+  if (sink().empty()) return state.SkipWithError("no null sink (run through make bench)");
+  const SoundBank bank;
+  SoundPlayer player(bank);
+  while (!player.isReady() && player.hasOutput()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (!player.hasOutput()) return state.SkipWithError("the player reached no server");
+  double share = 0;
+  for (auto _ : state) {
+    if (state.range(0) == 1) player.play(122, false);
+    const double cpu = cpuSeconds();
+    const auto wall = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    share = (cpuSeconds() - cpu) / std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+  }
+  state.counters["cpu_percent"] = share * 100;
+}
+BENCHMARK(BM_IdleCpu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

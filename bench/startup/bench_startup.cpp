@@ -1,7 +1,8 @@
 // From exec to the first painted frame, under a real X server (the test display of
 // tests/with-services.sh): the game against a bare Qt window of the same size. The frame
 // counts as painted when a pixel inside the window's content changes on the screen.
-// Also reports each program's resident memory once it has painted.
+// Also reports each program's resident memory once it has painted, and how soon the game's
+// process ends once its shutdown has saved the store.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -35,7 +37,7 @@ long residentKiB(pid_t pid) {
 }
 
 // Starts the program in a fresh HOME and returns the seconds until its window is painted.
-double firstFrame(const char* program, Display* display, unsigned long before, long& rssKiB) {
+double firstFrame(const char* program, Display* display, unsigned long before, long& rssKiB, bool noAudio) {
   char home[] = "/tmp/murko-bench-home.XXXXXX";
   if (!mkdtemp(home)) return -1;
   const auto start = std::chrono::steady_clock::now();
@@ -44,6 +46,7 @@ double firstFrame(const char* program, Display* display, unsigned long before, l
     setenv("HOME", home, 1);
     setenv("XDG_CONFIG_HOME", home, 1);
     unsetenv("QT_QPA_PLATFORM");
+    if (noAudio) setenv("PULSE_SERVER", "unix:/nonexistent/murko-bench", 1);  // an audio server that is not there
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -66,7 +69,7 @@ double firstFrame(const char* program, Display* display, unsigned long before, l
   return seconds;
 }
 
-void BM_FirstFrame(benchmark::State& state, const char* program) {
+void BM_FirstFrame(benchmark::State& state, const char* program, bool noAudio = false) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     state.SkipWithError("no X display (run through make bench)");
@@ -76,7 +79,7 @@ void BM_FirstFrame(benchmark::State& state, const char* program) {
   static const unsigned long root = pixelAt(display, 400, 300);
   long rss = 0;
   for (auto _ : state) {
-    const double seconds = firstFrame(program, display, root, rss);
+    const double seconds = firstFrame(program, display, root, rss, noAudio);
     if (seconds < 0) {
       state.SkipWithError("the window never painted");
       break;
@@ -92,11 +95,93 @@ BENCHMARK_CAPTURE(BM_FirstFrame, game, MURKO_BINARY)
     ->Iterations(1)
     ->Repetitions(7)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstFrame, game_without_audio_server, MURKO_BINARY, true)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstFrame, bare_qt_window, BARE_WINDOW_BINARY)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(7)
     ->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t, Clock::time_point now = Clock::now()) {
+  return std::chrono::duration<double, std::milli>(now - t).count();
+}
+
+// Starts the game, lets it paint, then ends it as a logout does (SIGTERM: the game's own
+// shutdown). Returns the milliseconds from the store's save to the end of the process, and in
+// `total` those from the signal.
+double exitAfterSave(Display* display, unsigned long before, bool soundOn, double& total) {
+  char home[] = "/tmp/murko-bench-home.XXXXXX";
+  if (!mkdtemp(home)) return -1;
+  const std::filesystem::path store = std::filesystem::path(home) / "zelto.ini";
+  std::ofstream(store) << "[player1]\nsoundonoff=" << (soundOn ? "-1" : "0") << "\n";
+  const auto written = std::filesystem::last_write_time(store);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("HOME", home, 1);
+    setenv("XDG_CONFIG_HOME", home, 1);
+    unsetenv("QT_QPA_PLATFORM");
+    execl(MURKO_BINARY, MURKO_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto start = Clock::now();
+  while (pixelAt(display, 400, 300) == before && msSince(start) < 20000)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the start-up sound is playing
+  const auto signalled = Clock::now();
+  kill(pid, SIGTERM);
+  Clock::time_point saved{}, ended{};
+  int status = 0;
+  while (msSince(signalled) < 10000) {
+    std::error_code error;
+    if (saved == Clock::time_point{} && std::filesystem::last_write_time(store, error) != written && !error)
+      saved = Clock::now();
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      ended = Clock::now();
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  if (ended == Clock::time_point{}) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  std::system((std::string("rm -rf ") + home).c_str());
+  for (int i = 0; i < 2000 && pixelAt(display, 400, 300) != before; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (ended == Clock::time_point{} || saved == Clock::time_point{}) return -1;
+  total = msSince(signalled, ended);
+  return msSince(saved, ended);
+}
+
+// arg: sound off (0) or on (1). The time is from the store's save to the end of the process.
+void BM_ExitAfterSave(benchmark::State& state) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    state.SkipWithError("no X display (run through make bench)");
+    return;
+  }
+  static const unsigned long root = pixelAt(display, 400, 300);
+  double total = 0, worst = 0;
+  for (auto _ : state) {
+    const double ms = exitAfterSave(display, root, state.range(0) == 1, total);
+    if (ms < 0) {
+      state.SkipWithError("the game did not save and end");
+      break;
+    }
+    worst = std::max(worst, ms);
+    state.SetIterationTime(ms / 1000);
+  }
+  state.counters["from_signal_ms"] = total;
+  state.counters["worst_ms"] = worst;
+  XCloseDisplay(display);
+}
+BENCHMARK(BM_ExitAfterSave)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

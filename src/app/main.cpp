@@ -48,7 +48,7 @@ void catchTerminationSignals(const std::function<void()>& shutdown) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("murko");
-  QApplication::setApplicationDisplayName("Murko");
+  // No display name: Qt would append it to every window title, and the game's titles are exact.
   QApplication::setDesktopFileName("murko");
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -11,6 +11,7 @@
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/tables.h"
+#include "screen/meterlabel.h"
 #include "screen/paylinedrawing.h"
 
 namespace murko {
@@ -121,7 +122,8 @@ void MurkoScreen::buildReels() {
 }
 
 QLabel* MurkoScreen::meterLabel(const char* name, int left, int top, int width, int height, const char* role) {
-  auto* label = new QLabel(centralWidget());
+  const bool figure = qstrcmp(role, "digits") == 0 || qstrcmp(role, "money") == 0;
+  auto* label = figure ? new MeterLabel(centralWidget()) : new QLabel(centralWidget());
   label->setObjectName(name);
   label->setProperty("role", role);
   label->setAlignment(Qt::AlignCenter);

@@ -1,7 +1,5 @@
 // The player through a real audio server: what the null sink "murko" hears, recorded from its monitor.
-#include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -142,16 +140,15 @@ void TestSoundPlayer::initTestCase() {
   QVERIFY2(!QStandardPaths::findExecutable("parec").isEmpty(), "parec (pulseaudio-utils) is needed");
   QVERIFY2(!QStandardPaths::findExecutable("sox").isEmpty(), "sox is needed");
   QVERIFY(dir_.isValid());
-  // Qt Multimedia reaches the server and takes the null sink as its default output.
-  const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-  QCOMPARE(QString::fromUtf8(output.id()), sink_);
-  QCOMPARE(output.description(), QStringLiteral("Null Output"));
   bank_ = std::make_unique<SoundBank>();
 }
 
 void TestSoundPlayer::init() {
   player_ = std::make_unique<SoundPlayer>(*bank_);
   QVERIFY(player_->hasOutput());
+  // The null sink's own rate: the server need not resample.
+  QCOMPARE(player_->outputRate(), 44100);
+  QTRY_VERIFY_WITH_TIMEOUT(player_->isReady(), 10000);
 }
 
 std::unique_ptr<Recording> TestSoundPlayer::record() {
@@ -297,6 +294,7 @@ void TestSoundPlayer::loopOutlastsItsClip() {
 void TestSoundPlayer::clipNotLoadedPlaysNothing() {
   const SoundBank broken([](int number) { return number == 113 ? QByteArray() : SoundBank::readResource(number); });
   SoundPlayer player(broken);
+  QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 10000);
   auto recording = record();
   QVERIFY(recording);
   QVERIFY(recording->waitUntil(0.3));

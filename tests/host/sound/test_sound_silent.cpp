@@ -1,8 +1,6 @@
 // With no audio server to reach, the game plays on in silence: nothing fails and nothing waits.
-#include <QAudioDevice>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QtTest>
 
 #include "host/sound/soundbank.h"
@@ -14,7 +12,6 @@ class TestSoundSilent : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase();
-  void noOutputIsFound();
   void playingDoesNothingAndReturns();
 };
 
@@ -26,11 +23,6 @@ void TestSoundSilent::initTestCase() {
   QVERIFY(qEnvironmentVariable("PULSE_SERVER").startsWith("unix:" + runtime));
 }
 
-void TestSoundSilent::noOutputIsFound() {
-  QVERIFY(QMediaDevices::audioOutputs().isEmpty());
-  QVERIFY(QMediaDevices::defaultAudioOutput().isNull());
-}
-
 void TestSoundSilent::playingDoesNothingAndReturns() {
   // A stall here would be a connection time-out of several seconds; the bound only catches that.
   QElapsedTimer clock;
@@ -38,6 +30,8 @@ void TestSoundSilent::playingDoesNothingAndReturns() {
   const SoundBank bank;
   SoundPlayer player(bank);
   QVERIFY(!player.hasOutput());
+  QCOMPARE(player.outputRate(), 0);
+  QVERIFY(!player.isReady());
   QSignalSpy changes(&player, &SoundPlayer::playingChanged);
   for (int n = kFirstSound; n <= kLastSound; ++n) {
     QVERIFY(bank.isLoaded(n));
