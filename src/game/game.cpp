@@ -45,6 +45,10 @@ void Game::pressPlayOfBet() {
   if (const int button = playButtonOfBet()) spin->play_Click(button);
 }
 
-void Game::savePlayer() { murko::savePlayer(m, host.settings()); }
+// The spin's win between its booking and its crediting. Free spins add a series'
+// `freespinwin` here, the gamble its open `atrisk`, each while it is outside the bank.
+std::int64_t Game::owedToPlayer() const { return spin->owedWin(); }
+
+bool Game::savePlayer() { return playerLoaded && murko::savePlayer(m, host.settings(), owedToPlayer()); }
 
 }  // namespace murko

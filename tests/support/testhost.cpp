@@ -72,11 +72,13 @@ void TestHost::fireDue() {
 }
 
 void TestHost::yield() {
+  if (onWait) onWait();
   ++yields;
   fireDue();
 }
 
 void TestHost::sleep(int ms) {
+  if (onWait) onWait();
   sleeps.push_back(ms);
   now_ += ms;
 }

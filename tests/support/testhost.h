@@ -68,6 +68,7 @@ class TestHost final : public Host {
   std::deque<MessageAnswer> answers;              // scripted replies; Ok / the default when empty
   std::function<void(const Message&)> onMessage;  // runs while the box is "open"
   std::function<void(int)> onSound;
+  std::function<void()> onWait;  // runs at every yield and sleep, before it
   int soundLoads = 0;
   int yields = 0;
   int quitRequests = 0;
