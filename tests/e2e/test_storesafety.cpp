@@ -196,6 +196,11 @@ void TestStoreSafety::secondCopyHandsOver() {
   first.clickTwips(kCoinLeft, kButtonRowA);
   QCOMPARE(stored(home.path(), "bank"), QString("12365"));
   const QByteArray beforeSecond = readStore(home);
+  {  // a game that has run for hours still holds its store
+    QFile lock(home.path() + "/.config/murko.lock");
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+  }
   {
     RunningGame second(home.path());
     QElapsedTimer ended;
