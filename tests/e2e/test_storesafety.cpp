@@ -91,12 +91,12 @@ void TestStoreSafety::sigtermDuringStartup_data() {
   QTest::addColumn<int>("moment");
   // From before the window exists, through its first paint and the decoding of the sounds,
   // to well after the player is loaded.
-  for (int ms = 0; ms <= 400; ms += 20) QTest::addRow("%d ms", ms) << ms;
+  for (int ms = 0; ms <= 400; ms += 8) QTest::addRow("%d ms", ms) << ms;
 }
 
 void TestStoreSafety::sigtermDuringStartup() {
   QFETCH(int, moment);
-  int saved = 0;
+  int saved = 0, endedBeforeLoading = 0;
   for (int run = 0; run < 5; ++run) {
     QTemporaryDir home;
     writeStore(home, keepStore(2));
@@ -110,7 +110,11 @@ void TestStoreSafety::sigtermDuringStartup() {
              qPrintable(QStringLiteral("still running 1 s after SIGTERM at %1 ms").arg(moment)));
     slowestExit_ = std::max(slowestExit_, exit.elapsed());
     const QByteArray after = readStore(home);
-    if (after == before) continue;  // ended before the player was loaded: untouched
+    if (after == before) {  // ended before the player was loaded: untouched
+      // (before the game catches signals, SIGTERM's default action ends it)
+      if (game.process.exitStatus() == QProcess::NormalExit) ++endedBeforeLoading;
+      continue;
+    }
     ++saved;
     QCOMPARE(stored(home.path(), "bank"), QString("12345"));
     QCOMPARE(stored(home.path(), "amountinvested"), QString("12345"));
@@ -121,9 +125,9 @@ void TestStoreSafety::sigtermDuringStartup() {
     QCOMPARE(game.process.exitCode(), 0);
   }
   qInfo(
-      "SIGTERM at %d ms: %d of 5 saved the loaded player, the rest left the store untouched; slowest exit so far %lld "
-      "ms",
-      moment, saved, static_cast<long long>(slowestExit_));
+      "SIGTERM at %d ms: %d of 5 saved the player as loaded, %d ended by the game before loading it, "
+      "%d by the signal itself; slowest exit so far %lld ms",
+      moment, saved, endedBeforeLoading, 5 - saved - endedBeforeLoading, static_cast<long long>(slowestExit_));
 }
 
 void TestStoreSafety::endDuringWinningSpins_data() {
