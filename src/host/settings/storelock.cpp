@@ -60,6 +60,7 @@ bool StoreLock::askRunningGameToFront(int waitMs) {
 }
 
 void StoreLock::answerSecondStarts(std::function<void()> toFront) {
+  if (!lock_.isLocked()) return;  // running without a lock: the address may be another game's
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   // We hold the lock, so an address still there belongs to a game that died.
