@@ -1,5 +1,6 @@
 // murko: a haunted five-reel video slot machine.
 #include <QApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
 
 #include <sys/socket.h>
@@ -10,9 +11,11 @@
 #include "core/machine.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "game/players.h"
 #include "host/display/displaymode.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
+#include "host/settings/storelock.h"
 #include "screen/murkoscreen.h"
 #include "shell/startup.h"
 
@@ -43,6 +46,18 @@ void catchTerminationSignals(const std::function<void()>& shutdown) {
   action.sa_flags = SA_RESTART;
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) sigaction(sig, &action, nullptr);
 }
+
+// A second start asked for the game: the window in use (a dialog or the game screen) comes up.
+void bringToFront(QWidget* screen) {
+  QWidget* window = QApplication::activeModalWidget();
+  if (!window && screen->isVisible()) window = screen;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (!window && top->isVisible()) window = top;
+  if (!window) return;
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->raise();
+  window->activateWindow();
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,6 +68,12 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   murko::IniSettingsStore store;
+  murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
+  if (!storeLock.acquire()) {
+    if (!storeLock.askRunningGameToFront())
+      QMessageBox::information(nullptr, QStringLiteral("Slot_Murko"), QStringLiteral("The game is already running."));
+    return 0;
+  }
   murko::DisplayMode display;
   murko::RealHost host(store, &display);
 #ifdef MURKO_TEST_SEAM
@@ -65,6 +86,8 @@ int main(int argc, char* argv[]) {
   murko::Game game(machine, host, rng, art);
   host.setWindow(game.screen.get());
   QApplication::setWindowIcon(art.icon());
+
+  storeLock.answerSecondStarts([&game] { bringToFront(game.screen.get()); });
 
   const auto shutdown = [&game] { game.shell->Form_QueryUnload(); };
   catchTerminationSignals(shutdown);

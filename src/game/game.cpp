@@ -53,6 +53,12 @@ void Game::pressPlayOfBet() {
   if (const int button = playButtonOfBet()) spin->play_Click(button);
 }
 
-void Game::savePlayer() { murko::savePlayer(m, host.settings()); }
+// The spin's win between its booking and its crediting. Free spins add a series'
+// `freespinwin` here, the gamble its open `atrisk`, each while it is outside the bank.
+// What the player is owed beyond the bank: a spin's win on its way to the credit and an open
+// gamble's stake. Every save stores the bank with these settled.
+std::int64_t Game::owedToPlayer() const { return spin->owedWin() + (m.gambleopen ? m.atrisk : 0); }
+
+bool Game::savePlayer() { return playerLoaded && murko::savePlayer(m, host.settings(), owedToPlayer()); }
 
 }  // namespace murko

@@ -65,8 +65,15 @@ class Game {
   int playButtonOfBet() const;
   // Presses the play button of the bet in force, as autoplay, the space bar and respins do.
   void pressPlayOfBet();
-  // Saves the current player where the credit has settled.
-  void savePlayer();
+  // What the game owes the player beyond `bank` right now: credits booked in `total` but not
+  // yet credited. Every subsystem that holds such credits adds its share in owedToPlayer().
+  std::int64_t owedToPlayer() const;
+  // Every save goes through here: the player as the books stand, with what is owed counted
+  // in the bank. Nothing is written unless a player is loaded (or was deliberately made).
+  bool savePlayer();
+  // True once start-up has loaded the player from the store; a shutdown before that saves
+  // nothing, and once the shutdown has saved, nothing the game still does reaches the store.
+  bool playerLoaded = false;
 };
 
 }  // namespace murko

@@ -43,13 +43,20 @@ QString playerSection(const std::string& playerslot) {
   return QStringLiteral("player");
 }
 
-bool savePlayer(const Machine& m, SettingsStore& store) {
+std::int32_t settledBank(const Machine& m, std::int64_t owed) {
+  // A Long that does not fit would not load again and would leave the next run at 0.
+  std::int32_t bank = m.bank;
+  if (!checkedAdd(bank, owed)) bank = owed > 0 ? std::numeric_limits<std::int32_t>::max() : m.bank;
+  return bank;
+}
+
+bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed) {
   KeyValues values;
   for (const PlayerKey& k : kPlayerKeys)
     values.append({QLatin1String(k.key), std::visit([&](auto field) { return toText(m.*field); }, k.field)});
-  // An open gamble is stored as if it were left now: its stake back in the bank.
-  for (auto& [key, text] : values)
-    if (key == QLatin1String("bank")) text = toText(bankWithOpenStake(m));
+  if (owed != 0)
+    for (auto& [key, value] : values)
+      if (key == QLatin1String("bank")) value = toText(settledBank(m, owed));
   return store.writeSection(kPlayerApp, playerSection(m.playerslot), values);
 }
 

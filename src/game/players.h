@@ -45,8 +45,12 @@ bool takeNumber(const QString& text, std::int32_t& variable);
 // "player1" .. "player6" for a slot "1" .. "6"; any other slot gives the bare "player".
 QString playerSection(const std::string& playerslot);
 
-// The whole player to the current slot's section, in one write.
-bool savePlayer(const Machine& m, SettingsStore& store);
+// The whole player to the current slot's section, in one write. `owed` is what the game
+// owes the player beyond `bank` (booked in `total`, not yet credited): it is saved as part
+// of the bank, so the stored books always balance.
+bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed = 0);
+// The credit as saved: `bank` plus what is owed, kept within a Long.
+std::int32_t settledBank(const Machine& m, std::int64_t owed);
 // The current slot's eleven keys into their variables; unusable numbers are left alone.
 void loadPlayer(Machine& m, SettingsStore& store);
 // Makes slot 1..6 current: money, statistics, win counter, reel speed and name start

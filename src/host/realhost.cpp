@@ -52,7 +52,9 @@ RealHost::~RealHost() = default;
 void RealHost::yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 // Paint what changed, then block: the game's pauses stop the whole screen, as they should.
+// Once the game is ending, a spin it interrupted runs out without its pauses.
 void RealHost::sleep(int ms) {
+  if (quitting_) return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
@@ -63,7 +65,7 @@ void RealHost::paintWhenShown(QWidget& window) {
   QTimer deadline;
   deadline.setSingleShot(true);
   deadline.start(500);
-  while (!handle->isExposed() && deadline.isActive())
+  while (!handle->isExposed() && deadline.isActive() && !quitting_)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
   window.repaint();
 }
@@ -128,6 +130,13 @@ QRect RealHost::availableScreenArea() {
 
 void RealHost::restoreOverrideCursor() { QApplication::restoreOverrideCursor(); }
 
-void RealHost::quit() { QCoreApplication::exit(0); }
+// Before the event loop runs, exit() alone would be forgotten; the queued call ends the loop
+// as soon as it starts.
+void RealHost::quit() {
+  quitting_ = true;
+  QCoreApplication::exit(0);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
 
 }  // namespace murko

@@ -51,6 +51,7 @@ class RealHost final : public Host {
   DisplayMode* display_;
   QPointer<QWidget> window_;
   std::vector<std::unique_ptr<Timer>> timers_;
+  bool quitting_ = false;
 };
 
 }  // namespace murko

@@ -214,6 +214,7 @@ void SpinSequence::spinbusiness() {
     replay_ = true;
     return;
   }
+  owedwin_ = m.spinwin;
   if (!m.inFreeSpins()) g.showCredit();
   g.host.yield();
   animateReels();
@@ -228,12 +229,14 @@ void SpinSequence::spinbusiness() {
   s.Timer4->setEnabled(true);
   s.tmrlineflash->setEnabled(true);
   if (!m.inFreeSpins()) endOfSpin();
+  winHandedOver();  // by now in the bank or in the series
 }
 
 void SpinSequence::endOfSpin() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   checkedAdd(m.bank, m.spinwin);
+  winHandedOver();
   if (m.spinwin >= 1) {
     s.Timerwincounter->setEnabled(true);
   } else {

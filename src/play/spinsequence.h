@@ -26,6 +26,10 @@ class SpinSequence {
   void choosereel4();
   void choosereel5();
   void spinbusiness();
+  // The spin's win from its booking in `total` until it is credited to `bank` or added to a
+  // free-spin series; whoever moves it there calls winHandedOver() in the same step.
+  std::int32_t owedWin() const { return owedwin_; }
+  void winHandedOver() { owedwin_ = 0; }
 
  private:
   void drawReel(int reel);
@@ -36,6 +40,7 @@ class SpinSequence {
   Game& g;
   std::int16_t reelpause = 0;
   bool replay_ = false;  // the payout regulation took the outcome back
+  std::int32_t owedwin_ = 0;
 };
 
 }  // namespace murko

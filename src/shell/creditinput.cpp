@@ -13,11 +13,21 @@ CreditInput::CreditInput(Game& game) : g(game) {
   s.onKeyPress = [this](int& key) { Form_KeyPress(key); };
 }
 
+namespace {
+// Credit is bought whole or not at all: a bank or an invested total that would pass the
+// largest Long would leave one booked without the other.
+bool fits(const Machine& m, std::int32_t credits) {
+  std::int32_t bank = m.bank, invested = m.amountinvested;
+  return checkedAdd(bank, credits) && checkedAdd(invested, credits);
+}
+}  // namespace
+
 void CreditInput::COINSIN_Click() {
   Machine& m = g.m;
+  if (!fits(m, kCoinCredits)) return;
   g.screen->pannomoney->hide();
-  checkedAdd(m.bank, kCoinCredits);
-  checkedAdd(m.amountinvested, kCoinCredits);
+  m.bank += kCoinCredits;
+  m.amountinvested += kCoinCredits;
   g.showCredit();
   g.screen->KeyPreview = true;
   g.savePlayer();
@@ -29,10 +39,10 @@ void CreditInput::notes_Click() {
   Machine& m = g.m;
   if (m.inFreeSpins()) return;
   g.sound(122);
-  if (static_cast<std::int64_t>(m.bank) + kNoteCredits <= kNoteCeiling) {
+  if (static_cast<std::int64_t>(m.bank) + kNoteCredits <= kNoteCeiling && fits(m, kNoteCredits)) {
     m.bank += kNoteCredits;
     g.screen->pannomoney->hide();
-    checkedAdd(m.amountinvested, kNoteCredits);
+    m.amountinvested += kNoteCredits;
     g.showCredit();
     g.screen->KeyPreview = true;
     g.savePlayer();

@@ -42,6 +42,7 @@ bool Shell::IsScreenFontSmall() {
 bool Shell::Form_Load() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
+  g.playerLoaded = false;
   if (!IsScreenFontSmall()) {
     QString text;
     for (const char* line : kLargeFontsLines) text += QString::fromUtf8(line) + '\r';
@@ -56,9 +57,13 @@ bool Shell::Form_Load() {
   s.move(screenLeft, screenTop);
   s.show();
   g.host.paintWhenShown(s);  // visible while the rest loads
+  // Painting runs events: a close, a signal or the session's end may already have come.
+  if (shutDown_) return false;
   g.host.loadSounds();
+  if (shutDown_) return false;
   m.playerslot = "1";
   loadPlayer(m, g.host.settings());
+  g.playerLoaded = true;
   s.setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(m.currentplayer));
   g.showCredit();
   g.host.restoreOverrideCursor();
@@ -71,16 +76,21 @@ bool Shell::Form_Load() {
   s.move(screenLeft, s.y());
   s.play[1]->setFocus();
   s.loadPanelPictures();
-  return true;
+  return !shutDown_;
 }
 
+// A request before the player is loaded ends the game with the store untouched: saving then
+// would write an empty player over the real one.
 void Shell::shutdownSequence() {
   if (shutDown_) return;
   shutDown_ = true;
   MurkoScreen& s = *g.screen;
-  g.sound(122);
-  g.gamble->collectBeforeShutdown();
-  savePlayer(g.m, g.host.settings());
+  if (g.playerLoaded) {
+    g.sound(122);
+    g.gamble->collectBeforeShutdown();
+    g.savePlayer();
+    g.playerLoaded = false;  // a spin this request interrupted ends without another save
+  }
   g.host.restoreScreenSize();
   for (GameTimer* t :
        {s.tmrlineflash, s.Timerscatters, s.Timer4, s.timerwild, s.tmrautospin, s.Timerfreespins, s.Timerwincounter})

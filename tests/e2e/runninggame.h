@@ -20,9 +20,12 @@ inline QString run(const QStringList& args, const QProcessEnvironment& env, int 
 // The game screen on a display: started in a temporary HOME, found by its pid.
 class RunningGame {
  public:
-  // `prefix` runs the game through another command first (for example as another user).
-  explicit RunningGame(const QString& home, const QStringList& prefix = {}) {
+  // `prefix` runs the game through another command first (for example as another user);
+  // `program` is the game binary, `extra` more variables for it.
+  explicit RunningGame(const QString& home, const QStringList& prefix = {}, const QString& program = binary(),
+                       const QProcessEnvironment& extra = {}) {
     env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
     env.insert("DISPLAY", qEnvironmentVariable("MURKO_TEST_DISPLAY"));
     env.insert("HOME", home);
     env.insert("XDG_CONFIG_HOME", home + "/.config");
@@ -30,9 +33,9 @@ class RunningGame {
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     if (prefix.isEmpty())
-      process.start(binary(), {});
+      process.start(program, {});
     else
-      process.start(prefix.first(), prefix.mid(1) + QStringList{binary()});
+      process.start(prefix.first(), prefix.mid(1) + QStringList{program});
     process.waitForStarted();
   }
   ~RunningGame() {

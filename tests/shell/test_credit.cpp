@@ -11,7 +11,8 @@ class TestCredit : public QObject {
   Q_OBJECT
  private slots:
   void tenCoins();
-  void coinAtTheTopOfTheRange();
+  void creditAtTheTopOfTheRange_data();
+  void creditAtTheTopOfTheRange();
   void note_data();
   void note();
   void noteDuringFreeSpinsDoesNothing();
@@ -34,14 +35,43 @@ void TestCredit::tenCoins() {
   QCOMPARE(f.store.read("zelto", "player1", "amountinvested"), QString("200"));
 }
 
-// An addition that would overflow a Long is skipped; the rest of the press still runs.
-void TestCredit::coinAtTheTopOfTheRange() {
+// Credit that would carry the bank or the invested total past the largest Long is refused
+// whole: the books never hold one without the other.
+void TestCredit::creditAtTheTopOfTheRange_data() {
+  QTest::addColumn<bool>("note");
+  QTest::addColumn<int>("bank");
+  QTest::addColumn<int>("invested");
+  QTest::addColumn<bool>("taken");
+  QTest::newRow("coin, bank 2147483640") << false << 2147483640 << 40 << false;
+  QTest::newRow("coin, bank 2147483627 fits exactly") << false << 2147483627 << 40 << true;
+  QTest::newRow("coin, bank 2147483628 is one over") << false << 2147483628 << 40 << false;
+  QTest::newRow("coin, invested 2147483640") << false << 100 << 2147483640 << false;
+  QTest::newRow("coin, invested 2147483627 fits exactly") << false << 100 << 2147483627 << true;
+  QTest::newRow("note, bank 2147483640") << true << 2147483640 << 40 << false;
+  QTest::newRow("note, invested 2147483640") << true << 100 << 2147483640 << false;
+  QTest::newRow("note, invested 2147478647 fits exactly") << true << 100 << 2147478647 << true;
+  QTest::newRow("note, invested 2147478648 is one over") << true << 100 << 2147478648 << false;
+}
+
+void TestCredit::creditAtTheTopOfTheRange() {
+  QFETCH(bool, note);
+  QFETCH(int, bank);
+  QFETCH(int, invested);
+  QFETCH(bool, taken);
   GameFixture f;
-  f.m.bank = INT32_MAX - 5;
-  f.m.amountinvested = 40;
-  f.game->credit->COINSIN_Click();
-  QCOMPARE(f.m.bank, INT32_MAX - 5);
-  QCOMPARE(f.m.amountinvested, 60);
+  f.m.bank = bank;
+  f.m.amountinvested = invested;
+  f.screen().pannomoney->show();
+  if (note)
+    f.game->credit->notes_Click();
+  else
+    f.game->credit->COINSIN_Click();
+  const int credits = note ? 5000 : 20;
+  QCOMPARE(f.m.bank, taken ? bank + credits : bank);
+  QCOMPARE(f.m.amountinvested, taken ? invested + credits : invested);
+  QCOMPARE(f.store.isEmpty(), !taken);
+  QCOMPARE(f.screen().pannomoney->isHidden(), taken);
+  QCOMPARE(f.host.messages.size(), std::size_t(note && !taken ? 1 : 0));  // the note's limit message
 }
 
 void TestCredit::note_data() {

@@ -76,12 +76,14 @@ void TestHost::fireDue() {
 }
 
 void TestHost::yield() {
+  if (onWait) onWait();
   ++yields;
   if (onYield) onYield();
   fireDue();
 }
 
 void TestHost::sleep(int ms) {
+  if (onWait) onWait();
   sleeps.push_back(ms);
   now_ += ms;
 }

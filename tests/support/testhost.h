@@ -33,7 +33,9 @@ class TestHost final : public Host {
 
   void yield() override;
   void sleep(int ms) override;
-  void paintWhenShown(QWidget&) override {}
+  void paintWhenShown(QWidget&) override {
+    if (onWait) onWait();  // the window system's events run while the window comes up
+  }
   std::int64_t now() override { return now_; }
   void post(std::function<void()> fn) override { posted_.push_back(std::move(fn)); }
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
@@ -71,6 +73,7 @@ class TestHost final : public Host {
   std::function<void(const Message&)> onMessage;  // runs while the box is "open"
   std::function<void(int)> onSound;
   std::function<void()> onYield;  // runs inside every yield, as input arriving then would
+  std::function<void()> onWait;  // runs at every yield, sleep and first paint, before it
   int soundLoads = 0;
   int yields = 0;
   int quitRequests = 0;
