@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -55,6 +56,16 @@ void RealHost::yield() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 void RealHost::sleep(int ms) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+// A nested event loop that a timer ends at the deadline: it sleeps in the event dispatcher
+// until something happens. quit() ends every running loop, this one included.
+void RealHost::waitUntil(std::int64_t deadline) {
+  const std::int64_t left = deadline - now();
+  if (left <= 0 || quitting_) return;
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 void RealHost::paintWhenShown(QWidget& window) {
@@ -128,6 +139,9 @@ QRect RealHost::availableScreenArea() {
 
 void RealHost::restoreOverrideCursor() { QApplication::restoreOverrideCursor(); }
 
-void RealHost::quit() { QCoreApplication::exit(0); }
+void RealHost::quit() {
+  quitting_ = true;
+  QCoreApplication::exit(0);
+}
 
 }  // namespace murko

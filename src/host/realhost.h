@@ -26,6 +26,7 @@ class RealHost final : public Host {
 
   void yield() override;
   void sleep(int ms) override;
+  void waitUntil(std::int64_t deadline) override;
   void paintWhenShown(QWidget& window) override;
   std::int64_t now() override;
   void post(std::function<void()> fn) override;
@@ -51,6 +52,7 @@ class RealHost final : public Host {
   DisplayMode* display_;
   QPointer<QWidget> window_;
   std::vector<std::unique_ptr<Timer>> timers_;
+  bool quitting_ = false;
 };
 
 }  // namespace murko

@@ -1,9 +1,28 @@
 #include "play/freespins.h"
 
+#include <QAction>
+
+#include "art/picturebox.h"
+#include "art/pictures.h"
+#include "core/credit.h"
+#include "core/series.h"
 #include "game/game.h"
+#include "game/players.h"
+#include "play/spinsequence.h"
+#include "play/wincounter.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
+
+namespace {
+constexpr int kAwardPauseSeconds = 8;
+constexpr int kPanelStopFrame = 12;
+constexpr int kPanelStopMs = 3000;
+constexpr int kPanelFrames = 15;
+
+QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
+bool cellOnReel(int cell, int reel) { return cell >= 3 * (reel - 1) + 1 && cell <= 3 * reel; }
+}  // namespace
 
 FreeSpins::FreeSpins(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
@@ -11,8 +30,142 @@ FreeSpins::FreeSpins(Game& game) : g(game) {
   s.Timerfreespins = &g.host.createTimer("Timerfreespins", 100, [this] { Timerfreespins_Timer(); });
 }
 
-void FreeSpins::Timerscatters_Timer() {}
+void FreeSpins::Timerscatters_Timer() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (++m.animcount3 >= 20) m.animcount3 = 1;
+  for (int r = 1; r <= kReels; ++r) {
+    const int k = m.scattercell[r];
+    if (!cellOnReel(k, r)) continue;
+    s.flasher[k]->setPicture(g.art.ImageList1(), m.animcount3);
+    s.flasher[k]->show();
+  }
+}
 
-void FreeSpins::Timerfreespins_Timer() {}
+void FreeSpins::Timerfreespins_Timer() {
+  MurkoScreen& s = *g.screen;
+  ++freespinframe;
+  // The whole screen stands still on the panel's climax, as the announcement wants.
+  if (freespinframe == kPanelStopFrame) g.host.sleep(kPanelStopMs);
+  if (freespinframe <= kPanelFrames) {
+    s.panfreespins->setOverlay(g.art.imagefreespins(), 1, freespinframe);
+    s.panfreespins->show();
+    s.panfreespins->raise();
+  } else {
+    freespinframe = 1;
+    s.panfreespins->hide();
+    s.Timerfreespins->setEnabled(false);
+  }
+}
+
+void FreeSpins::showSeriesScreen() {
+  MurkoScreen& s = *g.screen;
+  for (QAction* a : {s.Mnupaylines, s.mnuplayer, s.mnuabout, s.mnuptble}) a->setEnabled(false);
+  s.notes->hide();
+  s.autoplayon->hide();
+  s.autoplayoff->hide();
+  s.autoplayon->setEnabled(false);
+  s.autoplayoff->setEnabled(false);
+  s.KeyPreview = false;
+  for (int i = 1; i <= 6; ++i) s.play[i]->hide();
+  for (int i = 1; i <= 5; ++i) s.payline[i]->hide();
+  s.COINSIN->hide();
+  s.doublebutton->hide();
+  s.spinsleft->show();
+  s.spinsleft->raise();
+}
+
+// The counters were booked with the spin (spinbusiness), so a save during the pause below
+// already holds the whole series.
+void FreeSpins::award() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  const int awarded = freeSpinsAwarded(m.scattercount);
+  s.LABLASTBET->hide();
+  s.lbllast->hide();
+  s.LABTHISWIN->show();
+  s.Lblcurrentwin->show();
+  s.LABWIN->setText(QString::number(m.freespinwin));
+  s.lblwin->setText(money(m.spinwin));
+  s.Lblcurrentwin->setText(QString::number(m.spinwin));
+  g.sound(g.rng.draw(2) == 1 ? 118 : 120);
+  s.Timerfreespins->setEnabled(true);
+  // Eight second boundaries from now: between 7 and 8 seconds, asleep until each event.
+  const std::int64_t start = g.host.now();
+  g.host.waitUntil((start / 1000 + kAwardPauseSeconds) * 1000);
+  s.timerwild->setEnabled(true);
+  m.freespinmode = kTrue;
+  s.tmrautospin->setEnabled(false);
+  g.host.yield();
+  showSeriesScreen();
+  s.spinsleft->setText(QStringLiteral("  Freegames Won = ") + QString::number(awarded));
+  g.sound(107, true);
+}
+
+void FreeSpins::endOfSeriesSpin() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  const bool awarded = m.scattercount >= 3;
+  s.LABWIN->setText(QString::number(m.freespinwin));
+  s.lblwin->setText(money(m.spinwin));
+  s.Lblcurrentwin->setText(QString::number(m.spinwin));
+  s.tmrcounttimes->setEnabled(true);
+  s.spinsleft->show();
+  // The spin is already counted: what remained before it is freespinstotal - freespinsplayed.
+  if (m.freespinsplayed > 1 && !awarded)
+    s.spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") +
+                         QString::number(m.freespinstotal - m.freespinsplayed));
+  if (completeSeries(m)) {
+    s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
+    g.savePlayer();
+    if (m.autoplay == 10) {
+      s.tmrcounttimes->setEnabled(true);
+      s.tmrautospin->setEnabled(true);
+      g.counter->takewin_Click();
+      s.Timerwincounter->setEnabled(true);
+    } else {
+      s.LABWIN->setText(QString::number(m.freespinwin));
+      s.lblwin->setText(money(m.spinwin));
+      s.Lblcurrentwin->setText(QString::number(m.spinwin));
+      s.takewin->setEnabled(true);
+      s.takewin->show();
+    }
+    return;
+  }
+  g.savePlayer();
+  s.Timerwincounter->setEnabled(true);
+}
+
+void FreeSpins::resumeSeries() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (!seriesOwed(m)) return;
+  loadSeries(m, g.host.settings());
+  g.spin->showLineMarkers();
+  s.LABLASTBET->hide();
+  s.lbllast->hide();
+  s.LABTHISWIN->show();
+  s.Lblcurrentwin->show();
+  s.Lblcurrentwin->setText("");
+  s.LABWIN->setText(QString::number(m.freespinwin));
+  s.lblwin->setText(money(m.freespinwin));
+  showSeriesScreen();
+  s.tmrautospin->setEnabled(false);
+  m.autoplay = 0;
+  if (m.freespinsplayed < m.freespinstotal) {
+    m.freespinmode = kTrue;
+    s.spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") + QString::number(freeSpinsRemaining(m)));
+    g.sound(107, true);
+    // The next free spin starts as after any free spin: two seconds on, from the respin timer.
+    m.counttimes = 0;
+    s.tmrcounttimes->setEnabled(true);
+    s.Timerrespin->setEnabled(true);
+  } else {
+    m.freespinmode = kFalse;
+    s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
+    s.takewin->setEnabled(true);
+    s.takewin->show();
+  }
+}
 
 }  // namespace murko

@@ -26,6 +26,8 @@ class SpinSequence {
   void choosereel4();
   void choosereel5();
   void spinbusiness();
+  // A spin is running: from its start until its chain has returned to play_Click.
+  bool spinRunning() const { return spinning_; }
 
  private:
   void drawReel(int reel);
@@ -36,6 +38,7 @@ class SpinSequence {
   Game& g;
   std::int16_t reelpause = 0;
   bool replay_ = false;  // the payout regulation took the outcome back
+  bool spinning_ = false;
 };
 
 }  // namespace murko

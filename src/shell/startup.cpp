@@ -7,6 +7,7 @@
 #include "core/corrections.h"
 #include "game/game.h"
 #include "game/players.h"
+#include "play/freespins.h"
 #include "play/spinsequence.h"
 #include "screen/murkoscreen.h"
 
@@ -70,6 +71,7 @@ bool Shell::Form_Load() {
   s.move(screenLeft, s.y());
   s.play[1]->setFocus();
   s.loadPanelPictures();
+  g.freespins->resumeSeries();  // a series the last run left owed plays on
   return true;
 }
 

@@ -33,6 +33,8 @@ class TestHost final : public Host {
 
   void yield() override;
   void sleep(int ms) override;
+  // Runs the event loop on virtual time up to the deadline (see advance).
+  void waitUntil(std::int64_t deadline) override;
   void paintWhenShown(QWidget&) override {}
   std::int64_t now() override { return now_; }
   void post(std::function<void()> fn) override { posted_.push_back(std::move(fn)); }
@@ -68,8 +70,10 @@ class TestHost final : public Host {
   std::deque<MessageAnswer> answers;              // scripted replies; Ok / the default when empty
   std::function<void(const Message&)> onMessage;  // runs while the box is "open"
   std::function<void(int)> onSound;
+  std::function<void(int)> onSleep;  // runs as a sleep begins (the reels sleep at every step)
   int soundLoads = 0;
   int yields = 0;
+  std::vector<std::pair<std::int64_t, std::int64_t>> waits;  // (from, until) of each waitUntil
   int quitRequests = 0;
   int cursorRestores = 0;
   int dpi = 96;
