@@ -1,6 +1,7 @@
 #include "play/freespins.h"
 
 #include <QAction>
+#include <QWidget>
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
@@ -20,12 +21,28 @@ constexpr int kPanelStopFrame = 12;
 constexpr int kPanelStopMs = 3000;
 constexpr int kPanelFrames = 15;
 
+// During a series its caption is the headline of the screen.
+const char* const kSeriesCaptionStyle =
+    "color: #ffd96a; font: bold 21px \"DejaVu Serif\"; letter-spacing: 1px;"
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(90, 8, 8, 235), stop:1 rgba(30, 0, 0, 235));"
+    "border: 1px solid #b8862b; border-radius: 8px;";
+
 QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
 bool cellOnReel(int cell, int reel) { return cell >= 3 * (reel - 1) + 1 && cell <= 3 * reel; }
 }  // namespace
 
 FreeSpins::FreeSpins(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
+  // The reels sink into the dark while the panel announces the series.
+  veil_ = new QWidget(s.panfreespins->parentWidget());
+  veil_->setObjectName("freespinveil");
+  veil_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  veil_->setAttribute(Qt::WA_StyledBackground);
+  veil_->setStyleSheet("background: rgba(8, 0, 6, 170);");
+  MurkoScreen::placeTwips(veil_, 1010, MurkoScreen::kReelTopTwips, 10015, 5625);
+  veil_->hide();
+  // The caption of a series stands beside the take-win button, not under it.
+  MurkoScreen::placeTwips(s.spinsleft, 1010, 6990, 6990, 540);
   s.Timerscatters = &g.host.createTimer("Timerscatters", 100, [this] { Timerscatters_Timer(); });
   s.Timerfreespins = &g.host.createTimer("Timerfreespins", 100, [this] { Timerfreespins_Timer(); });
 }
@@ -49,11 +66,14 @@ void FreeSpins::Timerfreespins_Timer() {
   if (freespinframe == kPanelStopFrame) g.host.sleep(kPanelStopMs);
   if (freespinframe <= kPanelFrames) {
     s.panfreespins->setOverlay(g.art.imagefreespins(), 1, freespinframe);
+    veil_->show();
+    veil_->raise();
     s.panfreespins->show();
     s.panfreespins->raise();
   } else {
     freespinframe = 1;
     s.panfreespins->hide();
+    veil_->hide();
     s.Timerfreespins->setEnabled(false);
   }
 }
@@ -71,8 +91,8 @@ void FreeSpins::showSeriesScreen() {
   for (int i = 1; i <= 5; ++i) s.payline[i]->hide();
   s.COINSIN->hide();
   s.doublebutton->hide();
+  s.spinsleft->setStyleSheet(kSeriesCaptionStyle);
   s.spinsleft->show();
-  s.spinsleft->raise();
 }
 
 // The counters were booked with the spin (spinbusiness), so a save during the pause below
@@ -129,6 +149,7 @@ void FreeSpins::endOfSeriesSpin() {
       s.Lblcurrentwin->setText(QString::number(m.spinwin));
       s.takewin->setEnabled(true);
       s.takewin->show();
+      s.takewin->raise();  // above the caption's row
     }
     return;
   }
@@ -165,6 +186,7 @@ void FreeSpins::resumeSeries() {
     s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
     s.takewin->setEnabled(true);
     s.takewin->show();
+    s.takewin->raise();
   }
 }
 

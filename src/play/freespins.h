@@ -4,6 +4,8 @@
 // series that was still owed when the game last ended.
 #include <cstdint>
 
+class QWidget;
+
 namespace murko {
 
 class Game;
@@ -26,6 +28,7 @@ class FreeSpins {
   void showSeriesScreen();
   Game& g;
   std::int16_t freespinframe = 0;  // the very first run of the panel starts at frame 1
+  QWidget* veil_ = nullptr;        // dims the reels under the panel
 };
 
 }  // namespace murko
