@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <cmath>
+#include <memory>
+
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/random.h"
@@ -41,9 +44,11 @@ struct World {
   }
 };
 
+// Made on first use, gone before the application object.
+std::unique_ptr<World> theWorld;
 World& world() {
-  static World w;
-  return w;
+  if (!theWorld) theWorld = std::make_unique<World>();
+  return *theWorld;
 }
 
 // Milliseconds of one reel animation at a speed: moves times the sleep after each move.
@@ -53,7 +58,8 @@ double animationMs(int speed) {
   return (6.0 * k + 4.0 * row.rounds * k + 13) * (speed + row.reelpause);
 }
 
-// An award of ten (Moons on reels 1 and 3, the Devil on 2), then ten losing free spins.
+// An award of ten (Moons on reels 1 and 3, the Devil on 2), then ten losing free spins,
+// and the take.
 void BM_SeriesOfTen(benchmark::State& state) {
   World& w = world();
   for (auto _ : state) {
@@ -70,15 +76,16 @@ void BM_SeriesOfTen(benchmark::State& state) {
     clock.start();
     const std::int64_t pressed = w.host.now();
     w.game.spin->play_Click(1);
-    // The award's pause ends on the eighth second boundary after it began; where in its
-    // second the press fell is not the game's cost.
-    const double pauseMs = static_cast<double>((pressed / 1000 + 8) * 1000 - pressed);
     while (w.m.inFreeSpins()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double wall = static_cast<double>(clock.elapsed());
-    // Ten respins, each once 21 ticks of tmrcounttimes have passed (the first is 0 to 100 ms
-    // late) and the next 200 ms tick of Timerrespin has come (half of it on average), after
-    // the win counter's 50 ms; eleven reel animations.
-    const double prescribed = pauseMs + 10 * (2100 + 50 + 100 + 50) + 11 * animationMs(1);
+    // The award's pause begins after the awarding spin's animation and ends on the eighth
+    // second boundary after that. A losing free spin leaves counttimes at 22, so each next
+    // one starts at the first Timerrespin tick (200 ms) after the win counter's tick (50 ms).
+    // Eleven reel animations; their drawing time is what the game adds.
+    const double spinMs = animationMs(1);
+    const double pauseStart = static_cast<double>(pressed) + spinMs;
+    const double pauseMs = (std::floor(pauseStart / 1000) + 8) * 1000 - pauseStart;
+    const double prescribed = spinMs + pauseMs + 10 * (50 + 200 + spinMs);
     state.counters["wall_ms"] = wall;
     state.counters["prescribed_ms"] = prescribed;
     state.counters["overhead_ms"] = wall - prescribed;
@@ -107,6 +114,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  theWorld.reset();
   benchmark::Shutdown();
   return 0;
 }
