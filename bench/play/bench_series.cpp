@@ -79,13 +79,15 @@ void BM_SeriesOfTen(benchmark::State& state) {
     while (w.m.inFreeSpins()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double wall = static_cast<double>(clock.elapsed());
     // The award's pause begins after the awarding spin's animation and ends on the eighth
-    // second boundary after that. A losing free spin leaves counttimes at 22, so each next
-    // one starts at the first Timerrespin tick (200 ms) after the win counter's tick (50 ms).
-    // Eleven reel animations; their drawing time is what the game adds.
+    // second boundary after that. The next spin starts at the first Timerrespin tick (every
+    // 200 ms from the win counter's tick, 50 ms after a spin) with counttimes above 20: after
+    // the winning award 21 ticks of tmrcounttimes, so 2250 ms; after a losing free spin,
+    // which leaves counttimes at 22, 250 ms. Eleven reel animations; their drawing and the
+    // timers' lateness are what the game adds.
     const double spinMs = animationMs(1);
     const double pauseStart = static_cast<double>(pressed) + spinMs;
     const double pauseMs = (std::floor(pauseStart / 1000) + 8) * 1000 - pauseStart;
-    const double prescribed = spinMs + pauseMs + 10 * (50 + 200 + spinMs);
+    const double prescribed = 11 * spinMs + pauseMs + 2250 + 9 * 250;
     state.counters["wall_ms"] = wall;
     state.counters["prescribed_ms"] = prescribed;
     state.counters["overhead_ms"] = wall - prescribed;
