@@ -28,7 +28,6 @@ const char* const kSeriesCaptionStyle =
     "border: 1px solid #b8862b; border-radius: 8px;";
 
 QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
-bool cellOnReel(int cell, int reel) { return cell >= 3 * (reel - 1) + 1 && cell <= 3 * reel; }
 }  // namespace
 
 FreeSpins::FreeSpins(Game& game) : g(game) {
@@ -76,6 +75,10 @@ void FreeSpins::Timerfreespins_Timer() {
     veil_->hide();
     s.Timerfreespins->setEnabled(false);
   }
+}
+
+void FreeSpins::showRemaining(int remaining) {
+  g.screen->spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") + QString::number(remaining));
 }
 
 void FreeSpins::showSeriesScreen() {
@@ -132,9 +135,7 @@ void FreeSpins::endOfSeriesSpin() {
   s.tmrcounttimes->setEnabled(true);
   s.spinsleft->show();
   // The spin is already counted: what remained before it is freespinstotal - freespinsplayed.
-  if (m.freespinsplayed > 1 && !awarded)
-    s.spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") +
-                         QString::number(m.freespinstotal - m.freespinsplayed));
+  if (m.freespinsplayed > 1 && !awarded) showRemaining(m.freespinstotal - m.freespinsplayed);
   if (completeSeries(m)) {
     s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
     g.savePlayer();
@@ -175,7 +176,7 @@ void FreeSpins::resumeSeries() {
   m.autoplay = 0;
   if (m.freespinsplayed < m.freespinstotal) {
     m.freespinmode = kTrue;
-    s.spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") + QString::number(freeSpinsRemaining(m)));
+    showRemaining(freeSpinsRemaining(m));
     g.sound(107, true);
     // The next free spin starts as after any free spin: two seconds on, from the respin timer.
     m.counttimes = 0;

@@ -22,6 +22,8 @@ class FreeSpins {
   // Shows a series owed to the player (running or complete, not yet taken) and plays it on:
   // the remaining spins by themselves, then the take. Nothing happens when none is owed.
   void resumeSeries();
+  // spinsleft shows the count of free spins remaining.
+  void showRemaining(int remaining);
 
  private:
   // The screen of a series: meters, hidden controls, menus and keys off.

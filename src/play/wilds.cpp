@@ -4,13 +4,13 @@
 #include "art/pictures.h"
 #include "core/series.h"
 #include "game/game.h"
+#include "play/freespins.h"
 #include "play/spinsequence.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
 
 namespace {
-bool cellOnReel(int cell, int reel) { return cell >= 3 * (reel - 1) + 1 && cell <= 3 * reel; }
 constexpr int kWildFrames = 17;
 constexpr int kFirstWildReel = 2, kLastWildReel = 4;
 
@@ -74,7 +74,7 @@ void Wilds::Timerrespin_Timer() {
   g.host.yield();
   const int button = g.playButtonOfBet();
   if (m.counttimes > 20) {
-    s.spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") + QString::number(freeSpinsRemaining(m)));
+    g.freespins->showRemaining(freeSpinsRemaining(m));
     s.Lblcurrentwin->setText("");
     s.tmrcounttimes->setEnabled(false);
     m.counttimes = 0;
