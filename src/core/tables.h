@@ -78,6 +78,8 @@ static_assert(rowListsMatchPaylines());
 
 // Cells run in a serpentine: down reel 1, up reel 2, down reel 3, up reel 4, down reel 5.
 constexpr int cellOf(int reel, int row) { return reel % 2 == 1 ? 3 * (reel - 1) + row : 3 * reel + 1 - row; }
+// Whether window cell 1..15 is one of a reel's three cells.
+constexpr bool cellOnReel(int cell, int reel) { return cell >= 3 * (reel - 1) + 1 && cell <= 3 * reel; }
 constexpr bool isCellOfReel(int cell, int reel) { return cell >= 3 * reel - 2 && cell <= 3 * reel; }
 
 // Symbol shown on a reel (1..5) at a stop (1..22) in a row (1..3).

@@ -1,5 +1,6 @@
 #include "game/players.h"
 
+#include <algorithm>
 #include <limits>
 #include <type_traits>
 
@@ -17,8 +18,24 @@ void take(const QString& text, std::string& variable) { variable = text.toStdStr
 void take(const QString& text, std::int16_t& variable) { takeNumber(text, variable); }
 void take(const QString& text, std::int32_t& variable) { takeNumber(text, variable); }
 
-// The money and statistics, which both a newly selected slot and a deletion start over.
-void clearMoneyAndStatistics(Machine& m) { m.amountinvested = m.games = m.wager = m.total = m.bank = 0; }
+// The money and statistics, which both a newly selected slot and a deletion start over; an
+// owed series is money too.
+void clearMoneyAndStatistics(Machine& m) {
+  m.amountinvested = m.games = m.wager = m.total = m.bank = 0;
+  m.freespinstotal = m.freespinsplayed = 0;
+  m.freespinwin = 0;
+  m.freespinmode = kFalse;
+}
+
+KeyValues seriesValues(const Machine& m) {
+  const bool owed = m.freespinstotal > 0;
+  const std::array<std::int32_t, kSeriesKeys.size()> values = {owed ? m.freespinstotal : 0,
+                                                               owed ? m.freespinsplayed : 0, owed ? m.freespinwin : 0,
+                                                               owed ? m.betperline : 0, owed ? m.linesplayed : 0};
+  KeyValues out;
+  for (std::size_t i = 0; i < kSeriesKeys.size(); ++i) out.append({QLatin1String(kSeriesKeys[i]), toText(values[i])});
+  return out;
+}
 }  // namespace
 
 bool takeNumber(const QString& text, std::int16_t& variable) {
@@ -57,6 +74,10 @@ bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed) {
   if (owed != 0)
     for (auto& [key, value] : values)
       if (key == QLatin1String("bank")) value = toText(settledBank(m, owed));
+  // Stores that never held a series keep their eleven keys.
+  const QString section = playerSection(m.playerslot);
+  if (m.freespinstotal > 0 || store.read(kPlayerApp, section, QLatin1String(kSeriesKeys[0])).toInt() != 0)
+    values.append(seriesValues(m));
   return store.writeSection(kPlayerApp, playerSection(m.playerslot), values);
 }
 
@@ -66,6 +87,25 @@ void loadPlayer(Machine& m, SettingsStore& store) {
     const QString text = store.read(kPlayerApp, section, QLatin1String(k.key));
     std::visit([&](auto field) { take(text, m.*field); }, k.field);
   }
+  loadSeries(m, store);
+}
+
+bool loadSeries(Machine& m, SettingsStore& store) {
+  const QString section = playerSection(m.playerslot);
+  std::array<std::int32_t, kSeriesKeys.size()> v{};
+  for (std::size_t i = 0; i < kSeriesKeys.size(); ++i)
+    if (!takeNumber(store.read(kPlayerApp, section, QLatin1String(kSeriesKeys[i])), v[i])) return false;
+  const auto [total, played, win, bet, lines] = v;
+  const bool whole = total > 0 && total <= INT16_MAX && played >= 0 && played <= total && win >= 0 &&
+                     playButtonOfBet(bet) != 0 &&
+                     std::find(kLinesPlayed.begin(), kLinesPlayed.end(), lines) != kLinesPlayed.end();
+  if (!whole) return false;
+  m.freespinstotal = static_cast<std::int16_t>(total);
+  m.freespinsplayed = static_cast<std::int16_t>(played);
+  m.freespinwin = win;
+  m.betperline = static_cast<std::int16_t>(bet);
+  m.linesplayed = static_cast<std::int16_t>(lines);
+  return true;
 }
 
 void selectSlot(Machine& m, SettingsStore& store, int slot) {

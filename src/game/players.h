@@ -42,17 +42,28 @@ inline constexpr std::array<PlayerKey, 11> kPlayerKeys{{
 bool takeNumber(const QString& text, std::int16_t& variable);
 bool takeNumber(const QString& text, std::int32_t& variable);
 
+// A free-spin series still owed to the player (running, or complete and not taken) is kept
+// with the player under these keys; a section without them holds no series.
+inline constexpr std::array<const char*, 5> kSeriesKeys = {"freespinstotal", "freespinsplayed", "freespinwin",
+                                                           "freespinbet", "freespinlines"};
+
 // "player1" .. "player6" for a slot "1" .. "6"; any other slot gives the bare "player".
 QString playerSection(const std::string& playerslot);
 
 // The whole player to the current slot's section, in one write. `owed` is what the game
 // owes the player beyond `bank` (booked in `total`, not yet credited): it is saved as part
-// of the bank, so the stored books always balance.
+// of the bank, so the stored books always balance. An owed series goes with it, and a series
+// stored earlier and since taken is stored as none.
 bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed = 0);
 // The credit as saved: `bank` plus what is owed, kept within a Long.
 std::int32_t settledBank(const Machine& m, std::int64_t owed);
 // The current slot's eleven keys into their variables; unusable numbers are left alone.
+// A stored series is loaded too (see loadSeries).
 void loadPlayer(Machine& m, SettingsStore& store);
+// The current slot's stored series, when it is a whole one (counters in range, a bet and
+// lines the game offers, a win of 0 or more): its counters, its win and its bet and lines.
+// False, and nothing changed, when there is none.
+bool loadSeries(Machine& m, SettingsStore& store);
 // Makes slot 1..6 current: money, statistics, win counter, reel speed and name start
 // empty, free-spin count, sound and payout carry over, then the slot is loaded.
 void selectSlot(Machine& m, SettingsStore& store, int slot);

@@ -41,6 +41,10 @@ class Host {
   virtual void yield() = 0;
   // Draw what changed, then block the UI thread for ms milliseconds.
   virtual void sleep(int ms) = 0;
+  // Let events run as they come until now() reaches `deadline`, asleep in between: input,
+  // timers and posted work run at their moments and no core is spun. Returns early when
+  // the program is ending.
+  virtual void waitUntil(std::int64_t deadline) = 0;
   // Waits (half a second at most) for the window system to show a new window, then paints it.
   virtual void paintWhenShown(QWidget& window) = 0;
   // Milliseconds since an arbitrary epoch; whole seconds of wall-clock time line up with

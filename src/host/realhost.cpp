@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -57,6 +58,16 @@ void RealHost::sleep(int ms) {
   if (quitting_) return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+// A nested event loop that a timer ends at the deadline: it sleeps in the event dispatcher
+// until something happens. quit() ends every running loop, this one included.
+void RealHost::waitUntil(std::int64_t deadline) {
+  const std::int64_t left = deadline - now();
+  if (left <= 0 || quitting_) return;
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 void RealHost::paintWhenShown(QWidget& window) {

@@ -26,6 +26,7 @@ class RealHost final : public Host {
 
   void yield() override;
   void sleep(int ms) override;
+  void waitUntil(std::int64_t deadline) override;
   void paintWhenShown(QWidget& window) override;
   std::int64_t now() override;
   void post(std::function<void()> fn) override;

@@ -1,6 +1,8 @@
 #pragma once
 // Autoplay: the machine presses play by itself until the player stops it or the credit
 // runs short.
+#include <cstdint>
+
 namespace murko {
 
 class Game;
@@ -8,10 +10,13 @@ class Game;
 class Autoplay {
  public:
   explicit Autoplay(Game& game);
+  void autoplayon_Click();
+  void autoplayoff_Click();
   void tmrautospin_Timer();
 
  private:
   Game& g;
+  std::int16_t noticeseen = 0;
 };
 
 }  // namespace murko

@@ -1,18 +1,194 @@
 #include "play/freespins.h"
 
+#include <QAction>
+#include <QWidget>
+
+#include "art/picturebox.h"
+#include "art/pictures.h"
+#include "core/credit.h"
+#include "core/series.h"
 #include "game/game.h"
+#include "game/players.h"
+#include "play/spinsequence.h"
+#include "play/wincounter.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
 
+namespace {
+constexpr int kAwardPauseSeconds = 8;
+constexpr int kPanelStopFrame = 12;
+constexpr int kPanelStopMs = 3000;
+constexpr int kPanelFrames = 15;
+
+// During a series its caption is the headline of the screen.
+const char* const kSeriesCaptionStyle =
+    "color: #ffd96a; font: bold 21px \"DejaVu Serif\"; letter-spacing: 1px;"
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(90, 8, 8, 235), stop:1 rgba(30, 0, 0, 235));"
+    "border: 1px solid #b8862b; border-radius: 8px;";
+
+QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
+}  // namespace
+
 FreeSpins::FreeSpins(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
+  // The reels sink into the dark while the panel announces the series.
+  veil_ = new QWidget(s.panfreespins->parentWidget());
+  veil_->setObjectName("freespinveil");
+  veil_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  veil_->setAttribute(Qt::WA_StyledBackground);
+  veil_->setStyleSheet("background: rgba(8, 0, 6, 170);");
+  MurkoScreen::placeTwips(veil_, 1010, MurkoScreen::kReelTopTwips, 10015, 5625);
+  veil_->hide();
+  // The caption of a series stands beside the take-win button, not under it.
+  MurkoScreen::placeTwips(s.spinsleft, 1010, 6990, 6990, 540);
   s.Timerscatters = &g.host.createTimer("Timerscatters", 100, [this] { Timerscatters_Timer(); });
   s.Timerfreespins = &g.host.createTimer("Timerfreespins", 100, [this] { Timerfreespins_Timer(); });
 }
 
-void FreeSpins::Timerscatters_Timer() {}
+void FreeSpins::Timerscatters_Timer() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (++m.animcount3 >= 20) m.animcount3 = 1;
+  for (int r = 1; r <= kReels; ++r) {
+    const int k = m.scattercell[r];
+    if (!cellOnReel(k, r)) continue;
+    s.flasher[k]->setPicture(g.art.ImageList1(), m.animcount3);
+    s.flasher[k]->show();
+  }
+}
 
-void FreeSpins::Timerfreespins_Timer() {}
+void FreeSpins::Timerfreespins_Timer() {
+  MurkoScreen& s = *g.screen;
+  ++freespinframe;
+  // The whole screen stands still on the panel's climax, as the announcement wants.
+  if (freespinframe == kPanelStopFrame) g.host.sleep(kPanelStopMs);
+  if (freespinframe <= kPanelFrames) {
+    s.panfreespins->setOverlay(g.art.imagefreespins(), 1, freespinframe);
+    veil_->show();
+    veil_->raise();
+    s.panfreespins->show();
+    s.panfreespins->raise();
+  } else {
+    freespinframe = 1;
+    s.panfreespins->hide();
+    veil_->hide();
+    s.Timerfreespins->setEnabled(false);
+  }
+}
+
+void FreeSpins::showRemaining(int remaining) {
+  g.screen->spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") + QString::number(remaining));
+}
+
+void FreeSpins::showSeriesScreen() {
+  MurkoScreen& s = *g.screen;
+  for (QAction* a : {s.Mnupaylines, s.mnuplayer, s.mnuabout, s.mnuptble}) a->setEnabled(false);
+  s.notes->hide();
+  s.autoplayon->hide();
+  s.autoplayoff->hide();
+  s.autoplayon->setEnabled(false);
+  s.autoplayoff->setEnabled(false);
+  s.KeyPreview = false;
+  for (int i = 1; i <= 6; ++i) s.play[i]->hide();
+  for (int i = 1; i <= 5; ++i) s.payline[i]->hide();
+  s.COINSIN->hide();
+  s.doublebutton->hide();
+  s.spinsleft->setStyleSheet(kSeriesCaptionStyle);
+  s.spinsleft->show();
+}
+
+// The counters were booked with the spin (spinbusiness), so a save during the pause below
+// already holds the whole series.
+void FreeSpins::award() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  const int awarded = freeSpinsAwarded(m.scattercount);
+  s.LABLASTBET->hide();
+  s.lbllast->hide();
+  s.LABTHISWIN->show();
+  s.Lblcurrentwin->show();
+  s.LABWIN->setText(QString::number(m.freespinwin));
+  s.lblwin->setText(money(m.spinwin));
+  s.Lblcurrentwin->setText(QString::number(m.spinwin));
+  g.sound(g.rng.draw(2) == 1 ? 118 : 120);
+  s.Timerfreespins->setEnabled(true);
+  // Eight second boundaries from now: between 7 and 8 seconds, asleep until each event.
+  const std::int64_t start = g.host.now();
+  g.host.waitUntil((start / 1000 + kAwardPauseSeconds) * 1000);
+  s.timerwild->setEnabled(true);
+  m.freespinmode = kTrue;
+  s.tmrautospin->setEnabled(false);
+  g.host.yield();
+  showSeriesScreen();
+  s.spinsleft->setText(QStringLiteral("  Freegames Won = ") + QString::number(awarded));
+  g.sound(107, true);
+}
+
+void FreeSpins::endOfSeriesSpin() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  const bool awarded = m.scattercount >= 3;
+  s.LABWIN->setText(QString::number(m.freespinwin));
+  s.lblwin->setText(money(m.spinwin));
+  s.Lblcurrentwin->setText(QString::number(m.spinwin));
+  s.tmrcounttimes->setEnabled(true);
+  s.spinsleft->show();
+  // The spin is already counted: what remained before it is freespinstotal - freespinsplayed.
+  if (m.freespinsplayed > 1 && !awarded) showRemaining(m.freespinstotal - m.freespinsplayed);
+  if (completeSeries(m)) {
+    s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
+    g.savePlayer();
+    if (m.autoplay == 10) {
+      s.tmrcounttimes->setEnabled(true);
+      s.tmrautospin->setEnabled(true);
+      g.counter->takewin_Click();
+      s.Timerwincounter->setEnabled(true);
+    } else {
+      s.LABWIN->setText(QString::number(m.freespinwin));
+      s.lblwin->setText(money(m.spinwin));
+      s.Lblcurrentwin->setText(QString::number(m.spinwin));
+      s.takewin->setEnabled(true);
+      s.takewin->show();
+      s.takewin->raise();  // above the caption's row
+    }
+    return;
+  }
+  g.savePlayer();
+  s.Timerwincounter->setEnabled(true);
+}
+
+void FreeSpins::resumeSeries() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (!seriesOwed(m)) return;
+  loadSeries(m, g.host.settings());
+  g.spin->showLineMarkers();
+  s.LABLASTBET->hide();
+  s.lbllast->hide();
+  s.LABTHISWIN->show();
+  s.Lblcurrentwin->show();
+  s.Lblcurrentwin->setText("");
+  s.LABWIN->setText(QString::number(m.freespinwin));
+  s.lblwin->setText(money(m.freespinwin));
+  showSeriesScreen();
+  s.tmrautospin->setEnabled(false);
+  m.autoplay = 0;
+  if (m.freespinsplayed < m.freespinstotal) {
+    m.freespinmode = kTrue;
+    showRemaining(freeSpinsRemaining(m));
+    g.sound(107, true);
+    // The next free spin starts as after any free spin: two seconds on, from the respin timer.
+    m.counttimes = 0;
+    s.tmrcounttimes->setEnabled(true);
+    s.Timerrespin->setEnabled(true);
+  } else {
+    m.freespinmode = kFalse;
+    s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
+    s.takewin->setEnabled(true);
+    s.takewin->show();
+    s.takewin->raise();
+  }
+}
 
 }  // namespace murko

@@ -1,6 +1,11 @@
 #pragma once
-// Scatters and free spins: the scatter flash after a spin and the free-spin panel's
-// announcement of a series.
+// Scatters and free spins: the scatter flash after a spin, the award of a series with the
+// free-spin panel's announcement, the end of each spin in a series, and the return of a
+// series that was still owed when the game last ended.
+#include <cstdint>
+
+class QWidget;
+
 namespace murko {
 
 class Game;
@@ -10,9 +15,22 @@ class FreeSpins {
   explicit FreeSpins(Game& game);
   void Timerscatters_Timer();
   void Timerfreespins_Timer();
+  // The award block of spinbusiness, for a spin with three or more scatters.
+  void award();
+  // The last block of spinbusiness in free-spin mode.
+  void endOfSeriesSpin();
+  // Shows a series owed to the player (running or complete, not yet taken) and plays it on:
+  // the remaining spins by themselves, then the take. Nothing happens when none is owed.
+  void resumeSeries();
+  // spinsleft shows the count of free spins remaining.
+  void showRemaining(int remaining);
 
  private:
+  // The screen of a series: meters, hidden controls, menus and keys off.
+  void showSeriesScreen();
   Game& g;
+  std::int16_t freespinframe = 0;  // the very first run of the panel starts at frame 1
+  QWidget* veil_ = nullptr;        // dims the reels under the panel
 };
 
 }  // namespace murko

@@ -4,8 +4,10 @@
 #include "art/pictures.h"
 #include "core/credit.h"
 #include "core/reelspeed.h"
+#include "core/series.h"
 #include "core/spin.h"
 #include "game/game.h"
+#include "play/freespins.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -88,6 +90,14 @@ void SpinSequence::showLineMarkers() {
 void SpinSequence::play_Click(int Index) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
+  // One spin at a time, and none while a win is being gambled: a press by program (autoplay,
+  // a respin) must not reset a stake at risk or start a spin inside another.
+  if (spinning_ || !s.pandouble->isHidden()) return;
+  // A series loaded with its player but not yet on the screen plays on first.
+  if (seriesOwed(m) && !m.inFreeSpins() && s.spinsleft->isHidden()) {
+    g.freespins->resumeSeries();
+    return;
+  }
   if (!m.inFreeSpins()) {
     g.sound(122);
     m.counttimes = 0;
@@ -129,7 +139,9 @@ void SpinSequence::play_Click(int Index) {
   }
   m.scattercell.fill(0);
   m.linecount.fill(0);
+  spinning_ = true;
   choosereel1();
+  spinning_ = false;
   m.keypresscount = 0;
   s.autoplayon->setEnabled(true);
   g.host.yield();
@@ -214,7 +226,10 @@ void SpinSequence::spinbusiness() {
     replay_ = true;
     return;
   }
-  owedwin_ = m.spinwin;
+  // A win that joins a series is owed through freespinwin; any other until it is credited.
+  const bool intoSeries = m.inFreeSpins() || freeSpinsAwarded(m.scattercount) > 0;
+  bookSeriesSpin(m);
+  owedwin_ = intoSeries ? 0 : m.spinwin;
   if (!m.inFreeSpins()) g.showCredit();
   g.host.yield();
   animateReels();
@@ -228,7 +243,11 @@ void SpinSequence::spinbusiness() {
   if (m.scattercount > 1) s.Timerscatters->setEnabled(true);
   s.Timer4->setEnabled(true);
   s.tmrlineflash->setEnabled(true);
-  if (!m.inFreeSpins()) endOfSpin();
+  if (m.scattercount >= 3) g.freespins->award();
+  if (m.inFreeSpins())
+    g.freespins->endOfSeriesSpin();
+  else
+    endOfSpin();
   winHandedOver();  // by now in the bank or in the series
 }
 

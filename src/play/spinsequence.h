@@ -30,6 +30,8 @@ class SpinSequence {
   // free-spin series; whoever moves it there calls winHandedOver() in the same step.
   std::int32_t owedWin() const { return owedwin_; }
   void winHandedOver() { owedwin_ = 0; }
+  // A spin is running: from its start until its chain has returned to play_Click.
+  bool spinRunning() const { return spinning_; }
 
  private:
   void drawReel(int reel);
@@ -41,6 +43,7 @@ class SpinSequence {
   std::int16_t reelpause = 0;
   bool replay_ = false;  // the payout regulation took the outcome back
   std::int32_t owedwin_ = 0;
+  bool spinning_ = false;
 };
 
 }  // namespace murko

@@ -1,9 +1,26 @@
 #include "play/wilds.h"
 
+#include "art/picturebox.h"
+#include "art/pictures.h"
+#include "core/series.h"
 #include "game/game.h"
+#include "play/freespins.h"
+#include "play/spinsequence.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
+
+namespace {
+constexpr int kWildFrames = 17;
+constexpr int kFirstWildReel = 2, kLastWildReel = 4;
+
+// The last badge picture of a multiplier's four; 0 for a multiplier that shows none.
+std::int32_t lastBadgeOf(std::int16_t multiplier) {
+  for (const MultiplierRow& row : kMultiplierDraw)
+    if (row.multiplier == multiplier) return row.badge;
+  return 0;
+}
+}  // namespace
 
 Wilds::Wilds(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
@@ -12,10 +29,58 @@ Wilds::Wilds(Game& game) : g(game) {
   s.Timerrespin = &g.host.createTimer("Timerrespin", 200, [this] { Timerrespin_Timer(); });
 }
 
-void Wilds::Timer4_Timer() {}
+void Wilds::Timer4_Timer() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (m.scattercount < 2) {
+    // Outside a series the cell follows the win-line display's visibility.
+    if (++m.animcount4 > kWildFrames) m.animcount4 = 2;
+    for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
+      const int k = m.wildcell[r];
+      if (cellOnReel(k, r) && m.freespinstotal < 1) s.flasher[k]->setPicture(g.art.ImageList2(), m.animcount4);
+    }
+  } else if (m.freespinsplayed < 2) {
+    if (++m.animcount4 >= kWildFrames) m.animcount4 = 1;
+    for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
+      const int k = m.wildcell[r];
+      if (!cellOnReel(k, r)) continue;
+      s.flasher[k]->setPicture(g.art.ImageList2(), m.animcount4);
+      s.flasher[k]->show();
+    }
+  }
+}
 
-void Wilds::timerwild_Timer() {}
+void Wilds::timerwild_Timer() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  if (m.spinwin < 1) return;
+  const std::int32_t lastBadge = lastBadgeOf(m.freespinmultiplier);
+  if (lastBadge == 0) return;
+  m.animcount1 = lastBadge;
+  if (++m.freespinpic > m.animcount1) m.freespinpic = static_cast<std::int16_t>(m.animcount1 - 3);
+  if (++m.animcount2 > kWildFrames) m.animcount2 = 1;
+  if (m.freespinpic < 1) m.freespinpic = 3;
+  for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
+    const int k = m.wildcell[r];
+    if (!cellOnReel(k, r)) continue;
+    s.flasher[k]->show();
+    s.flasher[k]->setOverlay(g.art.ImageList2(), m.animcount2, m.freespinpic);
+  }
+}
 
-void Wilds::Timerrespin_Timer() {}
+void Wilds::Timerrespin_Timer() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  g.host.yield();
+  const int button = g.playButtonOfBet();
+  if (m.counttimes > 20) {
+    g.freespins->showRemaining(freeSpinsRemaining(m));
+    s.Lblcurrentwin->setText("");
+    s.tmrcounttimes->setEnabled(false);
+    m.counttimes = 0;
+    if (button != 0) g.spin->play_Click(button);
+    s.KeyPreview = false;
+  }
+}
 
 }  // namespace murko

@@ -1,6 +1,7 @@
 #include "play/wincounter.h"
 
 #include "core/credit.h"
+#include "core/series.h"
 #include "game/game.h"
 #include "screen/murkoscreen.h"
 
@@ -77,17 +78,12 @@ void WinCounter::takewin_Click() {
   MurkoScreen& s = *g.screen;
   g.sound(114);
   m.keypresscount = 0;
-  m.freespinsplayed = 0;
-  m.freespinstotal = 0;
-  m.freespinmode = kFalse;
   m.countedwin = 0;
   m.countstep = 0;
   m.counttimes = 0;
   s.timerwild->setEnabled(false);
-  checkedAdd(m.bank, m.freespinwin);
+  takeSeries(m);
   g.showCredit();
-  m.collectedwin = m.freespinwin;
-  m.freespinwin = 0;
   s.spinsleft->hide();
   for (int i = 1; i <= 6; ++i) {
     s.play[i]->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "gamble/gamble.h"
 #include "game/game.h"
 #include "game/players.h"
+#include "play/freespins.h"
 #include "play/spinsequence.h"
 #include "screen/murkoscreen.h"
 
@@ -76,6 +77,8 @@ bool Shell::Form_Load() {
   s.move(screenLeft, s.y());
   s.play[1]->setFocus();
   s.loadPanelPictures();
+  if (shutDown_) return false;
+  g.freespins->resumeSeries();  // a series the last run left owed plays on
   return !shutDown_;
 }
 

@@ -16,10 +16,11 @@ class TestHost::Timer final : public GameTimer {
   int interval() const override { return interval_; }
   QString name() const override { return name_; }
 
+  // A tick that comes while the handler still runs is skipped, as on the real host.
   void fire() {
+    due = host_.now_ + interval_;
     if (running_) return;
     running_ = true;
-    due = host_.now_ + interval_;
     host_.maxNesting = std::max(host_.maxNesting, ++host_.nesting);
     handler_();
     --host_.nesting;
@@ -85,7 +86,13 @@ void TestHost::yield() {
 void TestHost::sleep(int ms) {
   if (onWait) onWait();
   sleeps.push_back(ms);
+  if (onSleep) onSleep(ms);
   now_ += ms;
+}
+
+void TestHost::waitUntil(std::int64_t deadline) {
+  waits.emplace_back(now_, deadline);
+  if (deadline > now_) advance(deadline - now_);
 }
 
 void TestHost::runPosted() {

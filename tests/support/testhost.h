@@ -33,6 +33,8 @@ class TestHost final : public Host {
 
   void yield() override;
   void sleep(int ms) override;
+  // Runs the event loop on virtual time up to the deadline (see advance).
+  void waitUntil(std::int64_t deadline) override;
   void paintWhenShown(QWidget&) override {
     if (onWait) onWait();  // the window system's events run while the window comes up
   }
@@ -74,8 +76,10 @@ class TestHost final : public Host {
   std::function<void(int)> onSound;
   std::function<void()> onYield;  // runs inside every yield, as input arriving then would
   std::function<void()> onWait;  // runs at every yield, sleep and first paint, before it
+  std::function<void(int)> onSleep;  // runs as a sleep begins (the reels sleep at every step)
   int soundLoads = 0;
   int yields = 0;
+  std::vector<std::pair<std::int64_t, std::int64_t>> waits;  // (from, until) of each waitUntil
   int quitRequests = 0;
   // How deep timer handlers have nested inside one another (a handler that yields lets others run).
   int nesting = 0;

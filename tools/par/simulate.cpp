@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/series.h"
 #include "core/spin.h"
 
 namespace murko::par {
@@ -37,15 +38,9 @@ double Simulation::freespinsPerAward() const {
 }
 
 int endOfSpin(Machine& m) {
-  const int awarded = freeSpinsAwarded(m.scattercount);
-  if (awarded > 0) {
-    m.freespinstotal = static_cast<std::int16_t>(m.freespinstotal + awarded + 1);
-    m.freespinmode = kTrue;
-  }
-  if (m.inFreeSpins()) {
-    ++m.freespinsplayed;
-    if (m.scattercount < 3 && m.freespinsplayed == m.freespinstotal) m.freespinmode = kFalse;
-  }
+  const int awarded = bookSeriesSpin(m);
+  if (awarded > 0) m.freespinmode = kTrue;
+  completeSeries(m);
   return awarded;
 }
 
@@ -78,9 +73,7 @@ Simulation simulate(std::int64_t spins, int lines, int machinepay, RandomSource&
       ++out.freeSpins;
       endOfSpin(m);
     }
-    // The take of the series total clears the counters.
-    m.freespinstotal = 0;
-    m.freespinsplayed = 0;
+    takeSeries(m);
     base.add(baseWin / stake);
     free.add(seriesWin / stake);
     total.add((baseWin + seriesWin) / stake);

@@ -53,6 +53,7 @@ class MemorySettingsStore : public SettingsStore {
   bool contains(const QString& app, const QString& section, const QString& key) const;
   bool isEmpty() const { return values_.empty(); }
   const QList<Batch>& writes() const { return writes_; }
+  void forgetWrites() { writes_.clear(); }
 
  private:
   std::map<std::tuple<QString, QString, QString>, QString> values_;

@@ -1,0 +1,242 @@
+// Autoplay on the test host: the one-time notice, the short credit, switching it off in the
+// middle of a spin, a free-spin series under autoplay, and a long run.
+#include <QtTest>
+
+#include <fstream>
+
+#include "core/series.h"
+#include "gamefixture.h"
+#include "play/autoplay.h"
+#include "play/spinsequence.h"
+
+using namespace murko;
+
+namespace {
+constexpr int kThreeScatters[5] = {1, 1, 12, 1, 1};
+constexpr int kLosing[5] = {2, 6, 1, 1, 1};
+constexpr int kWinning[5] = {2, 3, 1, 1, 1};  // 29
+
+void queue(GameFixture& f, const int (&stops)[5]) { f.queueSpin(stops[0], stops[1], stops[2], stops[3], stops[4]); }
+void queueFree(GameFixture& f, const int (&stops)[5]) {
+  f.rng.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
+  f.rng.push(25);
+  f.rng.push(1);
+}
+bool runUntil(GameFixture& f, const std::function<bool()>& done, int ms = 120'000) {
+  for (int t = 0; t < ms && !done(); t += 10) f.host.advance(10);
+  return done();
+}
+const QString kNotice = QStringLiteral(
+    " ..............PLEASE READ.................\r When you use this function all other Functions are\r"
+    "   unavailable to you until you turn the Autoplay OFF \r To turn Autoplay OFF Click on the Autoplayoff "
+    "button.\r  \r  This message will not appear again");
+
+long residentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> value;
+      return value;
+    }
+    status.ignore(256, '\n');
+  }
+  return 0;
+}
+}  // namespace
+
+class TestAutoplay : public QObject {
+  Q_OBJECT
+ private slots:
+  void noticeOncePerStore();
+  void creditShortForOneSpin();
+  void switchedOffDuringASpin();
+  void focusAfterSwitchingOff_data();
+  void focusAfterSwitchingOff();
+  void winningSpinRepeatsAfterThePause();
+  void seriesUnderAutoplayIsTakenAndAutoplayGoesOn();
+  void longRunKeepsStackAndMemoryFlat();
+};
+
+void TestAutoplay::noticeOncePerStore() {
+  GameFixture f;
+  f.m.bank = 1000;
+  queue(f, kLosing);
+  f.game->autoplay->autoplayon_Click();
+  QCOMPARE(f.host.messages.size(), std::size_t{1});
+  QCOMPARE(f.host.messages[0].text, kNotice);
+  QCOMPARE(f.host.messages[0].title, QString("Slot_Murko"));
+  QCOMPARE(f.host.messages[0].icon, MessageIcon::Information);
+  QCOMPARE(f.store.read("zizuzazir", "notice", "autoplay"), QString("-1"));
+  QCOMPARE(f.m.autoplay, 10);
+  QCOMPARE(f.rng.drawsMade(), 6);  // the first spin ran at once
+  QVERIFY(f.screen().autoplayon->isHidden() && !f.screen().autoplayoff->isHidden());
+  QVERIFY(!f.screen().mnuplayer->isEnabled());
+  f.game->autoplay->autoplayoff_Click();
+  f.host.runPosted();
+  queue(f, kLosing);
+  f.game->autoplay->autoplayon_Click();
+  f.game->autoplay->autoplayoff_Click();
+  f.host.runPosted();
+  QCOMPARE(f.host.messages.size(), std::size_t{1});
+
+  GameFixture restarted;  // a new run on the same store
+  restarted.store = f.store;
+  restarted.m.bank = 1000;
+  queue(restarted, kLosing);
+  restarted.game->autoplay->autoplayon_Click();
+  QVERIFY(restarted.host.messages.empty());
+  QCOMPARE(restarted.m.autoplay, 10);
+}
+
+void TestAutoplay::creditShortForOneSpin() {
+  GameFixture f;
+  f.m.bank = 24;
+  f.m.soundonoff = kTrue;
+  f.game->autoplay->autoplayon_Click();
+  QCOMPARE(f.host.messages.size(), std::size_t{1});
+  QCOMPARE(f.m.autoplay, 0);
+  QVERIFY(!f.screen().pannomoney->isHidden());
+  QCOMPARE(f.screen().pannomoney->text(), QString("Not enough credit !"));
+  QCOMPARE(f.host.soundNumbers().back(), 119);
+  QVERIFY(!f.screen().autoplayon->isHidden());
+  QCOMPARE(f.m.bank, 24);
+  QCOMPARE(f.rng.drawsMade(), 0);
+}
+
+// Switched off at the spin's first yield: that spin ends normally and nothing follows.
+void TestAutoplay::switchedOffDuringASpin() {
+  GameFixture f;
+  f.m.bank = 1000;
+  queue(f, kLosing);
+  queue(f, kLosing);
+  bool switched = false;
+  f.host
+      .createTimer("player", 1,
+                   [&] {
+                     if (f.game->spin->spinRunning() && !switched) {
+                       switched = true;
+                       f.game->autoplay->autoplayoff_Click();
+                     }
+                   })
+      .setEnabled(true);
+  f.host.advance(5);
+  f.game->autoplay->autoplayon_Click();
+  QVERIFY(switched);
+  QCOMPARE(f.m.bank, 975);
+  QCOMPARE(f.m.autoplay, 0);
+  f.host.advance(5000);
+  QCOMPARE(f.rng.drawsMade(), 6);
+  QVERIFY(f.screen().play[1]->isEnabled() && f.screen().COINSIN->isEnabled());
+  QVERIFY(!f.screen().autoplayon->isHidden() && f.screen().autoplayoff->isHidden());
+  QVERIFY(f.screen().mnuplayer->isEnabled());
+  QVERIFY(f.screen().KeyPreview);
+}
+
+void TestAutoplay::focusAfterSwitchingOff_data() {
+  QTest::addColumn<int>("bet");
+  QTest::addColumn<int>("focus");
+  QTest::newRow("bet 5") << 5 << 4;
+  QTest::newRow("bet 20 spins with play(6), focus on play(5)") << 20 << 5;
+}
+
+void TestAutoplay::focusAfterSwitchingOff() {
+  QFETCH(int, bet);
+  QFETCH(int, focus);
+  GameFixture f;
+  f.m.bank = 10'000;
+  f.m.betperline = static_cast<std::int16_t>(bet);
+  queue(f, kLosing);
+  f.game->autoplay->autoplayon_Click();
+  QCOMPARE(int(f.m.betperline), bet);  // the button of the bet was pressed: it sets the same bet
+  QCOMPARE(f.m.wager, bet * 25);
+  f.game->autoplay->autoplayoff_Click();
+  QCOMPARE(f.screen().focusWidget(), f.screen().play[focus]);
+}
+
+// A winning spin under autoplay is repeated by tmrautospin once 15 ticks have passed.
+void TestAutoplay::winningSpinRepeatsAfterThePause() {
+  GameFixture f;
+  f.m.bank = 1000;
+  queue(f, kWinning);
+  queue(f, kLosing);
+  f.game->autoplay->autoplayon_Click();
+  const std::int64_t ended = f.host.now();
+  QCOMPARE(f.rng.drawsMade(), 6);
+  QVERIFY(runUntil(
+      f, [&] { return f.rng.drawsMade() > 6; }, 5000));
+  // 15 ticks of tmrcounttimes at least; the line flash's blocking pauses stretch them.
+  const std::int64_t gap = f.host.now() - ended;
+  QVERIFY2(gap >= 1500, qPrintable(QString::number(gap)));
+  f.game->autoplay->autoplayoff_Click();
+}
+
+void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
+  GameFixture f;
+  f.m.bank = 1000;
+  f.m.soundonoff = kTrue;
+  queue(f, kThreeScatters);
+  f.rng.push(2);  // award sound 120
+  for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
+  queue(f, kLosing);
+  int spinsAfterTake = 0;
+  bool taken = false;
+  f.host.onSound = [&](int sound) {
+    if (sound == 114) taken = true;
+    if (sound == 122 && taken && ++spinsAfterTake == 2) f.game->autoplay->autoplayoff_Click();
+  };
+  f.game->autoplay->autoplayon_Click();
+  QVERIFY(f.m.inFreeSpins());
+  QVERIFY(f.screen().autoplayoff->isHidden());
+  QVERIFY(runUntil(f, [&] { return spinsAfterTake == 2; }));
+  QVERIFY(taken);
+  QVERIFY(f.screen().takewin->isHidden());
+  QVERIFY(!seriesOwed(f.m));
+  QCOMPARE(f.m.bank, 1000 - 25 + 125 - 2 * 25);
+}
+
+// 100,000 spins under autoplay, losing, winning and the odd series: the handler's frame stays
+// at one depth and the memory does not grow.
+void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
+  GameFixture f;
+  f.m.bank = 2'000'000'000;
+  f.m.soundonoff = kTrue;
+  f.m.reelspeed = 1;
+  const int kSpins =
+      qEnvironmentVariableIsSet("MURKO_LONG_RUN") ? qEnvironmentVariableIntValue("MURKO_LONG_RUN") : 100'000;
+  std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
+  long rssAtTenth = 0;
+  int spins = 0;
+  f.host.onSound = [&](int sound) {
+    // What the test host and store record for tests is not the game's memory.
+    if (f.host.sounds.size() > 1000) {
+      f.host.sounds.clear();
+      f.host.sleeps.clear();
+      f.host.waits.clear();
+      f.store.forgetWrites();
+    }
+    if (sound != 122) return;
+    int here = 0;
+    const auto address = reinterpret_cast<std::uintptr_t>(&here);
+    lowest = std::min(lowest, address);
+    highest = std::max(highest, address);
+    ++spins;
+    if (spins == kSpins / 10) rssAtTenth = residentKilobytes();
+    if (spins == kSpins) f.game->autoplay->autoplayoff_Click();
+  };
+  f.host.messages.reserve(1);
+  f.game->autoplay->autoplayon_Click();
+  while (f.m.autoplay != 0 || seriesOwed(f.m)) {
+    f.host.advance(60'000);
+    if (!f.screen().takewin->isHidden()) f.screen().takewin->click();
+  }
+  QCOMPARE(spins, kSpins);
+  QVERIFY(f.m.howmanyspins > 0);
+  QVERIFY2(highest - lowest < 8192, qPrintable(QString("stack moved by %1 bytes").arg(highest - lowest)));
+  const long growth = residentKilobytes() - rssAtTenth;
+  QVERIFY2(growth < 4096, qPrintable(QString("memory grew by %1 kB").arg(growth)));
+}
+
+QTEST_MAIN(TestAutoplay)
+#include "test_autoplay.moc"

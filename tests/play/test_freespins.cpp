@@ -1,0 +1,458 @@
+// Free spins, wilds and respins on the test host: a series from the award to the take, its
+// captions and counters, retriggers, the multiplier and the badge, the panel's animation,
+// the respin's pacing, and a series that the last run left owed.
+#include <QtTest>
+
+#include <functional>
+#include <tuple>
+
+#include "art/picturebox.h"
+#include "core/series.h"
+#include "game/players.h"
+#include "gamefixture.h"
+#include "play/freespins.h"
+#include "play/spinsequence.h"
+#include "play/wilds.h"
+#include "play/wincounter.h"
+#include "shell/startup.h"
+
+using namespace murko;
+
+namespace {
+// Outcomes at 25 lines, 1 credit a line.
+constexpr int kThreeScatters[5] = {1, 1, 12, 1, 1};  // Moons on reels 1 and 3, the Devil on 2: 125
+constexpr int kFourScatters[5] = {1, 1, 12, 5, 1};   // 250
+constexpr int kLosing[5] = {2, 6, 1, 1, 1};          // no scatter, no wild, no win
+constexpr int kWinNoWild[5] = {2, 3, 1, 1, 1};       // 29, no wild in view
+constexpr int kWildOnReel3[5] = {2, 3, 9, 1, 1};     // 37, the Devil in cell 9
+constexpr int kMultiplier10 = 1, kMultiplier2 = 20;  // draws of the multiplier
+
+const QString kRemaining = QStringLiteral("     Freespins Remaining =  ");
+
+void queue(GameFixture& f, const int (&stops)[5]) { f.queueSpin(stops[0], stops[1], stops[2], stops[3], stops[4]); }
+// An awarding base spin: its stops, the regulation's draw, the award sound's draw.
+void queueAward(GameFixture& f, const int (&stops)[5]) {
+  queue(f, stops);
+  f.rng.push(1);
+}
+// A free spin: stops, the multiplier's draw, the regulation's draw.
+void queueFree(GameFixture& f, const int (&stops)[5], int multiplierDraw = 25) {
+  f.rng.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
+  f.rng.push(multiplierDraw);
+  f.rng.push(1);
+}
+// Runs virtual time in steps until `done`, at most `ms`.
+bool runUntil(GameFixture& f, const std::function<bool()>& done, int ms = 120'000) {
+  for (int t = 0; t < ms && !done(); t += 10) f.host.advance(10);
+  return done();
+}
+bool takeOffered(GameFixture& f) { return !f.screen().takewin->isHidden() && f.screen().takewin->isEnabled(); }
+// The books: credit plus what the series owes equals what went in plus what was won less the stakes.
+bool booksBalance(const Machine& m) {
+  return std::int64_t{m.bank} + m.freespinwin == std::int64_t{m.amountinvested} + m.total - m.wager;
+}
+}  // namespace
+
+class TestFreeSpins : public QObject {
+  Q_OBJECT
+ private slots:
+  void seriesFromAwardToTake();
+  void awardSizes_data();
+  void awardSizes();
+  void retriggerOnTheLastSpinExtends();
+  void losingLastSpinStillCompletes();
+  void multiplier_data();
+  void multiplier();
+  void wildShowsItsBadge();
+  void panelAnimation();
+  void scatterAnimation();
+  void timer4OutsideASeriesLeavesVisibility();
+  void respinPressesThePlayButtonOfTheBet();
+  void respinStartsAtTheFirstTickAfterALosingSpin();
+  void awardPauseSleepsInTheEventLoop();
+  void seriesOwedPlaysOnAfterARestart_data();
+  void seriesOwedPlaysOnAfterARestart();
+  void storeWithoutASeriesLoadsAsBefore();
+  void noSpinWhileAGambleIsOpen();
+};
+
+// Ten losing free spins after an award of 10: the counts before and after each spin, the
+// completion on the tenth, the take.
+void TestFreeSpins::seriesFromAwardToTake() {
+  GameFixture f;
+  f.m.bank = 1000;
+  f.m.amountinvested = 1000;
+  f.m.soundonoff = kTrue;
+  queueAward(f, kThreeScatters);
+  for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
+  f.pressPlay(1);
+  QCOMPARE(int(f.m.freespinstotal), 11);
+  QCOMPARE(int(f.m.freespinsplayed), 1);
+  QVERIFY(f.m.inFreeSpins());
+  QCOMPARE(f.m.freespinwin, 125);
+  QCOMPARE(f.m.bank, 975);  // the series is not credited before the take
+  QVERIFY(booksBalance(f.m));
+  MurkoScreen& s = f.screen();
+  QCOMPARE(s.spinsleft->text(), QString("  Freegames Won = 10"));
+  QCOMPARE(s.LABWIN->text(), QString("125"));
+  QCOMPARE(s.Lblcurrentwin->text(), QString("125"));
+  QVERIFY(s.play[1]->isHidden() && s.payline[1]->isHidden() && s.COINSIN->isHidden() && s.doublebutton->isHidden());
+  QVERIFY(s.notes->isHidden() && s.autoplayon->isHidden() && s.autoplayoff->isHidden());
+  QVERIFY(!s.mnuplayer->isEnabled() && !s.Mnupaylines->isEnabled());
+  QVERIFY(!s.KeyPreview);
+  QCOMPARE(f.host.sounds.back().number, 107);
+  QVERIFY(f.host.sounds.back().loop);
+
+  // The caption as the reels turn (a spin running) and as the event loop runs between spins.
+  QList<std::tuple<int, bool, QString>> seen;
+  const auto look = [&] {
+    const std::tuple<int, bool, QString> now{f.m.freespinsplayed, f.game->spin->spinRunning(), s.spinsleft->text()};
+    if (seen.isEmpty() || seen.back() != now) seen << now;
+    QVERIFY(booksBalance(f.m));
+  };
+  f.host.onSleep = [&](int) { look(); };
+  f.host.createTimer("probe", 1, look).setEnabled(true);
+  QVERIFY(runUntil(f, [&] { return !f.m.inFreeSpins(); }));
+  QStringList remaining;
+  for (const auto& [played, spinning, caption] : seen)
+    if (caption.startsWith(kRemaining)) remaining << caption.mid(kRemaining.size());
+  QStringList expected;
+  for (int n = 9; n >= 1; --n) expected << QString::number(n) << QString::number(n);
+  expected << "0";
+  QCOMPARE(remaining, expected);
+  QCOMPARE(int(f.m.freespinsplayed), 11);
+  QCOMPARE(s.spinsleft->text(), QString("Freespins Completed          "));
+  QVERIFY(!f.m.inFreeSpins());
+  QVERIFY(takeOffered(f));
+  QVERIFY(s.play[1]->isHidden());
+  QCOMPARE(f.m.bank, 975);
+  const auto soundsBefore = f.host.sounds.size();
+  s.takewin->click();
+  QCOMPARE(f.host.sounds.at(soundsBefore).number, 114);
+  QCOMPARE(f.m.bank, 1100);
+  QCOMPARE(f.m.collectedwin, 125);
+  QVERIFY(!seriesOwed(f.m));
+  QVERIFY(s.spinsleft->isHidden() && s.takewin->isHidden());
+  QVERIFY(!s.play[1]->isHidden() && s.play[1]->isEnabled() && s.mnuplayer->isEnabled());
+  QVERIFY(s.KeyPreview);
+  QVERIFY(booksBalance(f.m));
+}
+
+void TestFreeSpins::awardSizes_data() {
+  QTest::addColumn<int>("scatters");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<int>("total");
+  QTest::newRow("3 award 10") << 3 << "  Freegames Won = 10" << 11;
+  QTest::newRow("4 award 20") << 4 << "  Freegames Won = 20" << 21;
+}
+
+void TestFreeSpins::awardSizes() {
+  QFETCH(int, scatters);
+  QFETCH(QString, caption);
+  QFETCH(int, total);
+  GameFixture f;
+  f.m.bank = 100;
+  f.m.soundonoff = kTrue;
+  queueAward(f, scatters == 3 ? kThreeScatters : kFourScatters);
+  f.pressPlay(1);
+  QCOMPARE(f.screen().spinsleft->text(), caption);
+  QCOMPARE(int(f.m.freespinstotal), total);
+  QCOMPARE(int(f.m.howmanyspins), 1);
+  // The award sound was drawn (1: sound 118), the panel ran, the loop plays last.
+  const std::vector<int> heard = f.host.soundNumbers();
+  QVERIFY(std::find(heard.begin(), heard.end(), 118) != heard.end());
+  QCOMPARE(heard.back(), 107);
+  QVERIFY(f.host.timer("timerwild")->isEnabled());
+  QVERIFY(!f.host.timer("tmrautospin")->isEnabled());
+}
+
+void TestFreeSpins::retriggerOnTheLastSpinExtends() {
+  GameFixture f;
+  f.m.bank = 100;
+  queueAward(f, kThreeScatters);
+  for (int i = 0; i < 9; ++i) queueFree(f, kLosing);
+  queueFree(f, kThreeScatters);
+  f.rng.push(2);  // the retrigger's award sound
+  f.pressPlay(1);
+  QVERIFY(runUntil(f, [&] { return f.m.freespinsplayed == 11; }));
+  QVERIFY(f.m.inFreeSpins());
+  QCOMPARE(int(f.m.freespinstotal), 22);
+  QCOMPARE(f.screen().spinsleft->text(), QString("  Freegames Won = 10"));
+  QVERIFY(f.screen().takewin->isHidden());
+  QCOMPARE(f.m.freespinwin, 125 + 2 * 125);  // the Devil is in view: the drawn 2 applies
+  QCOMPARE(int(f.m.howmanyspins), 2);
+  QVERIFY(runUntil(f, [&] { return f.host.timer("Timerrespin")->isEnabled(); }));
+  QVERIFY(runUntil(f, [&] { return f.m.freespinsplayed == 12; }));
+  QCOMPARE(f.screen().spinsleft->text(), kRemaining + "10");  // before the first spin of the extension
+}
+
+void TestFreeSpins::losingLastSpinStillCompletes() {
+  GameFixture f;
+  f.m.bank = 100;
+  f.enterFreeSpins(11, 10);
+  f.screen().spinsleft->show();
+  queueFree(f, kLosing);
+  f.pressPlay(1);
+  QVERIFY(!f.m.inFreeSpins());
+  QCOMPARE(f.screen().spinsleft->text(), QString("Freespins Completed          "));
+  QVERIFY(takeOffered(f));
+}
+
+void TestFreeSpins::multiplier_data() {
+  QTest::addColumn<int>("stops");  // 0: no wild, 1: wild on reel 3
+  QTest::addColumn<int>("draw");
+  QTest::addColumn<int>("multiplier");
+  QTest::addColumn<int>("win");
+  QTest::newRow("10 drawn, no wild: x1") << 0 << kMultiplier10 << 1 << 29;
+  QTest::newRow("10 drawn, wild: x10") << 1 << kMultiplier10 << 10 << 370;
+  QTest::newRow("2 drawn, wild: x2") << 1 << kMultiplier2 << 2 << 74;
+}
+
+void TestFreeSpins::multiplier() {
+  QFETCH(int, stops);
+  QFETCH(int, draw);
+  QFETCH(int, multiplier);
+  QFETCH(int, win);
+  GameFixture f;
+  f.enterFreeSpins(11, 3);
+  f.screen().spinsleft->show();
+  f.m.freespinwin = 100;
+  queueFree(f, stops ? kWildOnReel3 : kWinNoWild, draw);
+  f.pressPlay(1);
+  QCOMPARE(int(f.m.freespinmultiplier), multiplier);
+  QCOMPARE(f.m.spinwin, win);
+  QCOMPARE(f.m.freespinwin, 100 + win);
+  QCOMPARE(f.screen().LABWIN->text(), QString::number(100 + win));
+}
+
+// A winning free spin with x10 and the Devil on reel 3: wild frames 1..17 with the badges
+// 30..33 cycling on top; a losing one shows no badge.
+void TestFreeSpins::wildShowsItsBadge() {
+  GameFixture f;
+  f.enterFreeSpins(11, 3);
+  f.screen().spinsleft->show();
+  queueFree(f, kWildOnReel3, kMultiplier10);
+  f.pressPlay(1);
+  QVERIFY(f.host.timer("timerwild")->isEnabled());
+  art::PictureBox* cell = f.screen().flasher[9];
+  QList<int> frames, badges;
+  for (int tick = 0; tick < 20; ++tick) {
+    f.game->wilds->timerwild_Timer();
+    frames << cell->number();
+    badges << cell->overlayNumber();
+  }
+  QVERIFY(!cell->isHidden());
+  QCOMPARE(cell->listName(), QString("ImageList2"));
+  QCOMPARE(frames.mid(0, 18), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 1}));
+  QCOMPARE(badges.mid(0, 6), (QList<int>{30, 31, 32, 33, 30, 31}));
+
+  queueFree(f, kLosing, kMultiplier10);  // the next free spin loses
+  QVERIFY(runUntil(f, [&] { return f.m.freespinsplayed == 5; }));
+  for (int tick = 0; tick < 5; ++tick) f.game->wilds->timerwild_Timer();
+  for (int k = 1; k <= kCells; ++k) QCOMPARE(f.screen().flasher[k]->overlayNumber(), 0);
+}
+
+void TestFreeSpins::panelAnimation() {
+  GameFixture f;
+  FreeSpins& fs = *f.game->freespins;
+  const art::PictureBox* panel = f.screen().panfreespins;
+  struct Run {
+    QList<int> frames;
+    int stoppedBefore = 0;  // the frame shown right after the 3-second stop
+    bool onBackground = true;
+  };
+  auto runOnce = [&] {
+    Run run;
+    f.screen().Timerfreespins->setEnabled(true);
+    while (f.screen().Timerfreespins->isEnabled()) {
+      const auto sleeps = f.host.sleeps.size();
+      fs.Timerfreespins_Timer();
+      if (f.host.sleeps.size() > sleeps && f.host.sleeps.back() == 3000) run.stoppedBefore = panel->overlayNumber();
+      if (panel->isHidden()) continue;
+      run.frames << panel->overlayNumber();
+      run.onBackground = run.onBackground && panel->number() == 1;
+    }
+    return run;
+  };
+  QList<int> all;
+  for (int i = 1; i <= 15; ++i) all << i;
+  const Run first = runOnce();
+  QCOMPARE(first.frames, all);  // the very first run starts at frame 1
+  QCOMPARE(first.stoppedBefore, 12);
+  QVERIFY(first.onBackground);
+  QVERIFY(panel->isHidden());
+  const Run second = runOnce();
+  QCOMPARE(second.frames, all.mid(1));  // later runs show 2..15
+  QCOMPARE(second.stoppedBefore, 12);
+  QCOMPARE(std::count(f.host.sleeps.begin(), f.host.sleeps.end(), 3000), 2);
+}
+
+void TestFreeSpins::scatterAnimation() {
+  GameFixture f;
+  f.m.bank = 100;
+  f.queueSpin(1, 1, 1, 1, 1);  // a Moon in cell 1, the Devil on reel 2: two scatters
+  f.pressPlay(1);
+  QVERIFY(f.host.timer("Timerscatters")->isEnabled());
+  QList<int> frames;
+  for (int tick = 0; tick < 21; ++tick) {
+    f.game->freespins->Timerscatters_Timer();
+    frames << f.screen().flasher[1]->number();
+  }
+  QCOMPARE(frames.mid(0, 2), (QList<int>{1, 2}));
+  QCOMPARE(frames.mid(17, 4), (QList<int>{18, 19, 1, 2}));
+  QVERIFY(!f.screen().flasher[1]->isHidden());
+}
+
+// Outside a series one wild and no scatter changes the cell's picture, not its visibility.
+void TestFreeSpins::timer4OutsideASeriesLeavesVisibility() {
+  GameFixture f;
+  f.m.bank = 100;
+  queue(f, kWildOnReel3);
+  f.pressPlay(1);
+  art::PictureBox* cell = f.screen().flasher[9];
+  cell->hide();
+  f.screen().tmrlineflash->setEnabled(false);
+  QList<int> frames;
+  for (int tick = 0; tick < 18; ++tick) {
+    f.game->wilds->Timer4_Timer();
+    frames << cell->number();
+  }
+  QVERIFY(cell->isHidden());
+  QCOMPARE(frames.mid(15), (QList<int>{16, 17, 2}));
+}
+
+void TestFreeSpins::respinPressesThePlayButtonOfTheBet() {
+  GameFixture f;
+  f.m.betperline = 20;
+  f.enterFreeSpins(11, 3);
+  f.m.counttimes = 21;
+  queueFree(f, kLosing);
+  f.game->wilds->Timerrespin_Timer();
+  QCOMPARE(int(f.m.freespinsplayed), 4);
+  QCOMPARE(int(f.m.betperline), 20);
+  QVERIFY(!f.screen().KeyPreview);
+  f.m.counttimes = 20;  // two seconds are not yet over
+  f.game->wilds->Timerrespin_Timer();
+  QCOMPARE(int(f.m.freespinsplayed), 4);
+}
+
+// After a losing free spin counttimes is 22 already: the next spin starts at the first
+// respin tick after the win counter switched the respin on.
+void TestFreeSpins::respinStartsAtTheFirstTickAfterALosingSpin() {
+  GameFixture f;
+  f.enterFreeSpins(11, 3);
+  f.screen().spinsleft->show();
+  queueFree(f, kLosing);
+  queueFree(f, kLosing);
+  f.pressPlay(1);
+  QCOMPARE(int(f.m.counttimes), 22);
+  QVERIFY(runUntil(f, [&] { return f.host.timer("Timerrespin")->isEnabled(); }));
+  const std::int64_t on = f.host.now();
+  std::int64_t started = 0;
+  f.host.onSleep = [&](int) {
+    if (!started && f.m.freespinsplayed == 5) started = f.host.now();  // the first step of its animation
+  };
+  QVERIFY(runUntil(f, [&] { return started != 0; }));
+  QCOMPARE(started - on, 200);
+}
+
+// The 7 to 8 second pause is a wait on the event loop up to the eighth second boundary.
+void TestFreeSpins::awardPauseSleepsInTheEventLoop() {
+  GameFixture f;
+  f.m.bank = 100;
+  queueAward(f, kThreeScatters);
+  f.pressPlay(1);
+  QCOMPARE(f.host.waits.size(), std::size_t{1});
+  const auto [from, until] = f.host.waits.front();
+  QCOMPARE(until % 1000, 0);
+  QVERIFY(until - from > 7000 && until - from <= 8000);
+  QVERIFY(f.host.now() >= until);
+}
+
+void TestFreeSpins::seriesOwedPlaysOnAfterARestart_data() {
+  QTest::addColumn<int>("playedBeforeRestart");
+  QTest::newRow("three of ten played") << 3;
+  QTest::newRow("all played, not taken") << 10;
+}
+
+// The game ends in the middle of a series (no shutdown: the store holds what the last free
+// spin saved); the next start plays the rest and offers the take, and the credit is what the
+// same series played through would give.
+void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
+  QFETCH(int, playedBeforeRestart);
+  const auto queueSeries = [](GameFixture& f, int from, int to) {
+    for (int i = from; i < to; ++i) queueFree(f, i % 3 == 0 ? kWildOnReel3 : i % 3 == 1 ? kWinNoWild : kLosing, 10);
+  };
+  GameFixture whole;
+  whole.m.bank = 500;
+  whole.m.amountinvested = 500;
+  whole.m.betperline = 2;
+  whole.m.linesplayed = 10;
+  queueAward(whole, kThreeScatters);
+  queueSeries(whole, 0, 10);
+  whole.pressPlay(2);
+  QVERIFY(runUntil(whole, [&] { return takeOffered(whole); }));
+  whole.screen().takewin->click();
+
+  GameFixture before;
+  before.m.bank = 500;
+  before.m.amountinvested = 500;
+  before.m.linesplayed = 10;
+  queueAward(before, kThreeScatters);
+  queueSeries(before, 0, playedBeforeRestart);
+  before.pressPlay(2);
+  QVERIFY(runUntil(before, [&] { return before.m.freespinsplayed == 1 + playedBeforeRestart; }));
+
+  GameFixture after;
+  after.store = before.store;
+  queueSeries(after, playedBeforeRestart, 10);
+  QVERIFY(after.game->shell->Form_Load());
+  QCOMPARE(int(after.m.betperline), 2);
+  QCOMPARE(int(after.m.linesplayed), 10);
+  QVERIFY(after.screen().play[1]->isHidden());
+  QVERIFY(runUntil(after, [&] { return takeOffered(after); }));
+  after.screen().takewin->click();
+  QCOMPARE(after.m.bank, whole.m.bank);
+  QCOMPARE(after.m.total, whole.m.total);
+  QCOMPARE(after.m.howmanyspins, whole.m.howmanyspins);
+  QVERIFY(booksBalance(after.m));
+  // The take stored the player without a series; the next start is an ordinary one.
+  QCOMPARE(after.store.read("zelto", "player1", "freespinstotal"), QString("0"));
+}
+
+void TestFreeSpins::storeWithoutASeriesLoadsAsBefore() {
+  GameFixture f;
+  f.store.write("zelto", "player1", "bank", "900");
+  QVERIFY(f.game->shell->Form_Load());
+  QVERIFY(!seriesOwed(f.m));
+  QVERIFY(f.screen().spinsleft->isHidden());
+  QVERIFY(!f.screen().play[1]->isHidden());
+  QVERIFY(savePlayer(f.m, f.store));
+  QVERIFY(!f.store.contains("zelto", "player1", "freespinstotal"));
+  // A broken series is no series.
+  f.store.writeSection("zelto", "player1",
+                       {{"freespinstotal", "11"},
+                        {"freespinsplayed", "12"},
+                        {"freespinwin", "5"},
+                        {"freespinbet", "1"},
+                        {"freespinlines", "25"}});
+  Machine m;
+  QVERIFY(!loadSeries(m, f.store));
+  QVERIFY(!seriesOwed(m));
+}
+
+// Autoplay or a respin pressing play while a win is at stake in the gamble starts nothing.
+void TestFreeSpins::noSpinWhileAGambleIsOpen() {
+  GameFixture f;
+  f.m.bank = 100;
+  f.m.atrisk = 40;
+  f.screen().pandouble->show();
+  queue(f, kLosing);
+  f.pressPlay(1);
+  QCOMPARE(f.rng.drawsMade(), 0);
+  QCOMPARE(f.m.atrisk, 40);
+  QCOMPARE(f.m.bank, 100);
+}
+
+QTEST_MAIN(TestFreeSpins)
+#include "test_freespins.moc"
