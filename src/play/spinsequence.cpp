@@ -93,9 +93,10 @@ void SpinSequence::play_Click(int Index) {
   // One spin at a time, and none while a win is being gambled: a press by program (autoplay,
   // a respin) must not reset a stake at risk or start a spin inside another.
   if (spinning_ || !s.pandouble->isHidden()) return;
-  // A series loaded with its player but not yet on the screen plays on first.
-  if (seriesOwed(m) && !m.inFreeSpins() && s.spinsleft->isHidden()) {
-    g.freespins->resumeSeries();
+  // A series loaded with its player but not yet on the screen plays on first; a completed one
+  // waits for TAKE WIN, and no press by program may start a spin that would drop its winnings.
+  if (seriesOwed(m) && !m.inFreeSpins()) {
+    if (s.spinsleft->isHidden()) g.freespins->resumeSeries();
     return;
   }
   if (!m.inFreeSpins()) {

@@ -500,6 +500,8 @@ void TestGamble::booksHoldThroughRandomPlay() {
         const std::int64_t result = std::int64_t{f.m.total} - f.m.wager;
         f.run(1000);  // a series the spins awarded plays on its own
         net += std::int64_t{f.m.total} - f.m.wager - result;
+      } else if (f.m.freespinstotal > 0) {
+        f.game->counter->takewin_Click();  // a completed series waits for TAKE WIN
       } else if (chance(5)) {
         // A free-spin series: its wins booked spin by spin, then taken with TAKE WIN.
         const int series = static_cast<int>(pick() % 3000);
@@ -515,10 +517,17 @@ void TestGamble::booksHoldThroughRandomPlay() {
         f.pressPlay(1, 1000);
         net += std::int64_t{f.m.total} - f.m.wager - result;
       }
-      QVERIFY2(held(f.m) == booked(f.m), qPrintable(where));
+      QVERIFY2(held(f.m) == booked(f.m), qPrintable(where + QString(" held %1 booked %2 fs %3/%4 mode %5 owed %6")
+                                                                .arg(held(f.m))
+                                                                .arg(booked(f.m))
+                                                                .arg(f.m.freespinsplayed)
+                                                                .arg(f.m.freespinstotal)
+                                                                .arg(f.m.freespinmode)
+                                                                .arg(f.game->owedToPlayer())));
       QVERIFY2(std::int64_t{f.m.total} - f.m.wager == net, qPrintable(where));
       QVERIFY2(held(f.m) - f.m.amountinvested == net, qPrintable(where));
-      const std::int64_t storedBank = f.stored("bank").toLongLong();
+      // A series still owed is stored beside the bank, under its own key.
+      const std::int64_t storedBank = f.stored("bank").toLongLong() + f.stored("freespinwin").toLongLong();
       QVERIFY2(storedBank == f.stored("amountinvested").toLongLong() + f.stored("total").toLongLong() -
                                  f.stored("wager").toLongLong(),
                qPrintable(where));

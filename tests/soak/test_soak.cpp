@@ -32,7 +32,7 @@ class FeatureHeavyRandom final : public RandomSource {
     if (n == kStops) {
       const int reel = reel_ % kReels + 1;
       ++reel_;
-      if (std::uniform_int_distribution<int>(1, 100)(pick_) <= 30) {
+      if (std::uniform_int_distribution<int>(1, 100)(pick_) <= 12) {
         std::vector<int> moons;
         for (int stop = 1; stop <= kStops; ++stop)
           for (int row = 1; row <= kRows; ++row)
@@ -48,9 +48,6 @@ class FeatureHeavyRandom final : public RandomSource {
   std::mt19937_64 pick_;
   int reel_ = 0;
 };
-
-// A spin's win that is booked in total but not yet in the bank.
-std::int64_t owedBySpin(const Machine&) { return 0; }
 
 long residentKb() {
   long pages = 0, resident = 0;
@@ -116,8 +113,10 @@ bool playerCanAct(MurkoScreen& screen) {
 }
 
 // bank + what the game owes the player = amountinvested + total - wager; the difference.
-std::int64_t ledgerGap(const Machine& m) {
-  const std::int64_t owed = (m.gambleopen ? m.atrisk : 0) + std::int64_t(m.freespinwin) + owedBySpin(m);
+std::int64_t ledgerGap(const Game& game) {
+  const Machine& m = game.m;
+  // A spin's win on its way to the credit, an open gamble's stake, a series' winnings.
+  const std::int64_t owed = game.owedToPlayer() + m.freespinwin;
   return std::int64_t(m.bank) + owed - (std::int64_t(m.amountinvested) + m.total - m.wager);
 }
 
@@ -175,6 +174,7 @@ void TestSoak::randomEvents() {
     const QStringList othersBefore = otherSections();
     const bool seriesBefore = f.m.inFreeSpins(), gambleBefore = f.m.gambleopen;
     const std::int32_t gamesBefore = f.m.games;
+    const std::int16_t playedBefore = f.m.freespinsplayed;
     QString what;
 
     const Controls c = controlsNow(f.screen());
@@ -215,7 +215,8 @@ void TestSoak::randomEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const QString where = QString("event %1 (%2), seed %3").arg(event).arg(what).arg(seed);
-    QVERIFY2(ledgerGap(f.m) == 0, qPrintable(QString("books off by %1 after %2").arg(ledgerGap(f.m)).arg(where)));
+    QVERIFY2(ledgerGap(*f.game) == 0,
+             qPrintable(QString("books off by %1 after %2").arg(ledgerGap(*f.game)).arg(where)));
     const QString section = playerSection(f.m.playerslot);
     if (!f.store.read(kPlayerApp, section, "bank").isEmpty())
       QVERIFY2(storedLedgerGap(f.store, section) == 0, qPrintable("stored books off after " + where));
@@ -225,9 +226,15 @@ void TestSoak::randomEvents() {
     QVERIFY2(f.host.maxNesting <= 6,
              qPrintable(QString("handlers nested %1 deep after ").arg(f.host.maxNesting) + where));
 
-    if (playerCanAct(f.screen())) stuckSince = f.host.now();
-    QVERIFY2(f.host.now() - stuckSince <= kStuckLimitMs, qPrintable("nothing to press for two minutes after " + where));
+    // A series plays itself with every button dark; each free spin it plays is progress too.
+    if (playerCanAct(f.screen()) || f.m.freespinsplayed != playedBefore) stuckSince = f.host.now();
+    QVERIFY2(f.host.now() - stuckSince <= kStuckLimitMs,
+             qPrintable("nothing to press and no spin for two minutes after " + where));
 
+    if (qEnvironmentVariableIsSet("MURKO_SOAK_TRACE"))
+      qInfo("%s | bank %d games %d fs %d/%d mode %d gamble %d autoplay %d buttons %lld", qPrintable(where), f.m.bank,
+            f.m.games, f.m.freespinsplayed, f.m.freespinstotal, f.m.freespinmode, int(f.m.gambleopen), f.m.autoplay,
+            static_cast<long long>(controlsNow(f.screen()).buttons.size()));
     spins += f.m.games != gamesBefore;
     series += !seriesBefore && f.m.inFreeSpins();
     gambles += !gambleBefore && f.m.gambleopen;
@@ -244,7 +251,10 @@ void TestSoak::randomEvents() {
       "warm-up, %ld kB at the end",
       events, spins, series, gambles, restarts, maxDepth, residentAtWarmUp, residentAtEnd);
   QVERIFY2(residentAtEnd - residentAtWarmUp < 16 * 1024, "memory grew by more than 16 MB after warm-up");
-  if (events >= 20000) QVERIFY(gambles > 0);
+  if (events >= 20000) {
+    QVERIFY(series > 0);
+    QVERIFY(gambles > 0);
+  }
 }
 
 QTEST_MAIN(TestSoak)

@@ -32,6 +32,7 @@ class NotingHost final : public Host {
 
   void yield() override { real.yield(); }
   void sleep(int ms) override { real.sleep(ms); }
+  void waitUntil(std::int64_t deadline) override { real.waitUntil(deadline); }
   void paintWhenShown(QWidget& window) override { real.paintWhenShown(window); }
   std::int64_t now() override { return real.now(); }
   void post(std::function<void()> fn) override { real.post(std::move(fn)); }
