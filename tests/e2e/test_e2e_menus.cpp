@@ -128,7 +128,8 @@ void TestEndToEndMenus::optionsChooseSoundSlotAndName() {
   RunningGame again(home.path());
   QVERIFY(again.waitForWindow());
   const QString title = run({"getwindowname", again.window}, again.env);
-  QVERIFY2(title.startsWith("Current Player ") && !title.contains("RENFIELD"), qPrintable(title));
+  // Slot 1 has no name; the caption's trailing blanks are trimmed with xdotool's output.
+  QCOMPARE(title, QString("Current Player"));
   menu(again, kMenuOptions);
   QVERIFY(!findWindow(again, "Murko Options").id.isEmpty());
   screenshot("options-restarted");

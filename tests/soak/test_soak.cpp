@@ -28,8 +28,10 @@ namespace {
 class FeatureHeavyRandom final : public RandomSource {
  public:
   explicit FeatureHeavyRandom(std::uint64_t seed) : plain_(GameRandom::withSeed(seed)), pick_(seed ^ 0x5eed) {}
+  // Free spins draw as the machine does: a bias there would make series that never end.
+  const Machine* machine = nullptr;
   int draw(int n) override {
-    if (n == kStops) {
+    if (n == kStops && !(machine && machine->inFreeSpins())) {
       const int reel = reel_ % kReels + 1;
       ++reel_;
       if (std::uniform_int_distribution<int>(1, 100)(pick_) <= 12) {
@@ -62,7 +64,10 @@ long residentKb() {
 
 // One game and its store, restartable as a player restarts the program.
 struct SoakGame {
-  explicit SoakGame(std::uint64_t seed) : outcomes(seed), f(&outcomes) { start(); }
+  explicit SoakGame(std::uint64_t seed) : outcomes(seed), f(&outcomes) {
+    outcomes.machine = &f.m;
+    start();
+  }
 
   void start() {
     f.game.reset();
@@ -200,7 +205,7 @@ void TestSoak::randomEvents() {
       const int marker = std::uniform_int_distribution<int>(1, 26)(pick);
       what = QString("hover marker %1").arg(marker);
       f.game->viewer->lin_MouseMove(marker);
-    } else if (kind <= 63 && chance(10)) {
+    } else if (kind <= 63 && chance(10) && !qEnvironmentVariableIsSet("MURKO_SOAK_NO_RESTART")) {
       what = "restart";
       soak.restart();
       ++restarts;
@@ -211,7 +216,9 @@ void TestSoak::randomEvents() {
       f.host.advance(ms);
     }
     f.host.runPosted();
-    // The real event loop deletes closed windows (deleteLater); the virtual one does not run Qt's queue.
+    // Qt's own queue (repaints, layouts, windows closed with deleteLater), which the real event
+    // loop empties and the virtual one does not: left alone it would grow without bound.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const QString where = QString("event %1 (%2), seed %3").arg(event).arg(what).arg(seed);
@@ -242,6 +249,8 @@ void TestSoak::randomEvents() {
     f.host.sounds.clear();
     f.host.sleeps.clear();
     f.host.messages.clear();
+    f.host.waits.clear();
+    f.store.forgetWrites();
     f.host.maxNesting = 0;
     if (event == std::min<long>(events, 5000)) residentAtWarmUp = residentKb();
   }
