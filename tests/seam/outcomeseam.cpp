@@ -1,5 +1,7 @@
 #include "outcomeseam.h"
 
+#include "featurerandom.h"
+
 #include <QFile>
 #include <QString>
 #include <QTextStream>
@@ -12,7 +14,11 @@ RandomSource& outcomes() {
   static GameRandom fallback = qEnvironmentVariableIsSet("MURKO_TEST_SEED")
                                    ? GameRandom::withSeed(qEnvironmentVariable("MURKO_TEST_SEED").toULongLong())
                                    : GameRandom();
-  static ScriptedRandom scripted(&fallback);
+  // MURKO_TEST_MOONS: how often in a hundred a reel shows a Moon, for runs that must meet the features.
+  static FeatureHeavyRandom moons(qEnvironmentVariable("MURKO_TEST_SEED").toULongLong(),
+                                  qEnvironmentVariableIntValue("MURKO_TEST_MOONS"));
+  static ScriptedRandom scripted(qEnvironmentVariableIsSet("MURKO_TEST_MOONS") ? static_cast<RandomSource*>(&moons)
+                                                                               : &fallback);
   static const bool loaded = [] {
     QFile file(qEnvironmentVariable("MURKO_TEST_OUTCOMES"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;

@@ -8,7 +8,8 @@ namespace murko::seam {
 
 // MURKO_TEST_OUTCOMES names a file of whitespace-separated draws (stops, regulation draws,
 // multipliers, cards, in the order the game asks for them), replayed before the fallback.
-// MURKO_TEST_SEED, when set, makes the fallback reproducible.
+// MURKO_TEST_SEED, when set, makes the fallback reproducible; MURKO_TEST_MOONS=p makes it
+// show a Moon on a reel p times in a hundred outside free spins.
 RandomSource& outcomes();
 
 }  // namespace murko::seam

@@ -17,39 +17,12 @@
 #include "game/players.h"
 #include "gamefixture.h"
 #include "lines/paylineviewer.h"
+#include "seam/featurerandom.h"
 #include "shell/startup.h"
 
 using namespace murko;
 
 namespace {
-
-// Draws that favour the features: stops that show a Moon on their reel often, and payout
-// regulation that lets big wins stand, so series and gambles come many times per thousand spins.
-class FeatureHeavyRandom final : public RandomSource {
- public:
-  explicit FeatureHeavyRandom(std::uint64_t seed) : plain_(GameRandom::withSeed(seed)), pick_(seed ^ 0x5eed) {}
-  // Free spins draw as the machine does: a bias there would make series that never end.
-  const Machine* machine = nullptr;
-  int draw(int n) override {
-    if (n == kStops && !(machine && machine->inFreeSpins())) {
-      const int reel = reel_ % kReels + 1;
-      ++reel_;
-      if (std::uniform_int_distribution<int>(1, 100)(pick_) <= 12) {
-        std::vector<int> moons;
-        for (int stop = 1; stop <= kStops; ++stop)
-          for (int row = 1; row <= kRows; ++row)
-            if (windowSymbol(reel, stop, row) == Symbol::Moon) moons.push_back(stop);
-        if (!moons.empty()) return moons[std::uniform_int_distribution<std::size_t>(0, moons.size() - 1)(pick_)];
-      }
-    }
-    return plain_.draw(n);
-  }
-
- private:
-  GameRandom plain_;
-  std::mt19937_64 pick_;
-  int reel_ = 0;
-};
 
 long residentKb() {
   long pages = 0, resident = 0;
@@ -64,7 +37,7 @@ long residentKb() {
 
 // One game and its store, restartable as a player restarts the program.
 struct SoakGame {
-  explicit SoakGame(std::uint64_t seed) : outcomes(seed), f(&outcomes) {
+  explicit SoakGame(std::uint64_t seed) : outcomes(seed, 12), f(&outcomes) {
     outcomes.machine = &f.m;
     start();
   }
@@ -85,7 +58,7 @@ struct SoakGame {
     start();
   }
 
-  FeatureHeavyRandom outcomes;
+  seam::FeatureHeavyRandom outcomes;
   GameFixture f;
 };
 
