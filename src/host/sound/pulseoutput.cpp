@@ -189,18 +189,18 @@ void PulseOutput::convert(std::vector<int> order) {
 }
 
 void PulseOutput::openStream() {
-  const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(rate_.load()), 1};
+  const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, static_cast<uint32_t>(rate_.load()), 1};
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-  stream_ = pa_stream_new_with_proplist(context_, "murko sounds", &spec, nullptr, properties);
+  stream_ = pa_stream_new_with_proplist(context_, "murko sounds", &sampleFormat, nullptr, properties);
   pa_proplist_free(properties);
   if (!stream_) return reconnectLater(kRetryMs);
   pa_stream_set_state_callback(stream_, onStreamState, this);
   pa_stream_set_write_callback(stream_, onWrite, this);
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<uint32_t>(-1);
-  attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(inUs(kTargetMs), &spec));
-  attr.minreq = static_cast<uint32_t>(pa_usec_to_bytes(inUs(kRequestMs), &spec));
+  attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(inUs(kTargetMs), &sampleFormat));
+  attr.minreq = static_cast<uint32_t>(pa_usec_to_bytes(inUs(kRequestMs), &sampleFormat));
   attr.prebuf = 0;  // play at once, and never stop for want of data
   attr.fragsize = static_cast<uint32_t>(-1);
   corked_ = true;

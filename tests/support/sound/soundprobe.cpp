@@ -64,12 +64,12 @@ void Recorder::stop() {
 
 void Recorder::run(const std::string& source) {
   constexpr int kChunk = kRate / 200;  // 5 ms
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+  const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, kRate, 1};
   int error = 0;
   // The server's own fragments, as a recorder that does not ask for low latency gets them:
   // the probe must not hurry the sink along and hide what a player leaves to it.
-  pa_simple* pa = pa_simple_new(nullptr, "murko sound probe", PA_STREAM_RECORD, source.c_str(), "probe", &spec, nullptr,
-                                nullptr, &error);
+  pa_simple* pa = pa_simple_new(nullptr, "murko sound probe", PA_STREAM_RECORD, source.c_str(), "probe", &sampleFormat,
+                                nullptr, nullptr, &error);
   if (!pa) {
     running_ = false;
     return;
