@@ -226,6 +226,9 @@ void TestSoak::randomEvents() {
     f.store.forgetWrites();
     f.host.maxNesting = 0;
     if (event == std::min<long>(events, 5000)) residentAtWarmUp = residentKb();
+    if (event % 1'000'000 == 0)
+      qInfo("%ld events: %ld spins, %ld series, %ld gambles, %ld restarts, resident %ld kB", event, spins, series,
+            gambles, restarts, residentKb());
   }
   const long residentAtEnd = residentKb();
   qInfo(
