@@ -39,6 +39,11 @@ struct Stored {
   int seriesTotal = 0, seriesPlayed = 0;
 };
 
+QByteArray storeText(const QString& home) {
+  QFile file(home + "/.config/zelto.ini");
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 Stored readStore(const QString& home) {
   Stored s;
   QSettings ini(home + "/.config/zelto.ini", QSettings::IniFormat);
@@ -132,9 +137,10 @@ void TestKillAnywhere::killedAtRandomMoments() {
     const Stored after = readStore(home.path());
     if (!after.present) continue;  // nothing bought or played yet
     QVERIFY2(after.fault.isEmpty(), qPrintable("store broken after " + where + ":" + after.fault));
-    QVERIFY2(
-        after.bank + after.owedSeries == after.booked,
-        qPrintable(QString("books off by %1 after %2").arg(after.bank + after.owedSeries - after.booked).arg(where)));
+    QVERIFY2(after.bank + after.owedSeries == after.booked,
+             qPrintable(QString("books off by %1 after %2; store:\n%3")
+                            .arg(after.bank + after.owedSeries - after.booked)
+                            .arg(where, QString::fromUtf8(storeText(home.path())))));
     if (after.seriesTotal > 0) ++seriesKilled;
   }
   qInfo("%d runs: %d killed with a series owed, %d series played on after a restart", runs, seriesKilled,

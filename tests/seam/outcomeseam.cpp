@@ -20,6 +20,7 @@ RandomSource& outcomes() {
   static ScriptedRandom scripted(qEnvironmentVariableIsSet("MURKO_TEST_MOONS") ? static_cast<RandomSource*>(&moons)
                                                                                : &fallback);
   static const bool loaded = [] {
+    if (qEnvironmentVariableIsEmpty("MURKO_TEST_OUTCOMES")) return false;
     QFile file(qEnvironmentVariable("MURKO_TEST_OUTCOMES"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     QTextStream in(&file);
