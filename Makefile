@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # Rebuilds in other checkouts reuse objects when ccache is there.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all setup build run test bench sanitize clean
+.PHONY: all setup build run test killruns bench sanitize clean
 
 all: build
 
@@ -21,7 +21,11 @@ run: build
 	$(BUILD)/murko
 
 test: build
-	./tests/with-services.sh ctest --test-dir $(BUILD) --output-on-failure -j 2
+	./tests/with-services.sh ctest --test-dir $(BUILD) -LE kill --output-on-failure -j 2
+
+# A hundred runs of the real test build killed at random moments on one store.
+killruns: build
+	./tests/with-services.sh ctest --test-dir $(BUILD) -L kill --output-on-failure
 
 bench: build
 	./tests/with-services.sh ./bench/run-all.sh $(BUILD)
