@@ -7,6 +7,7 @@
 #include "core/corrections.h"
 #include "game/game.h"
 #include "game/players.h"
+#include "play/spinsequence.h"
 #include "screen/frmmurkooptions.h"
 #include "screen/murkoscreen.h"
 
@@ -60,7 +61,9 @@ QString Options::playerInCapitals() const { return QString::fromStdString(g.m.cu
 
 void Options::mnuplayer_Click() {
   MurkoScreen& s = *g.screen;
-  if (g.m.inFreeSpins() || s.pandouble->isVisible() || dialog_) return;
+  // Not in the middle of a spin either: a slot chosen then would book the spin, or credit its
+  // win, to another player than the one who staked it.
+  if (g.m.inFreeSpins() || s.pandouble->isVisible() || dialog_ || g.spin->spinRunning()) return;
   g.sound(122);
   s.doublebutton->setEnabled(false);
   s.setEnabled(false);  // the main window set aside while the dialog is open

@@ -326,6 +326,22 @@ void TestOptions::notDuringFreeSpinsOrGamble() {
   f.game->options->mnuplayer_Click();
   QVERIFY(!f.game->options->dialog());
   QVERIFY(f.screen().isEnabled());
+  // Nor while a spin runs: the menu pressed at one of its yields opens nothing.
+  f.screen().pandouble->hide();
+  f.m.freespinstotal = f.m.freespinsplayed = 0;
+  f.m.bank = 100;
+  bool tried = false;
+  f.host.onYield = [&] {
+    if (tried) return;
+    tried = true;
+    f.game->options->mnuplayer_Click();
+    QVERIFY(!f.game->options->dialog());
+  };
+  f.queueSpin(2, 10, 1, 1, 1);
+  f.pressPlay(1);
+  f.host.onYield = nullptr;
+  QVERIFY(tried);
+  QVERIFY(!f.game->options->dialog());
 }
 
 QTEST_MAIN(TestOptions)
