@@ -235,7 +235,10 @@ void TestSoak::randomEvents() {
       "%ld events: %ld spins, %ld series, %ld gambles, %ld restarts, deepest nesting %ld, resident %ld kB after "
       "warm-up, %ld kB at the end",
       events, spins, series, gambles, restarts, maxDepth, residentAtWarmUp, residentAtEnd);
+#ifndef __SANITIZE_ADDRESS__
+  // Under AddressSanitizer freed memory waits in its quarantine, and LeakSanitizer checks leaks.
   QVERIFY2(residentAtEnd - residentAtWarmUp < 16 * 1024, "memory grew by more than 16 MB after warm-up");
+#endif
   if (events >= 20000) {
     QVERIFY(series > 0);
     QVERIFY(gambles > 0);
