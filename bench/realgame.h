@@ -16,7 +16,8 @@ namespace murko::bench {
 struct RealGame {
   MemorySettingsStore store;
   RealHost host{store, nullptr};
-  GameRandom rng;
+  GameRandom fallback = GameRandom::withSeed(5);
+  ScriptedRandom rng{&fallback};  // outcomes a benchmark queues, else the seeded source
   Machine m;
   art::Pictures art{qApp->devicePixelRatio()};
   Game game{m, host, rng, art};

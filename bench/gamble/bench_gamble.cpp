@@ -12,25 +12,16 @@
 #include "game/game.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
+#include "realgame.h"
 #include "screen/murkoscreen.h"
 
 namespace {
 using namespace murko;
 
-struct World {
-  MemorySettingsStore store;
-  RealHost host{store, nullptr};
-  GameRandom fallback = GameRandom::withSeed(5);
-  ScriptedRandom rng{&fallback};
-  Machine m;
-  art::Pictures art{qApp->devicePixelRatio()};
-  Game game{m, host, rng, art};
+struct World : bench::RealGame {
   World() {
-    host.setWindow(game.screen.get());
     art.waitUntilComplete();
     game.screen->loadPanelPictures();
-    game.screen->show();
-    game.screen->move(0, 0);
     m.bank = 1000;
     m.spinwin = 40;
     game.screen->doublebutton->setEnabled(true);  // as a winning spin leaves it

@@ -19,25 +19,16 @@
 #include "host/settings/store.h"
 #include "play/spinsequence.h"
 #include "play/wilds.h"
+#include "realgame.h"
 #include "screen/murkoscreen.h"
 
 namespace {
 using namespace murko;
 
-struct World {
-  MemorySettingsStore store;
-  RealHost host{store, nullptr};
-  GameRandom fallback = GameRandom::withSeed(11);
-  ScriptedRandom rng{&fallback};
-  Machine m;
-  art::Pictures art{qApp->devicePixelRatio()};
-  Game game{m, host, rng, art};
+struct World : bench::RealGame {
   World() {
     art.waitUntilComplete();
-    host.setWindow(game.screen.get());
     game.screen->loadPanelPictures();
-    game.screen->show();
-    game.screen->move(0, 0);
     QApplication::processEvents();
     m.machinepay = 5;
     m.reelspeed = 1;
