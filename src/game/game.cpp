@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "core/credit.h"
+#include "core/gamble.h"
 #include "gamble/gamble.h"
 #include "game/players.h"
 #include "lines/paylineviewer.h"
@@ -57,7 +58,7 @@ void Game::pressPlayOfBet() {
 // `freespinwin` here, the gamble its open `atrisk`, each while it is outside the bank.
 // What the player is owed beyond the bank: a spin's win on its way to the credit and an open
 // gamble's stake. Every save stores the bank with these settled.
-std::int64_t Game::owedToPlayer() const { return spin->owedWin() + (m.gambleopen ? m.atrisk : 0); }
+std::int64_t Game::owedToPlayer() const { return spin->owedWin() + (bankWithOpenStake(m) - m.bank); }
 
 bool Game::savePlayer() { return playerLoaded && murko::savePlayer(m, host.settings(), owedToPlayer()); }
 
