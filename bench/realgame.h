@@ -6,7 +6,7 @@
 
 #include "art/pictures.h"
 #include "core/random.h"
-#include "game/game.h"
+#include "app/house.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
 #include "screen/murkoscreen.h"
@@ -20,9 +20,9 @@ struct RealGame {
   ScriptedRandom rng{&fallback};  // outcomes a benchmark queues, else the seeded source
   Machine m;
   art::Pictures art{qApp->devicePixelRatio()};
-  Game game{m, host, rng, art};
+  House game{m, host, rng, art};
   RealGame() {
-    host.setWindow(game.screen.get());
+    host.setWindow(game.screen);
     game.screen->show();
     game.screen->move(0, 0);
     QApplication::processEvents();

@@ -7,10 +7,10 @@
 #include <unistd.h>
 #include <csignal>
 
+#include "app/house.h"
 #include "art/pictures.h"
 #include "core/machine.h"
 #include "core/random.h"
-#include "game/game.h"
 #include "game/players.h"
 #include "host/display/displaymode.h"
 #include "host/realhost.h"
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
   if (!storeLock.acquire()) {
     if (!storeLock.askRunningGameToFront())
-      QMessageBox::information(nullptr, QStringLiteral("Slot_Murko"), QStringLiteral("The game is already running."));
+      QMessageBox::information(nullptr, murko::Game::messageTitle(), QStringLiteral("The game is already running."));
     return 0;
   }
   murko::DisplayMode display;
@@ -83,17 +83,17 @@ int main(int argc, char* argv[]) {
 #endif
   murko::Machine machine;
   const murko::art::Pictures art(app.devicePixelRatio());
-  murko::Game game(machine, host, rng, art);
-  host.setWindow(game.screen.get());
+  murko::House house(machine, host, rng, art);
+  host.setWindow(house.screen);
   QApplication::setWindowIcon(art.icon());
 
-  storeLock.answerSecondStarts([&game] { bringToFront(game.screen.get()); });
+  storeLock.answerSecondStarts([&house] { bringToFront(house.screen); });
 
-  const auto shutdown = [&game] { game.shell->Form_QueryUnload(); };
+  const auto shutdown = [&house] { house.shell->Form_QueryUnload(); };
   catchTerminationSignals(shutdown);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, shutdown);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, shutdown);
 
-  if (!game.shell->Form_Load()) return 0;
+  if (!house.shell->Form_Load()) return 0;
   return app.exec();
 }

@@ -47,11 +47,12 @@ consteval bool sievesAreExactOnSumsAndMissNoPayingCode() {
 }
 static_assert(sievesAreExactOnSumsAndMissNoPayingCode());
 
-std::int16_t scatterPay(const Machine& m) {
+}  // namespace
+
+std::int32_t scatterPay(const Machine& m) {
   const int count = std::clamp<int>(m.scattercount, 0, 5);
   return static_cast<std::int16_t>(kScatterMultiples[count] * m.stake());
 }
-}  // namespace
 
 void clearOutcome(Machine& m) {
   m.scattercell.fill(0);
@@ -92,7 +93,8 @@ void drawReel(Machine& m, int reel, std::int16_t stop) {
   reeltop -= kSymbolTwips;
 }
 
-void evaluate(Machine& m) {
+void evaluate(Machine& m, std::vector<LineWin>* wins) {
+  if (wins) wins->clear();
   m.spinwin = 0;
   m.atrisk = 0;
   std::fill(m.winline.begin() + 1, m.winline.end(), std::int16_t{0});
@@ -124,7 +126,9 @@ void evaluate(Machine& m) {
       if (length == 2) {
         if (s != Symbol::Nine || m.linecount[line] >= 3) continue;
       }
-      m.spinwin += linePay(s, length) * m.betperline;
+      const std::int32_t pay = linePay(s, length) * m.betperline;
+      m.spinwin += pay;
+      if (wins) wins->push_back({line, s, length, pay});
       m.winline[line] = static_cast<std::int16_t>(line);
       m.linecount[line] = static_cast<std::int16_t>(length);
     }

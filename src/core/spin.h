@@ -4,6 +4,7 @@
 // one by one with its own screen work in between; the math tool and the tests call
 // them directly or through playSpin.
 #include <cstdint>
+#include <vector>
 
 #include "core/machine.h"
 #include "core/random.h"
@@ -22,8 +23,22 @@ std::int16_t drawStop(RandomSource& rng);
 // scattercount, scattercell and wildcell.
 void drawReel(Machine& m, int reel, std::int16_t stop);
 
+// One paying line of a spin, at the bet per line and before any free-spin multiplier.
+struct LineWin {
+  int line = 0;
+  Symbol symbol = Symbol::Nine;
+  int run = 0;
+  std::int32_t pay = 0;
+  friend bool operator==(const LineWin&, const LineWin&) = default;
+};
+
 // The evaluation: spinwin from scatters and lines 1..linesplayed, winline, linecount, countstep.
-void evaluate(Machine& m);
+// With `wins`, every line pay it counts is listed there too (a line may pay for more than one
+// symbol when Devils stand in).
+void evaluate(Machine& m, std::vector<LineWin>* wins = nullptr);
+
+// The scatter pay of the outcome drawn: the count's multiple of the stake.
+std::int32_t scatterPay(const Machine& m);
 
 // The multiplier draw of a free spin: 10, 5, 3 or 2 with chances 1, 4, 9 and 11 in 25,
 // and 1 when no wild is in view (the badge picture keeps the drawn value).

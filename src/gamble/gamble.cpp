@@ -4,8 +4,8 @@
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
-#include "core/credit.h"
 #include "game/game.h"
+#include "screen/meterlabel.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -17,8 +17,6 @@ constexpr int kPressSound = 122, kLoseSound = 121, kCollectSound = 111;
 constexpr int kLossPauseMs = 3000;
 // The banners drop from just under the panel's top edge to its foot.
 constexpr int kBannerFirstTopTwips = 10;
-
-QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
 }  // namespace
 
 Gamble::Gamble(Game& game) : g(game) {
@@ -31,13 +29,13 @@ Gamble::Gamble(Game& game) : g(game) {
   QObject::connect(s.cancelbet, &QAbstractButton::clicked, [this] { cancelbet_Click(); });
 }
 
-bool Gamble::panelShown() const { return !g.screen->pandouble->isHidden(); }
+bool Gamble::gambleOpen() const { return !g.screen->pandouble->isHidden(); }
 
 void Gamble::doublebutton_Click() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   // Only a win that lit GAMBLE, outside autoplay and free spins, may be gambled, and once.
-  if (!s.doublebutton->isEnabled() || m.gambleopen || panelShown() || m.autoplay != 0 || m.inFreeSpins()) return;
+  if (!s.doublebutton->isEnabled() || m.gambleopen || gambleOpen() || m.autoplay != 0 || m.inFreeSpins()) return;
   g.sound(kPressSound);
   s.piccardholder->setPicture(g.art.imagelistcards(), kJokerPicture);
   for (int i = 1; i <= 4; ++i) {
@@ -45,7 +43,7 @@ void Gamble::doublebutton_Click() {
     s.suitbet[i]->setFaces({tile, tile, tile});
   }
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
-  for (GameTimer* t : {s.tmrlineflash, s.Timerscatters, s.Timer4, s.Timerwincounter}) t->setEnabled(false);
+  g.stopWinDisplay();
   s.doublebutton->setEnabled(false);
   s.COINSIN->setEnabled(false);
   s.betred->setEnabled(true);
@@ -57,7 +55,9 @@ void Gamble::doublebutton_Click() {
   s.gamblewin->hide();
   s.gamblelose->hide();
   s.setBetButtonsEnabled(false);
+  const std::int32_t before = m.bank;
   enterGamble(m);
+  g.events.announce(GambleEntered{static_cast<std::int32_t>(before - m.bank), m.bank});
   g.savePlayer();
   s.LABWIN->setText(QString::number(m.atrisk));
   s.lblwin->setText(money(m.atrisk));
@@ -89,10 +89,12 @@ void Gamble::bet(CardBet bet) {
   const int card = drawCard(g.rng);
   advanceHistory(suitPicture(card));
   const bool won = betWins(bet, card);
+  const std::int32_t stake = m.atrisk;
   if (won)
     winGambleBet(m, payoutMultiple(bet.kind));
   else
     loseGambleBet(m);
+  g.events.announce(GambleBet{stake, bet, card, won, won ? m.atrisk : 0});
   g.savePlayer();
   s.piccardholder->setPicture(g.art.imagelistcards(), cardFacePicture(card));
   g.host.yield();
@@ -140,7 +142,7 @@ void Gamble::cancelbet_Click() {
   s.pandouble->hide();
   s.doublebutton->setEnabled(false);
   // Each bet booked its result already: leaving only pays the stake back.
-  leaveGamble(m);
+  collect();
   g.sound(kCollectSound);
   g.showCredit();
   s.LABWIN->setText(QString::number(m.atrisk));
@@ -149,9 +151,17 @@ void Gamble::cancelbet_Click() {
   g.savePlayer();
 }
 
+void Gamble::collect() {
+  Machine& m = g.m;
+  if (!m.gambleopen) return;
+  const std::int32_t before = m.bank;
+  leaveGamble(m);
+  g.events.announce(WinCredited{WinCredited::Collect, static_cast<std::int32_t>(m.bank - before), m.bank});
+}
+
 void Gamble::collectBeforeShutdown() {
   if (!g.m.gambleopen) return;
-  leaveGamble(g.m);
+  collect();
   g.screen->pandouble->hide();
   g.showCredit();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/gamble.h"
+#include "game/rooms.h"
 
 namespace murko {
 
@@ -18,7 +19,7 @@ class PictureBox;
 // nothing painted in between: the player sees it land once the bet is over.
 void dropBanner(art::PictureBox& banner);
 
-class Gamble {
+class Gamble final : public GambleRoom {
  public:
   explicit Gamble(Game& game);
 
@@ -29,9 +30,9 @@ class Gamble {
   void cancelbet_Click();
 
   // The panel is on screen (a lost bet's pause included).
-  bool panelShown() const;
+  bool gambleOpen() const override;
   // The shutdown takes an open stake home quietly, as COLLECT would.
-  void collectBeforeShutdown();
+  void collectBeforeShutdown() override;
 
   // Bets seen by the history row: 1..10, then 6..10 again; kept while the program runs.
   std::int16_t historycount = 0;
@@ -42,6 +43,8 @@ class Gamble {
   void showLoss();
   void advanceHistory(int picture);
   void showStake();
+  // The open stake goes back to the credit.
+  void collect();
   // Autoplay, the note button and the menus that lead away stay off while the panel is
   // open, and come back as they were.
   void holdTheRestOfTheGame();

@@ -1,41 +1,27 @@
 #include "game/game.h"
 
+#include <QAction>
+
 #include "core/credit.h"
 #include "core/gamble.h"
-#include "gamble/gamble.h"
 #include "game/players.h"
-#include "lines/paylineviewer.h"
-#include "lines/winlines.h"
-#include "play/autoplay.h"
-#include "play/freespins.h"
-#include "play/spinsequence.h"
-#include "play/wilds.h"
-#include "play/wincounter.h"
+#include "screen/meterlabel.h"
 #include "screen/murkoscreen.h"
-#include "shell/creditinput.h"
-#include "shell/infoscreens.h"
-#include "shell/options.h"
-#include "shell/startup.h"
 
 namespace murko {
 
+namespace {
+struct CreditMovement {
+  std::int64_t operator()(const GameStarted& e) const { return -static_cast<std::int64_t>(e.stake); }
+  std::int64_t operator()(const GambleEntered& e) const { return -static_cast<std::int64_t>(e.stake); }
+  std::int64_t operator()(const WinCredited& e) const { return e.amount; }
+  std::int64_t operator()(const CreditBought& e) const { return e.amount; }
+  std::int64_t operator()(const auto&) const { return 0; }
+};
+}  // namespace
+
 Game::Game(Machine& machine, Host& h, RandomSource& random, const art::Pictures& artwork)
-    : m(machine), host(h), rng(random), art(artwork), screen(std::make_unique<MurkoScreen>(artwork)) {
-  // Timers fire in the order they were made when due together: line flash, scatters and
-  // free spins, wilds, win counter, autoplay.
-  lines = std::make_unique<WinLines>(*this);
-  spin = std::make_unique<SpinSequence>(*this);
-  freespins = std::make_unique<FreeSpins>(*this);
-  wilds = std::make_unique<Wilds>(*this);
-  counter = std::make_unique<WinCounter>(*this);
-  autoplay = std::make_unique<Autoplay>(*this);
-  gamble = std::make_unique<Gamble>(*this);
-  credit = std::make_unique<CreditInput>(*this);
-  shell = std::make_unique<Shell>(*this);
-  options = std::make_unique<Options>(*this);
-  info = std::make_unique<InfoScreens>(*this);
-  viewer = std::make_unique<PaylineViewer>(*this);
-}
+    : m(machine), host(h), rng(random), art(artwork), screen(std::make_unique<MurkoScreen>(artwork)) {}
 
 Game::~Game() = default;
 
@@ -45,21 +31,51 @@ void Game::sound(int number, bool loop) {
 
 void Game::showCredit() {
   screen->PANELBANK->setText(QString::number(m.bank));
-  screen->Lblcredit->setText(QString::fromStdString(moneyText(m.bank)));
+  screen->Lblcredit->setText(money(m.bank));
 }
 
 int Game::playButtonOfBet() const { return murko::playButtonOfBet(m.betperline); }
 
-void Game::pressPlayOfBet() {
-  if (const int button = playButtonOfBet()) spin->play_Click(button);
+int Game::focusButtonOfBet() const { return m.betperline == 20 ? 5 : playButtonOfBet(); }
+
+void Game::setMenusEnabled(bool on) {
+  for (QAction* menu : screen->leavingMenus()) menu->setEnabled(on);
 }
 
-// The spin's win between its booking and its crediting. Free spins add a series'
-// `freespinwin` here, the gamble its open `atrisk`, each while it is outside the bank.
-// What the player is owed beyond the bank: a spin's win on its way to the credit and an open
-// gamble's stake. Every save stores the bank with these settled.
-std::int64_t Game::owedToPlayer() const { return spin->owedWin() + (bankWithOpenStake(m) - m.bank); }
+void Game::stopWinDisplay() {
+  if (lines) lines->stopLineFlash();
+  if (play) play->stopWinAnimation();
+}
+
+QString Game::messageTitle() { return QStringLiteral("Slot_Murko"); }
+
+std::int64_t Game::owedToPlayer() const {
+  return (play ? play->owedWin() : 0) + (bankWithOpenStake(m) - m.bank);
+}
 
 bool Game::savePlayer() { return playerLoaded && murko::savePlayer(m, host.settings(), owedToPlayer()); }
+
+// The credit moves with the stake of a paid spin, every credited win, bought credit and a
+// gamble's stake; a change of player replaces the books and is measured from there.
+std::int64_t creditMovement(const GameEvent& event) { return std::visit(CreditMovement{}, event); }
+
+GameEvents::Subscription GameEvents::subscribe(Listener listener) {
+  auto token = std::make_shared<int>(0);
+  listeners_.push_back({token, std::move(listener)});
+  return token;
+}
+
+void GameEvents::announce(const GameEvent& event) {
+  // A listener may subscribe another, or cause another announcement, while it is told: the
+  // new listener hears from the next event on, and the list is tidied only at the outermost call.
+  ++depth_;
+  const std::size_t count = listeners_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (listeners_[i].alive.expired()) continue;
+    const Listener listener = listeners_[i].listener;
+    listener(event);
+  }
+  if (--depth_ == 0) std::erase_if(listeners_, [](const Entry& e) { return e.alive.expired(); });
+}
 
 }  // namespace murko

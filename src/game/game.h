@@ -1,36 +1,25 @@
 #pragma once
-// src/game: the Game context, on top of core, art, host and screen; the handler rooms sit above it.
-// The running game: the machine state, the host, the random source, the screen `murko`,
-// the subsystems whose handlers act on them, and what two or more subsystems share (sound,
-// the credit display, the play button of the bet, saving the player). Each subsystem wires
-// its own timers and controls; handlers live in their room: play/ (spin, win counter, free
-// spins, wilds, autoplay), gamble/, lines/ (win-line flashing, the payline viewer), shell/
-// (credit and keyboard, start-up and shutdown, the options dialog, the information screens).
+// src/game: the Game context, on top of core, art, host and screen; the handler rooms
+// (play, gamble, lines, shell) each stand on it alone and never include one another.
+// The running game as the rooms share it: the machine state, the host, the random source,
+// the screen `murko`, the event stream, the doors to the rooms' named questions and commands,
+// and the few facts two or more rooms need (sound, the credit display, the menus, saving).
+#include <QString>
+
 #include <memory>
 
 #include "core/machine.h"
 #include "core/random.h"
+#include "game/events.h"
+#include "game/rooms.h"
 #include "host/host.h"
 
 namespace murko {
 
 namespace art {
 class Pictures;
-class PictureBox;
 }  // namespace art
 class MurkoScreen;
-class SpinSequence;
-class WinCounter;
-class FreeSpins;
-class Wilds;
-class Autoplay;
-class Gamble;
-class WinLines;
-class CreditInput;
-class Shell;
-class Options;
-class InfoScreens;
-class PaylineViewer;
 
 class Game {
  public:
@@ -44,18 +33,12 @@ class Game {
   RandomSource& rng;
   const art::Pictures& art;
   std::unique_ptr<MurkoScreen> screen;
-  std::unique_ptr<SpinSequence> spin;
-  std::unique_ptr<WinCounter> counter;
-  std::unique_ptr<FreeSpins> freespins;
-  std::unique_ptr<Wilds> wilds;
-  std::unique_ptr<Autoplay> autoplay;
-  std::unique_ptr<Gamble> gamble;
-  std::unique_ptr<WinLines> lines;
-  std::unique_ptr<CreditInput> credit;
-  std::unique_ptr<Shell> shell;
-  std::unique_ptr<Options> options;
-  std::unique_ptr<InfoScreens> info;
-  std::unique_ptr<PaylineViewer> viewer;
+  GameEvents events;
+
+  // The rooms' doors, connected by the composition root before the game starts.
+  PlayRoom* play = nullptr;
+  GambleRoom* gamble = nullptr;
+  LinesRoom* lines = nullptr;
 
   // Sound N: plays when sounds are on; sound 119 (credit refused) always.
   void sound(int number, bool loop = false);
@@ -63,10 +46,18 @@ class Game {
   void showCredit();
   // The play button of the bet in force, 1..6; 0 when the bet is not one of the six.
   int playButtonOfBet() const;
-  // Presses the play button of the bet in force, as autoplay, the space bar and respins do.
-  void pressPlayOfBet();
-  // What the game owes the player beyond `bank` right now: credits booked in `total` but not
-  // yet credited. Every subsystem that holds such credits adds its share in owedToPlayer().
+  // The play button that takes the focus after a series or autoplay: 20 credits a line goes to 10's.
+  int focusButtonOfBet() const;
+  // The four menu commands that lead away from the game: Options, Paytable, about, PayLines.
+  void setMenusEnabled(bool on);
+  // Every part of a win on show stops: the line flash, the scatter flash, the wild, the counter.
+  void stopWinDisplay();
+  // The title of every message box of the game's own.
+  static QString messageTitle();
+
+  // What the game owes the player beyond `bank` right now: a spin's win booked in `total` but
+  // not yet credited, and an open gamble's stake. A series' `freespinwin` is counted by the
+  // save itself (it is stored with the series).
   std::int64_t owedToPlayer() const;
   // Every save goes through here: the player as the books stand, with what is owed counted
   // in the bank. Nothing is written unless a player is loaded (or was deliberately made).

@@ -4,7 +4,9 @@
 #include <QEvent>
 
 #include "art/picturebox.h"
+#include "core/series.h"
 #include "game/game.h"
+#include "lines/winlines.h"
 #include "screen/murkoscreen.h"
 #include "screen/paylinedrawing.h"
 
@@ -41,7 +43,8 @@ ViewerLine viewerLine(int marker) {
 }
 }  // namespace
 
-PaylineViewer::PaylineViewer(Game& game) : g(game), hover_(std::make_unique<MarkerHover>(*g.screen, *this)) {
+PaylineViewer::PaylineViewer(Game& game, WinLines& winlines)
+    : g(game), winlines_(winlines), hover_(std::make_unique<MarkerHover>(*g.screen, *this)) {
   MurkoScreen& s = *g.screen;
   QObject::connect(s.Mnupaylines, &QAction::triggered, [this] { Mnupaylines_Click(); });
   QObject::connect(s.Btnreturn2game, &QAbstractButton::clicked, [this] { Btnreturn2game_Click(); });
@@ -57,15 +60,13 @@ PaylineViewer::~PaylineViewer() {
 }
 
 void PaylineViewer::Mnupaylines_Click() {
-  Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  // Not during a series or a gamble, nor in the middle of a spin: the way back would hand
-  // the spin buttons out while the reels or the stake are still in play.
-  const bool spinRunning = !s.COINSIN->isEnabled() && m.autoplay == 0;
-  if (open_ || m.inFreeSpins() || s.pandouble->isVisible() || spinRunning) return;
+  // Not during a series (or one waiting for TAKE WIN) or a gamble, nor in the middle of a spin:
+  // the way back would hand the spin buttons out while the reels or the stake are still in play.
+  if (open_ || g.m.inFreeSpins() || seriesOwed(g.m) || g.gamble->gambleOpen() || g.play->spinRunning()) return;
   open_ = true;
-  s.tmrlineflash->setEnabled(false);
-  s.tmrautospin->setEnabled(false);
+  winlines_.stopFlash();
+  g.play->holdAutoplay();
   for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
   s.refreshLines();
   g.host.yield();
@@ -86,7 +87,7 @@ void PaylineViewer::Mnupaylines_Click() {
        {static_cast<QWidget*>(s.COINSIN), static_cast<QWidget*>(s.doublebutton), static_cast<QWidget*>(s.notes),
         static_cast<QWidget*>(s.autoplayon), static_cast<QWidget*>(s.autoplayoff)})
     w->hide();
-  for (QAction* a : {s.mnuplayer, s.mnuabout, s.mnuptble, s.Mnupaylines}) a->setVisible(false);
+  for (QAction* a : s.leavingMenus()) a->setVisible(false);
   s.Btnreturn2game->show();
   g.host.yield();
 }
@@ -113,8 +114,8 @@ void PaylineViewer::Btnreturn2game_Click() {
   MurkoScreen& s = *g.screen;
   if (!open_) return;
   open_ = false;
-  s.tmrlineflash->setEnabled(true);
-  if (m.autoplay > 0) s.tmrautospin->setEnabled(true);
+  winlines_.startFlash();
+  g.play->releaseAutoplay();
   for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
   s.refreshLines();
   for (int r = 1; r <= 5; ++r) {
@@ -139,7 +140,7 @@ void PaylineViewer::Btnreturn2game_Click() {
   s.notes->show();
   s.notes->setEnabled(true);
   s.COINSIN->setEnabled(true);
-  for (QAction* a : {s.mnuplayer, s.mnuabout, s.mnuptble, s.Mnupaylines}) a->setVisible(true);
+  for (QAction* a : s.leavingMenus()) a->setVisible(true);
   s.Btnreturn2game->hide();
   for (int i = 1; i <= 25; ++i) {
     s.lin[i]->setEnabled(false);

@@ -9,10 +9,11 @@ class QObject;
 namespace murko {
 
 class Game;
+class WinLines;
 
 class PaylineViewer {
  public:
-  explicit PaylineViewer(Game& game);
+  PaylineViewer(Game& game, WinLines& winlines);
   ~PaylineViewer();
 
   void Mnupaylines_Click();
@@ -24,6 +25,7 @@ class PaylineViewer {
 
  private:
   Game& g;
+  WinLines& winlines_;
   std::unique_ptr<QObject> hover_;
   bool open_ = false;
 };

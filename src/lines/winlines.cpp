@@ -8,9 +8,11 @@
 
 namespace murko {
 
-WinLines::WinLines(Game& game) : g(game) {
-  g.screen->tmrlineflash = &g.host.createTimer("tmrlineflash", 100, [this] { tmrlineflash_Timer(); });
-}
+WinLines::WinLines(Game& game)
+    : g(game), tmrlineflash(g.host.createTimer("tmrlineflash", 100, [this] { tmrlineflash_Timer(); })) {}
+
+void WinLines::startFlash() { tmrlineflash.setEnabled(true); }
+void WinLines::stopFlash() { tmrlineflash.setEnabled(false); }
 
 void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {
   MurkoScreen& s = *g.screen;
@@ -32,7 +34,7 @@ void WinLines::tmrlineflash_Timer() {
   for (int i = 1; i <= played; ++i)
     if (m.winline[i] > 0) ++winning;
   if (winning == 0) {
-    s.tmrlineflash->setEnabled(false);
+    stopFlash();
     return;
   }
   ++flashtick;

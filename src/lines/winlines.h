@@ -7,11 +7,14 @@
 namespace murko {
 
 class Game;
+class GameTimer;
 
 class WinLines {
  public:
   explicit WinLines(Game& game);
   void tmrlineflash_Timer();
+  void startFlash();
+  void stopFlash();
   // Draws a payline's segments into Lineflash(1..n) in a colour, hiding none of the others.
   void drawLine(int line, std::uint32_t rgb, bool visible);
 
@@ -19,6 +22,8 @@ class WinLines {
 
  private:
   Game& g;
+  // Each winning line in turn, its segments and marker blinking.
+  GameTimer& tmrlineflash;
 };
 
 }  // namespace murko

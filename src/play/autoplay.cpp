@@ -4,6 +4,8 @@
 
 #include "game/game.h"
 #include "game/players.h"
+#include "play/play.h"
+#include "play/wincounter.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -18,12 +20,15 @@ const char* const kNoticeLines[] = {" ..............PLEASE READ.................
 constexpr std::int16_t kAutoplayOn = 10;
 }  // namespace
 
-Autoplay::Autoplay(Game& game) : g(game) {
+Autoplay::Autoplay(Game& game, Play& play)
+    : g(game), p(play), tmrautospin(g.host.createTimer("tmrautospin", 400, [this] { tmrautospin_Timer(); })) {
   MurkoScreen& s = *g.screen;
-  s.tmrautospin = &g.host.createTimer("tmrautospin", 400, [this] { tmrautospin_Timer(); });
   QObject::connect(s.autoplayon, &QAbstractButton::clicked, [this] { autoplayon_Click(); });
   QObject::connect(s.autoplayoff, &QAbstractButton::clicked, [this] { autoplayoff_Click(); });
 }
+
+void Autoplay::startAutoSpin() { tmrautospin.setEnabled(true); }
+void Autoplay::stopAutoSpin() { tmrautospin.setEnabled(false); }
 
 void Autoplay::autoplayon_Click() {
   Machine& m = g.m;
@@ -33,46 +38,44 @@ void Autoplay::autoplayon_Click() {
   if (noticeseen == 0) {
     QStringList lines;
     for (const char* line : kNoticeLines) lines << QString::fromLatin1(line);
-    g.host.messageBox(lines.join('\r'), QStringLiteral("Slot_Murko"), MessageIcon::Information);
+    g.host.messageBox(lines.join('\r'), Game::messageTitle(), MessageIcon::Information);
   }
   noticeseen = kTrue;
   saveNoticeFlag(g.host.settings());
-  s.tmrautospin->setEnabled(true);
-  for (QAction* a : {s.Mnupaylines, s.mnuplayer, s.mnuabout, s.mnuptble}) a->setEnabled(false);
+  startAutoSpin();
+  g.setMenusEnabled(false);
   if (g.playButtonOfBet() != 0) {
     m.autoplay = kAutoplayOn;
     s.autoplayoff->show();
     s.autoplayoff->setEnabled(true);
     s.autoplayon->hide();
-    g.pressPlayOfBet();
+    p.pressPlayOfBet();
   }
 }
 
 void Autoplay::tmrautospin_Timer() {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   if (m.autoplay < 1 || m.counttimes < m.autopause) return;
-  s.tmrcounttimes->setEnabled(false);
+  p.counter->stopTicking();
   m.counttimes = 0;
   m.autopause = 0;
   if (m.betperline == 1) g.host.yield();
-  g.pressPlayOfBet();
+  p.pressPlayOfBet();
 }
 
 void Autoplay::autoplayoff_Click() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  for (QAction* a : {s.Mnupaylines, s.mnuplayer, s.mnuabout, s.mnuptble}) a->setEnabled(true);
+  g.setMenusEnabled(true);
   m.autoplay = 0;
   s.autoplayon->show();
   s.autoplayoff->hide();
   s.setBetButtonsEnabled(true);
   s.COINSIN->setEnabled(true);
   s.notes->setEnabled(true);
-  s.tmrautospin->setEnabled(false);
+  stopAutoSpin();
   s.KeyPreview = true;
-  // 20 credits a line takes the focus to the same button as 10.
-  const int button = m.betperline == 20 ? 5 : g.playButtonOfBet();
+  const int button = g.focusButtonOfBet();
   if (button != 0) s.play[button]->setFocus();
 }
 

@@ -6,16 +6,24 @@
 namespace murko {
 
 class Game;
+class GameTimer;
+class Play;
 
 class Autoplay {
  public:
-  explicit Autoplay(Game& game);
+  Autoplay(Game& game, Play& play);
   void autoplayon_Click();
   void autoplayoff_Click();
   void tmrautospin_Timer();
 
+  void startAutoSpin();
+  void stopAutoSpin();
+
  private:
   Game& g;
+  Play& p;
+  // Presses play again once the pause after a win has been counted out.
+  GameTimer& tmrautospin;
   std::int16_t noticeseen = 0;
 };
 

@@ -5,12 +5,15 @@
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
-#include "core/credit.h"
 #include "core/series.h"
 #include "game/game.h"
 #include "game/players.h"
+#include "play/autoplay.h"
+#include "play/play.h"
 #include "play/spinsequence.h"
+#include "play/wilds.h"
 #include "play/wincounter.h"
+#include "screen/meterlabel.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -26,11 +29,13 @@ const char* const kSeriesCaptionStyle =
     "color: #ffd96a; font: bold 21px \"DejaVu Serif\"; letter-spacing: 1px;"
     "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(90, 8, 8, 235), stop:1 rgba(30, 0, 0, 235));"
     "border: 1px solid #b8862b; border-radius: 8px;";
-
-QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
 }  // namespace
 
-FreeSpins::FreeSpins(Game& game) : g(game) {
+FreeSpins::FreeSpins(Game& game, Play& play)
+    : g(game),
+      p(play),
+      Timerscatters(g.host.createTimer("Timerscatters", 100, [this] { Timerscatters_Timer(); })),
+      Timerfreespins(g.host.createTimer("Timerfreespins", 100, [this] { Timerfreespins_Timer(); })) {
   MurkoScreen& s = *g.screen;
   // The reels sink into the dark while the panel announces the series.
   veil_ = new QWidget(s.panfreespins->parentWidget());
@@ -42,9 +47,11 @@ FreeSpins::FreeSpins(Game& game) : g(game) {
   veil_->hide();
   // The caption of a series stands beside the take-win button, not under it.
   MurkoScreen::placeTwips(s.spinsleft, 1010, 6990, 6990, 540);
-  s.Timerscatters = &g.host.createTimer("Timerscatters", 100, [this] { Timerscatters_Timer(); });
-  s.Timerfreespins = &g.host.createTimer("Timerfreespins", 100, [this] { Timerfreespins_Timer(); });
 }
+
+void FreeSpins::startScatterFlash() { Timerscatters.setEnabled(true); }
+void FreeSpins::stopScatterFlash() { Timerscatters.setEnabled(false); }
+void FreeSpins::stopPanel() { Timerfreespins.setEnabled(false); }
 
 void FreeSpins::Timerscatters_Timer() {
   Machine& m = g.m;
@@ -73,7 +80,7 @@ void FreeSpins::Timerfreespins_Timer() {
     freespinframe = 1;
     s.panfreespins->hide();
     veil_->hide();
-    s.Timerfreespins->setEnabled(false);
+    Timerfreespins.setEnabled(false);
   }
 }
 
@@ -81,9 +88,10 @@ void FreeSpins::showRemaining(int remaining) {
   g.screen->spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") + QString::number(remaining));
 }
 
-void FreeSpins::showSeriesScreen() {
+void FreeSpins::enterSeriesScreen() {
   MurkoScreen& s = *g.screen;
-  for (QAction* a : {s.Mnupaylines, s.mnuplayer, s.mnuabout, s.mnuptble}) a->setEnabled(false);
+  seriesScreen_ = true;
+  g.setMenusEnabled(false);
   s.notes->hide();
   s.autoplayon->hide();
   s.autoplayoff->hide();
@@ -96,6 +104,11 @@ void FreeSpins::showSeriesScreen() {
   s.doublebutton->hide();
   s.spinsleft->setStyleSheet(kSeriesCaptionStyle);
   s.spinsleft->show();
+}
+
+void FreeSpins::leaveSeriesScreen() {
+  seriesScreen_ = false;
+  g.screen->spinsleft->hide();
 }
 
 // The counters were booked with the spin (spinbusiness), so a save during the pause below
@@ -112,15 +125,15 @@ void FreeSpins::award() {
   s.lblwin->setText(money(m.spinwin));
   s.Lblcurrentwin->setText(QString::number(m.spinwin));
   g.sound(g.rng.draw(2) == 1 ? 118 : 120);
-  s.Timerfreespins->setEnabled(true);
+  Timerfreespins.setEnabled(true);
   // Eight second boundaries from now: between 7 and 8 seconds, asleep until each event.
   const std::int64_t start = g.host.now();
   g.host.waitUntil((start / 1000 + kAwardPauseSeconds) * 1000);
-  s.timerwild->setEnabled(true);
+  p.wilds->startBadge();
   m.freespinmode = kTrue;
-  s.tmrautospin->setEnabled(false);
+  p.autoplay->stopAutoSpin();
   g.host.yield();
-  showSeriesScreen();
+  enterSeriesScreen();
   s.spinsleft->setText(QStringLiteral("  Freegames Won = ") + QString::number(awarded));
   g.sound(107, true);
 }
@@ -132,18 +145,19 @@ void FreeSpins::endOfSeriesSpin() {
   s.LABWIN->setText(QString::number(m.freespinwin));
   s.lblwin->setText(money(m.spinwin));
   s.Lblcurrentwin->setText(QString::number(m.spinwin));
-  s.tmrcounttimes->setEnabled(true);
+  p.counter->startTicking();
   s.spinsleft->show();
   // The spin is already counted: what remained before it is freespinstotal - freespinsplayed.
   if (m.freespinsplayed > 1 && !awarded) showRemaining(m.freespinstotal - m.freespinsplayed);
   if (completeSeries(m)) {
     s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
+    g.events.announce(SeriesCompleted{m.freespinwin, m.freespinstotal});
     g.savePlayer();
     if (m.autoplay == 10) {
-      s.tmrcounttimes->setEnabled(true);
-      s.tmrautospin->setEnabled(true);
-      g.counter->takewin_Click();
-      s.Timerwincounter->setEnabled(true);
+      p.counter->startTicking();
+      p.autoplay->startAutoSpin();
+      p.counter->takewin_Click();
+      p.counter->startCounting();
     } else {
       s.LABWIN->setText(QString::number(m.freespinwin));
       s.lblwin->setText(money(m.spinwin));
@@ -155,7 +169,7 @@ void FreeSpins::endOfSeriesSpin() {
     return;
   }
   g.savePlayer();
-  s.Timerwincounter->setEnabled(true);
+  p.counter->startCounting();
 }
 
 void FreeSpins::resumeSeries() {
@@ -163,7 +177,7 @@ void FreeSpins::resumeSeries() {
   MurkoScreen& s = *g.screen;
   if (!seriesOwed(m)) return;
   loadSeries(m, g.host.settings());
-  g.spin->showLineMarkers();
+  p.spin->showLineMarkers();
   s.LABLASTBET->hide();
   s.lbllast->hide();
   s.LABTHISWIN->show();
@@ -171,8 +185,8 @@ void FreeSpins::resumeSeries() {
   s.Lblcurrentwin->setText("");
   s.LABWIN->setText(QString::number(m.freespinwin));
   s.lblwin->setText(money(m.freespinwin));
-  showSeriesScreen();
-  s.tmrautospin->setEnabled(false);
+  enterSeriesScreen();
+  p.autoplay->stopAutoSpin();
   m.autoplay = 0;
   if (m.freespinsplayed < m.freespinstotal) {
     m.freespinmode = kTrue;
@@ -180,8 +194,8 @@ void FreeSpins::resumeSeries() {
     g.sound(107, true);
     // The next free spin starts as after any free spin: two seconds on, from the respin timer.
     m.counttimes = 0;
-    s.tmrcounttimes->setEnabled(true);
-    s.Timerrespin->setEnabled(true);
+    p.counter->startTicking();
+    p.wilds->startRespin();
   } else {
     m.freespinmode = kFalse;
     s.spinsleft->setText(QStringLiteral("Freespins Completed          "));

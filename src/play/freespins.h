@@ -9,10 +9,12 @@ class QWidget;
 namespace murko {
 
 class Game;
+class GameTimer;
+class Play;
 
 class FreeSpins {
  public:
-  explicit FreeSpins(Game& game);
+  FreeSpins(Game& game, Play& play);
   void Timerscatters_Timer();
   void Timerfreespins_Timer();
   // The award block of spinbusiness, for a spin with three or more scatters.
@@ -24,11 +26,25 @@ class FreeSpins {
   void resumeSeries();
   // spinsleft shows the count of free spins remaining.
   void showRemaining(int remaining);
+  // The screen of a series is up: from the award or a resumed series until TAKE WIN.
+  bool seriesScreenShown() const { return seriesScreen_; }
+  // TAKE WIN has put the series on the credit: its caption leaves the screen.
+  void leaveSeriesScreen();
+  void startScatterFlash();
+  void stopScatterFlash();
+  // The award's panel animation stops (a spin outside a series starts).
+  void stopPanel();
 
  private:
   // The screen of a series: meters, hidden controls, menus and keys off.
-  void showSeriesScreen();
+  void enterSeriesScreen();
   Game& g;
+  Play& p;
+  // The Moons in view flash after a spin with two or more.
+  GameTimer& Timerscatters;
+  // The free-spin panel's frames during the award.
+  GameTimer& Timerfreespins;
+  bool seriesScreen_ = false;
   std::int16_t freespinframe = 0;  // the very first run of the panel starts at frame 1
   QWidget* veil_ = nullptr;        // dims the reels under the panel
 };

@@ -7,7 +7,11 @@
 #include "core/series.h"
 #include "core/spin.h"
 #include "game/game.h"
+#include "game/players.h"
 #include "play/freespins.h"
+#include "play/play.h"
+#include "play/wilds.h"
+#include "play/wincounter.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -62,7 +66,7 @@ int winSound(std::int32_t spinwin) {
   return 0;
 }
 
-SpinSequence::SpinSequence(Game& game) : g(game) {
+SpinSequence::SpinSequence(Game& game, Play& play) : g(game), p(play) {
   MurkoScreen& s = *g.screen;
   for (int i = 1; i <= 6; ++i) QObject::connect(s.play[i], &QAbstractButton::clicked, [this, i] { play_Click(i); });
   for (int i = 1; i <= 5; ++i)
@@ -92,11 +96,11 @@ void SpinSequence::play_Click(int Index) {
   MurkoScreen& s = *g.screen;
   // One spin at a time, and none while a win is being gambled: a press by program (autoplay,
   // a respin) must not reset a stake at risk or start a spin inside another.
-  if (spinning_ || !s.pandouble->isHidden()) return;
+  if (spinning_ || g.gamble->gambleOpen()) return;
   // A series loaded with its player but not yet on the screen plays on first; a completed one
   // waits for TAKE WIN, and no press by program may start a spin that would drop its winnings.
   if (seriesOwed(m) && !m.inFreeSpins()) {
-    if (s.spinsleft->isHidden()) g.freespins->resumeSeries();
+    if (!p.freespins->seriesScreenShown()) p.freespins->resumeSeries();
     return;
   }
   if (!m.inFreeSpins()) {
@@ -127,16 +131,16 @@ void SpinSequence::play_Click(int Index) {
   s.COINSIN->setEnabled(false);
   s.setBetButtonsEnabled(false);
   s.notes->setEnabled(false);
-  s.tmrlineflash->setEnabled(false);
-  s.Timerscatters->setEnabled(false);
-  s.Timer4->setEnabled(false);
+  g.lines->stopLineFlash();
+  p.freespins->stopScatterFlash();
+  p.wilds->stopWildAnimation();
   s.doublebutton->setEnabled(false);
   if (!m.inFreeSpins()) {
     s.LABWIN->setText("Good Luck");
     s.lblwin->setText(" ");
     s.lbllast->setText(QString::number(m.stake()));
     g.showCredit();
-    s.Timerwincounter->setEnabled(false);
+    p.counter->stopCounting();
   }
   m.scattercell.fill(0);
   m.linecount.fill(0);
@@ -156,7 +160,7 @@ void SpinSequence::play_Click(int Index) {
   // losing spins never nests one spin inside another.
   if (m.spinwin < 1 && m.autoplay >= 1) {
     g.host.post([this] {
-      if (g.m.autoplay >= 1) g.pressPlayOfBet();
+      if (g.m.autoplay >= 1) p.pressPlayOfBet();
     });
   }
 }
@@ -173,12 +177,12 @@ void SpinSequence::choosereel1() {
     m.loopcounter = 0;
     s.doublebutton->setEnabled(false);
     s.pannomoney->hide();
-    s.tmrlineflash->setEnabled(false);
-    s.Timerscatters->setEnabled(false);
-    s.Timer4->setEnabled(false);
-    s.timerwild->setEnabled(false);
+    g.lines->stopLineFlash();
+    p.freespins->stopScatterFlash();
+    p.wilds->stopWildAnimation();
+    p.wilds->stopBadge();
     clearOutcome(m);
-    s.Timerrespin->setEnabled(false);
+    p.wilds->stopRespin();
     for (m.loopindex = 1; m.loopindex <= 26; ++m.loopindex) s.lin[m.loopindex]->show();
     for (int i = 1; i <= 6; ++i) s.Lineflash[i].visible = false;
     s.refreshLines();
@@ -214,23 +218,29 @@ void SpinSequence::choosereel5() {
 
 void SpinSequence::spinbusiness() {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   // 0 becomes 1; a hand-edited speed with no animation row would never finish the spin.
   m.reelspeed = nearestReelSpeed(m.reelspeed);
   if (!m.inFreeSpins()) {
-    s.Timerfreespins->setEnabled(false);
+    p.freespins->stopPanel();
     m.freespinwin = 0;
     m.freespinmultiplier = 1;
   }
-  evaluate(m);
+  const std::int32_t creditBefore = m.bank;
+  evaluate(m, &lineWins_);
   if (!bookAndRegulate(m, g.rng)) {
     replay_ = true;
     return;
   }
   // A win that joins a series is owed through freespinwin; any other until it is credited.
   const bool intoSeries = m.inFreeSpins() || freeSpinsAwarded(m.scattercount) > 0;
-  bookSeriesSpin(m);
+  const bool wasInSeries = m.inFreeSpins();
+  const int awarded = bookSeriesSpin(m);
   owedwin_ = intoSeries ? 0 : m.spinwin;
+  if (!m.inFreeSpins())
+    g.events.announce(GameStarted{m.playerslot, m.currentplayer, m.betperline, m.linesplayed, creditBefore,
+                                  static_cast<std::int32_t>(creditBefore - m.bank)});
+  announceOutcome();
+  if (awarded > 0) g.events.announce(SeriesAwarded{awarded, m.freespinstotal, wasInSeries});
   if (!m.inFreeSpins()) g.showCredit();
   g.host.yield();
   animateReels();
@@ -240,13 +250,13 @@ void SpinSequence::spinbusiness() {
   }
   m.autopause = 15;
   if (m.spinwin < 1) m.counttimes = 22;
-  if (m.inFreeSpins()) s.timerwild->setEnabled(true);
-  if (m.scattercount > 1) s.Timerscatters->setEnabled(true);
-  s.Timer4->setEnabled(true);
-  s.tmrlineflash->setEnabled(true);
-  if (m.scattercount >= 3) g.freespins->award();
+  if (m.inFreeSpins()) p.wilds->startBadge();
+  if (m.scattercount > 1) p.freespins->startScatterFlash();
+  p.wilds->startWildAnimation();
+  g.lines->startLineFlash();
+  if (m.scattercount >= 3) p.freespins->award();
   if (m.inFreeSpins())
-    g.freespins->endOfSeriesSpin();
+    p.freespins->endOfSeriesSpin();
   else
     endOfSpin();
   winHandedOver();  // by now in the bank or in the series
@@ -255,17 +265,40 @@ void SpinSequence::spinbusiness() {
 void SpinSequence::endOfSpin() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
+  const std::int32_t before = m.bank;
   checkedAdd(m.bank, m.spinwin);
   winHandedOver();
+  if (m.spinwin >= 1)
+    g.events.announce(WinCredited{WinCredited::EndOfSpin, static_cast<std::int32_t>(m.bank - before), m.bank});
   if (m.spinwin >= 1) {
-    s.Timerwincounter->setEnabled(true);
+    p.counter->startCounting();
   } else {
     s.LABWIN->setText("No Win");
     s.lblwin->setText("");
   }
-  if (m.autoplay == 10) s.tmrcounttimes->setEnabled(true);
+  if (m.autoplay == 10) p.counter->startTicking();
   if (m.spinwin >= 1 && m.freespinstotal < 1 && m.autoplay == 0) s.doublebutton->setEnabled(true);
   g.savePlayer();
+}
+
+// The outcome that stands, as the reels show it and the evaluation paid it.
+void SpinSequence::announceOutcome() {
+  const Machine& m = g.m;
+  OutcomeSettled outcome;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    outcome.stops[reel - 1] = m.stop[reel];
+    for (int row = 1; row <= kRows; ++row) outcome.window[cellOf(reel, row) - 1] = windowSymbol(reel, m.stop[reel], row);
+  }
+  outcome.lineWins = lineWins_;
+  outcome.scatters = m.scattercount;
+  outcome.scatterPay = scatterPay(m);
+  outcome.multiplier = m.inFreeSpins() ? m.freespinmultiplier : std::int16_t{1};
+  outcome.spinwin = m.spinwin;
+  if (m.inFreeSpins()) {
+    outcome.freeSpin = m.freespinsplayed;
+    outcome.freeSpinsTotal = m.freespinstotal;
+  }
+  g.events.announce(outcome);
 }
 
 void SpinSequence::moveReel(int reel, std::int32_t twips) { g.screen->reel[reel]->setTopTwips(twips); }

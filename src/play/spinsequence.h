@@ -1,21 +1,23 @@
 #pragma once
-// src/play: the spin sequence and reel animation, the win counter, free spins, wilds and
-// respins, autoplay. A handler room: it reaches the others through the Game context.
 // Bets, lines and the road of one spin: play_Click → choosereel1..5 → spinbusiness,
 // with the reel animation and the reel-stop and win sounds.
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "core/spin.h"
 
 namespace murko {
 
 class Game;
+class Play;
 
 // The win sound for a spin's win; 0 for none.
 int winSound(std::int32_t spinwin);
 
 class SpinSequence {
  public:
-  explicit SpinSequence(Game& game);
+  SpinSequence(Game& game, Play& play);
 
   void payline_Click(int Index);
   void showLineMarkers();
@@ -29,18 +31,21 @@ class SpinSequence {
   // The spin's win from its booking in `total` until it is credited to `bank` or added to a
   // free-spin series; whoever moves it there calls winHandedOver() in the same step.
   std::int32_t owedWin() const { return owedwin_; }
-  void winHandedOver() { owedwin_ = 0; }
   // A spin is running: from its start until its chain has returned to play_Click.
   bool spinRunning() const { return spinning_; }
 
  private:
+  void winHandedOver() { owedwin_ = 0; }
+  void announceOutcome();
   void drawReel(int reel);
   void animateReels();
   void reelStopped(int reel);
   void moveReel(int reel, std::int32_t twips);
   void endOfSpin();
   Game& g;
+  Play& p;
   std::int16_t reelpause = 0;
+  std::vector<LineWin> lineWins_;  // the pays of the evaluation that stands
   bool replay_ = false;  // the payout regulation took the outcome back
   std::int32_t owedwin_ = 0;
   bool spinning_ = false;

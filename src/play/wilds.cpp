@@ -5,7 +5,9 @@
 #include "core/series.h"
 #include "game/game.h"
 #include "play/freespins.h"
+#include "play/play.h"
 #include "play/spinsequence.h"
+#include "play/wincounter.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -22,12 +24,19 @@ std::int32_t lastBadgeOf(std::int16_t multiplier) {
 }
 }  // namespace
 
-Wilds::Wilds(Game& game) : g(game) {
-  MurkoScreen& s = *g.screen;
-  s.Timer4 = &g.host.createTimer("Timer4", 100, [this] { Timer4_Timer(); });
-  s.timerwild = &g.host.createTimer("timerwild", 100, [this] { timerwild_Timer(); });
-  s.Timerrespin = &g.host.createTimer("Timerrespin", 200, [this] { Timerrespin_Timer(); });
-}
+Wilds::Wilds(Game& game, Play& play)
+    : g(game),
+      p(play),
+      Timer4(g.host.createTimer("Timer4", 100, [this] { Timer4_Timer(); })),
+      timerwild(g.host.createTimer("timerwild", 100, [this] { timerwild_Timer(); })),
+      Timerrespin(g.host.createTimer("Timerrespin", 200, [this] { Timerrespin_Timer(); })) {}
+
+void Wilds::startWildAnimation() { Timer4.setEnabled(true); }
+void Wilds::stopWildAnimation() { Timer4.setEnabled(false); }
+void Wilds::startBadge() { timerwild.setEnabled(true); }
+void Wilds::stopBadge() { timerwild.setEnabled(false); }
+void Wilds::startRespin() { Timerrespin.setEnabled(true); }
+void Wilds::stopRespin() { Timerrespin.setEnabled(false); }
 
 void Wilds::Timer4_Timer() {
   Machine& m = g.m;
@@ -74,11 +83,11 @@ void Wilds::Timerrespin_Timer() {
   g.host.yield();
   const int button = g.playButtonOfBet();
   if (m.counttimes > 20) {
-    g.freespins->showRemaining(freeSpinsRemaining(m));
+    p.freespins->showRemaining(freeSpinsRemaining(m));
     s.Lblcurrentwin->setText("");
-    s.tmrcounttimes->setEnabled(false);
+    p.counter->stopTicking();
     m.counttimes = 0;
-    if (button != 0) g.spin->play_Click(button);
+    if (button != 0) p.spin->play_Click(button);
     s.KeyPreview = false;
   }
 }

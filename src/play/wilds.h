@@ -4,16 +4,32 @@
 namespace murko {
 
 class Game;
+class GameTimer;
+class Play;
 
 class Wilds {
  public:
-  explicit Wilds(Game& game);
+  Wilds(Game& game, Play& play);
   void Timer4_Timer();
   void timerwild_Timer();
   void Timerrespin_Timer();
 
+  void startWildAnimation();
+  void stopWildAnimation();
+  void startBadge();
+  void stopBadge();
+  void startRespin();
+  void stopRespin();
+
  private:
   Game& g;
+  Play& p;
+  // The Devil's animation in its cell, after every spin.
+  GameTimer& Timer4;
+  // The multiplier badge over the Devils of a paying free spin.
+  GameTimer& timerwild;
+  // Presses play for the next free spin once the tick count has passed two seconds.
+  GameTimer& Timerrespin;
 };
 
 }  // namespace murko

@@ -1,8 +1,14 @@
 #include "play/wincounter.h"
 
-#include "core/credit.h"
+#include <QAction>
+
 #include "core/series.h"
 #include "game/game.h"
+#include "play/autoplay.h"
+#include "play/freespins.h"
+#include "play/play.h"
+#include "play/wilds.h"
+#include "screen/meterlabel.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -24,8 +30,6 @@ constexpr std::array<CountStepRow, 12> kCountSteps = {{{0, 0},
                                                        {1000, 150},
                                                        {1500, 200},
                                                        {INT32_MAX, 500}}};
-
-QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
 }  // namespace
 
 std::int16_t countStepFor(std::int32_t countedwin) {
@@ -34,12 +38,18 @@ std::int16_t countStepFor(std::int32_t countedwin) {
   return 0;
 }
 
-WinCounter::WinCounter(Game& game) : g(game) {
-  MurkoScreen& s = *g.screen;
-  s.Timerwincounter = &g.host.createTimer("Timerwincounter", 50, [this] { Timerwincounter_Timer(); });
-  s.tmrcounttimes = &g.host.createTimer("tmrcounttimes", 100, [this] { tmrcounttimes_Timer(); });
-  QObject::connect(s.takewin, &QAbstractButton::clicked, [this] { takewin_Click(); });
+WinCounter::WinCounter(Game& game, Play& play)
+    : g(game),
+      p(play),
+      Timerwincounter(g.host.createTimer("Timerwincounter", 50, [this] { Timerwincounter_Timer(); })),
+      tmrcounttimes(g.host.createTimer("tmrcounttimes", 100, [this] { tmrcounttimes_Timer(); })) {
+  QObject::connect(g.screen->takewin, &QAbstractButton::clicked, [this] { takewin_Click(); });
 }
+
+void WinCounter::startCounting() { Timerwincounter.setEnabled(true); }
+void WinCounter::stopCounting() { Timerwincounter.setEnabled(false); }
+void WinCounter::startTicking() { tmrcounttimes.setEnabled(true); }
+void WinCounter::stopTicking() { tmrcounttimes.setEnabled(false); }
 
 void WinCounter::Timerwincounter_Timer() {
   Machine& m = g.m;
@@ -47,13 +57,13 @@ void WinCounter::Timerwincounter_Timer() {
   if (m.inFreeSpins()) {
     s.LABWIN->setText(QString::number(m.freespinwin));
     s.lblwin->setText(money(m.freespinwin));
-    s.Timerwincounter->setEnabled(false);
+    stopCounting();
     s.Lblcurrentwin->setText(QString::number(m.spinwin));
     m.countedwin = 0;
     m.countstep = 0;
     s.takewin->setEnabled(false);
     g.host.yield();
-    s.Timerrespin->setEnabled(true);
+    p.wilds->startRespin();
     return;
   }
   if (m.winroll == 0) m.countedwin = m.spinwin;
@@ -66,7 +76,7 @@ void WinCounter::Timerwincounter_Timer() {
     s.LABWIN->setText(QString::number(m.spinwin));
     s.lblwin->setText(money(m.spinwin));
     g.showCredit();
-    s.Timerwincounter->setEnabled(false);
+    stopCounting();
     m.countedwin = 0;
   }
 }
@@ -81,10 +91,12 @@ void WinCounter::takewin_Click() {
   m.countedwin = 0;
   m.countstep = 0;
   m.counttimes = 0;
-  s.timerwild->setEnabled(false);
+  p.wilds->stopBadge();
+  const std::int32_t before = m.bank;
   takeSeries(m);
+  g.events.announce(WinCredited{WinCredited::TakeWin, static_cast<std::int32_t>(m.bank - before), m.bank});
   g.showCredit();
-  s.spinsleft->hide();
+  p.freespins->leaveSeriesScreen();
   for (int i = 1; i <= 6; ++i) {
     s.play[i]->setEnabled(true);
     s.play[i]->show();
@@ -101,28 +113,26 @@ void WinCounter::takewin_Click() {
   s.COINSIN->show();
   s.doublebutton->show();
   g.savePlayer();
-  QAction* menus[] = {s.Mnupaylines, s.mnuplayer, s.mnuabout, s.mnuptble};
   if (m.autoplay > 0) {
-    for (QAction* a : menus) a->setEnabled(false);
+    g.setMenusEnabled(false);
     s.autoplayoff->show();
     s.autoplayoff->setEnabled(true);
     s.autoplayon->hide();
     return;
   }
-  for (QAction* a : menus) a->setEnabled(true);
+  g.setMenusEnabled(true);
   s.autoplayon->show();
   s.autoplayon->setEnabled(true);
   s.autoplayoff->hide();
   s.COINSIN->show();
   s.COINSIN->setEnabled(true);
   s.notes->setEnabled(true);
-  s.tmrautospin->setEnabled(false);
+  p.autoplay->stopAutoSpin();
   s.doublebutton->show();
   s.doublebutton->setEnabled(true);
   s.takewin->hide();
   s.KeyPreview = true;
-  // 20 credits a line takes the focus to the same button as 10.
-  const int button = m.betperline == 20 ? 5 : g.playButtonOfBet();
+  const int button = g.focusButtonOfBet();
   if (button >= 1) {
     focusplay = static_cast<std::int16_t>(button);
     s.play[focusplay]->setFocus();

@@ -7,19 +7,31 @@
 namespace murko {
 
 class Game;
+class GameTimer;
+class Play;
 
 // The roll-up's next step by the value reached.
 std::int16_t countStepFor(std::int32_t countedwin);
 
 class WinCounter {
  public:
-  explicit WinCounter(Game& game);
+  WinCounter(Game& game, Play& play);
   void Timerwincounter_Timer();
   void tmrcounttimes_Timer();
   void takewin_Click();
 
+  void startCounting();
+  void stopCounting();
+  void startTicking();
+  void stopTicking();
+
  private:
   Game& g;
+  Play& p;
+  // Rolls the WIN meter up to the spin's win.
+  GameTimer& Timerwincounter;
+  // Counts tenths of a second in `counttimes`, the pace of respins and autoplay.
+  GameTimer& tmrcounttimes;
   std::int16_t focusplay = 1;
 };
 

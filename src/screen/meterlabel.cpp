@@ -2,7 +2,11 @@
 
 #include <QPainter>
 
+#include "core/credit.h"
+
 namespace murko {
+
+QString money(std::int64_t credits) { return QString::fromStdString(moneyText(credits)); }
 
 QFont MeterLabel::fittedFont() const {
   QFont f = font();

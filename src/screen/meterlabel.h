@@ -4,7 +4,12 @@
 // inside its window.
 #include <QLabel>
 
+#include <cstdint>
+
 namespace murko {
+
+// A meter's money figure: "$ " and the credits in dollars.
+QString money(std::int64_t credits);
 
 class MeterLabel : public QLabel {
   Q_OBJECT

@@ -21,8 +21,6 @@ class Pictures;
 class PictureBox;
 }  // namespace art
 
-class GameTimer;
-
 class MurkoScreen : public QMainWindow {
   Q_OBJECT
  public:
@@ -93,16 +91,8 @@ class MurkoScreen : public QMainWindow {
   QAction* Mnupaylines = nullptr;
   QAction* mnuexit = nullptr;
 
-  // the nine timers, created by the game on its host
-  GameTimer* tmrlineflash = nullptr;
-  GameTimer* Timerscatters = nullptr;
-  GameTimer* Timer4 = nullptr;
-  GameTimer* timerwild = nullptr;
-  GameTimer* Timerfreespins = nullptr;
-  GameTimer* Timerwincounter = nullptr;
-  GameTimer* tmrcounttimes = nullptr;
-  GameTimer* Timerrespin = nullptr;
-  GameTimer* tmrautospin = nullptr;
+  // The menu commands that lead away from the game (exit stays).
+  std::array<QAction*, 4> leavingMenus() const { return {Mnupaylines, mnuplayer, mnuabout, mnuptble}; }
 
   // The form's key preview: while on, the game's key handler sees every key first.
   bool KeyPreview = true;

@@ -1,6 +1,5 @@
 #include "shell/creditinput.h"
 
-#include "gamble/gamble.h"
 #include "game/game.h"
 #include "screen/murkoscreen.h"
 
@@ -28,6 +27,7 @@ void CreditInput::COINSIN_Click() {
   g.screen->pannomoney->hide();
   m.bank += kCoinCredits;
   m.amountinvested += kCoinCredits;
+  g.events.announce(CreditBought{kCoinCredits, m.bank});
   g.showCredit();
   g.screen->KeyPreview = true;
   g.savePlayer();
@@ -43,6 +43,7 @@ void CreditInput::notes_Click() {
     m.bank += kNoteCredits;
     g.screen->pannomoney->hide();
     m.amountinvested += kNoteCredits;
+    g.events.announce(CreditBought{kNoteCredits, m.bank});
     g.showCredit();
     g.screen->KeyPreview = true;
     g.savePlayer();
@@ -50,7 +51,7 @@ void CreditInput::notes_Click() {
     g.host.messageBox(
         QStringLiteral(
             "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"),
-        QStringLiteral("Slot_Murko"), MessageIcon::Information);
+        Game::messageTitle(), MessageIcon::Information);
   }
 }
 
@@ -58,7 +59,7 @@ void CreditInput::Form_KeyPress(int& KeyAscii) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   // The open gamble owns the screen: no key spins while its stake is out of the bank.
-  if (m.inFreeSpins() || g.gamble->panelShown()) return;
+  if (m.inFreeSpins() || g.gamble->gambleOpen()) return;
   if (m.stake() > m.bank) {
     g.host.playSound(119, false);
     s.pannomoney->show();
@@ -70,7 +71,7 @@ void CreditInput::Form_KeyPress(int& KeyAscii) {
   if (KeyAscii == ' ') {
     // With a bet no button carries, nothing is pressed and the next key is dropped once.
     if (g.playButtonOfBet() != 0) {
-      g.pressPlayOfBet();
+      g.play->pressPlayOfBet();
       m.keypresscount = 0;
     }
   } else {

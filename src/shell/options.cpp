@@ -7,14 +7,12 @@
 #include "core/corrections.h"
 #include "game/game.h"
 #include "game/players.h"
-#include "play/spinsequence.h"
 #include "screen/frmmurkooptions.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
 
 namespace {
-const QString kTitle = QStringLiteral("Slot_Murko");
 const QString kMainCaption = QStringLiteral("Current Player       ");
 
 // Each statistic's texts: with games played (on opening, after a slot change), and bare
@@ -63,7 +61,7 @@ void Options::mnuplayer_Click() {
   MurkoScreen& s = *g.screen;
   // Not in the middle of a spin either: a slot chosen then would book the spin, or credit its
   // win, to another player than the one who staked it.
-  if (g.m.inFreeSpins() || s.pandouble->isVisible() || dialog_ || g.spin->spinRunning()) return;
+  if (g.m.inFreeSpins() || g.gamble->gambleOpen() || dialog_ || g.play->spinRunning()) return;
   g.sound(122);
   s.doublebutton->setEnabled(false);
   s.setEnabled(false);  // the main window set aside while the dialog is open
@@ -178,7 +176,7 @@ void Options::selectWinCounterAndSpeed() {
 void Options::forgetPendingWin() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  for (GameTimer* t : {s.Timerwincounter, s.tmrlineflash, s.Timerscatters, s.Timer4}) t->setEnabled(false);
+  g.stopWinDisplay();
   m.spinwin = m.countedwin = 0;
   m.countstep = 0;
   m.winline.fill(0);
@@ -199,6 +197,7 @@ void Options::machine_Click(int Index) {
   FrmMurkoOptions& d = *dialog_;
   if (m.playerslot != std::to_string(Index)) forgetPendingWin();
   selectSlot(m, g.host.settings(), Index);
+  g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
   d.player1->setFocus();
   g.host.yield();
   if (!dialog_) return;  // closed meanwhile
@@ -218,7 +217,7 @@ void Options::player1_KeyPress(int& KeyAscii) {
   FrmMurkoOptions& d = *dialog_;
   const QString typed = d.player1->text();
   if (typed.isEmpty() || typed.size() >= 13) {
-    g.host.messageBox(typed.isEmpty() ? QStringLiteral("Nothing Entered") : QStringLiteral("Name Too Long"), kTitle,
+    g.host.messageBox(typed.isEmpty() ? QStringLiteral("Nothing Entered") : QStringLiteral("Name Too Long"), Game::messageTitle(),
                       MessageIcon::Information);
     if (!dialog_) return;
     d.player1->clear();
@@ -238,7 +237,7 @@ void Options::player1_KeyPress(int& KeyAscii) {
 void Options::Btndeletedetails_Click() {
   if (!dialog_) return;
   const MessageAnswer answer =
-      g.host.messageBox(QStringLiteral("Are you sure you want to Delete Current Player's Details ?"), kTitle,
+      g.host.messageBox(QStringLiteral("Are you sure you want to Delete Current Player's Details ?"), Game::messageTitle(),
                         MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::No);
   if (!dialog_) return;
   if (answer == MessageAnswer::Yes) {
@@ -246,6 +245,7 @@ void Options::Btndeletedetails_Click() {
     FrmMurkoOptions& d = *dialog_;
     forgetPendingWin();
     deletePlayerDetails(m, g.host.settings());
+    g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
     d.lblcurrentplayer->setText(QStringLiteral("Current Player   ") + playerInCapitals());
     d.lblgames->setText(QString::fromLatin1(kGames.playedOpening) + "0");
     d.lblwager->setText(QString::fromLatin1(kWager.playedOpening) + "0");
@@ -332,7 +332,7 @@ void Options::cmdlargescreen_Click() {
   if (!dialog_) return;
   const QSize screen = g.host.screenSize();
   if (screen == QSize(800, 600)) {
-    g.host.messageBox(QStringLiteral("Already 800 X 600 resolution !!\r"), kTitle, MessageIcon::Information);
+    g.host.messageBox(QStringLiteral("Already 800 X 600 resolution !!\r"), Game::messageTitle(), MessageIcon::Information);
   } else {
     g.host.changeScreenSize(800, 600);
     g.screen->move(0, 0);

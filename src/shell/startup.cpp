@@ -5,11 +5,8 @@
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/corrections.h"
-#include "gamble/gamble.h"
 #include "game/game.h"
 #include "game/players.h"
-#include "play/freespins.h"
-#include "play/spinsequence.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -65,20 +62,21 @@ bool Shell::Form_Load() {
   m.playerslot = "1";
   loadPlayer(m, g.host.settings());
   g.playerLoaded = true;
+  g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
   s.setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(m.currentplayer));
   g.showCredit();
   g.host.restoreOverrideCursor();
   applyStartupCorrections(m);
   m.linesplayed = 25;
   m.betperline = 1;
-  g.spin->showLineMarkers();
+  g.play->showLineMarkers();
   for (int i = 1; i <= 25; ++i) s.lin[i]->setEnabled(false);
   g.sound(111);
   s.move(screenLeft, s.y());
   s.play[1]->setFocus();
   s.loadPanelPictures();
   if (shutDown_) return false;
-  g.freespins->resumeSeries();  // a series the last run left owed plays on
+  g.play->resumeSeries();  // a series the last run left owed plays on
   return !shutDown_;
 }
 
@@ -87,7 +85,6 @@ bool Shell::Form_Load() {
 void Shell::shutdownSequence() {
   if (shutDown_) return;
   shutDown_ = true;
-  MurkoScreen& s = *g.screen;
   if (g.playerLoaded) {
     g.sound(122);
     g.gamble->collectBeforeShutdown();
@@ -95,9 +92,10 @@ void Shell::shutdownSequence() {
     g.playerLoaded = false;  // a spin this request interrupted ends without another save
   }
   g.host.restoreScreenSize();
-  for (GameTimer* t :
-       {s.tmrlineflash, s.Timerscatters, s.Timer4, s.timerwild, s.tmrautospin, s.Timerfreespins, s.Timerwincounter})
-    t->setEnabled(false);
+  // Every timer stops: nothing may animate, count, roll up or press play again while the
+  // game ends, whatever the request interrupted.
+  g.lines->stopLineFlash();
+  g.play->stopAllTimers();
   g.host.yield();
   g.host.quit();
 }

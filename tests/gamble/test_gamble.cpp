@@ -523,7 +523,7 @@ void TestGamble::booksHoldThroughRandomPlay() {
                                                                 .arg(f.m.freespinsplayed)
                                                                 .arg(f.m.freespinstotal)
                                                                 .arg(f.m.freespinmode)
-                                                                .arg(f.game->owedToPlayer())));
+                                                                .arg(f.game->game.owedToPlayer())));
       QVERIFY2(std::int64_t{f.m.total} - f.m.wager == net, qPrintable(where));
       QVERIFY2(held(f.m) - f.m.amountinvested == net, qPrintable(where));
       // A series still owed is stored beside the bank, under its own key.

@@ -4,7 +4,12 @@
 core    includes only core and the standard library;
 art, host and screen never include game/ or a handler room (play, gamble, lines, shell);
 host    includes no other room of ours (it stands on Qt alone);
+game    (the Game context) includes the rooms below it, never a handler room;
+a handler room includes only itself, game/ and the rooms below, never another handler room
+        (they meet through the doors on the Game context; app/ puts them together);
 handler rooms never reach QApplication or QScreen directly (they go through the host).
+The build keeps the same layers by linking (each room's headers are reachable only by linking
+its library); this check says which line broke them in plain words.
 """
 import pathlib
 import re
@@ -13,11 +18,14 @@ import sys
 HANDLER_ROOMS = {"play", "gamble", "lines", "shell"}
 ROOMS = {"core", "art", "host", "screen", "game", "app"} | HANDLER_ROOMS
 # What each lower room may include of ours.
+BELOW_THE_ROOMS = {"game", "screen", "art", "host", "core"}
 ALLOWED = {
     "core": {"core"},
     "art": {"art", "core"},
     "host": {"host"},
     "screen": {"screen", "art", "core"},
+    "game": BELOW_THE_ROOMS,
+    **{room: BELOW_THE_ROOMS | {room} for room in HANDLER_ROOMS},
 }
 QT_FORBIDDEN_IN_HANDLERS = re.compile(r"^(QApplication|QGuiApplication|QScreen|QtWidgets/QApplication|QtGui/QScreen)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -55,9 +55,9 @@ void TestPaylineViewer::enteringTurnsTheScreenIntoTheViewer() {
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
   MurkoScreen& s = f.screen();
-  s.tmrlineflash->setEnabled(true);
+  f.host.timer("tmrlineflash")->setEnabled(true);
   f.game->viewer->Mnupaylines_Click();
-  QVERIFY(!s.tmrlineflash->isEnabled());
+  QVERIFY(!f.host.timer("tmrlineflash")->isEnabled());
   QVERIFY(!s.KeyPreview);
   for (int r = 1; r <= 5; ++r) QVERIFY(s.reel[r]->isHidden() && s.Picture[r]->isHidden());
   for (int i = 1; i <= 26; ++i) QVERIFY(s.lin[i]->isEnabled() && !s.lin[i]->isHidden());
@@ -133,13 +133,13 @@ void TestPaylineViewer::leaving() {
   QVERIFY(f.game->shell->Form_Load());
   MurkoScreen& s = f.screen();
   f.m.autoplay = static_cast<std::int16_t>(autoplay);
-  if (autoplay) s.tmrautospin->setEnabled(true);
+  if (autoplay) f.host.timer("tmrautospin")->setEnabled(true);
   f.game->viewer->Mnupaylines_Click();
-  QVERIFY(!s.tmrautospin->isEnabled());  // paused while the viewer is open
+  QVERIFY(!f.host.timer("tmrautospin")->isEnabled());  // paused while the viewer is open
   hover(f, 5);
   s.Btnreturn2game->click();
-  QCOMPARE(s.tmrautospin->isEnabled(), autoplay != 0);
-  QVERIFY(s.tmrlineflash->isEnabled());
+  QCOMPARE(f.host.timer("tmrautospin")->isEnabled(), autoplay != 0);
+  QVERIFY(f.host.timer("tmrlineflash")->isEnabled());
   QCOMPARE(visibleSegments(f), 0);
   QVERIFY(s.KeyPreview);
   for (int r = 1; r <= 5; ++r) QVERIFY(!s.reel[r]->isHidden() && !s.Picture[r]->isHidden());

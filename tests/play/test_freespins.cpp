@@ -263,8 +263,8 @@ void TestFreeSpins::panelAnimation() {
   };
   auto runOnce = [&] {
     Run run;
-    f.screen().Timerfreespins->setEnabled(true);
-    while (f.screen().Timerfreespins->isEnabled()) {
+    f.host.timer("Timerfreespins")->setEnabled(true);
+    while (f.host.timer("Timerfreespins")->isEnabled()) {
       const auto sleeps = f.host.sleeps.size();
       fs.Timerfreespins_Timer();
       if (f.host.sleeps.size() > sleeps && f.host.sleeps.back() == 3000) run.stoppedBefore = panel->overlayNumber();
@@ -311,7 +311,7 @@ void TestFreeSpins::timer4OutsideASeriesLeavesVisibility() {
   f.pressPlay(1);
   art::PictureBox* cell = f.screen().flasher[9];
   cell->hide();
-  f.screen().tmrlineflash->setEnabled(false);
+  f.host.timer("tmrlineflash")->setEnabled(false);
   QList<int> frames;
   for (int tick = 0; tick < 18; ++tick) {
     f.game->wilds->Timer4_Timer();

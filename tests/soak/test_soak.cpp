@@ -46,7 +46,15 @@ struct SoakGame {
     f.game.reset();
     f.host.forgetTimers();
     f.m = Machine{};
-    f.game = std::make_unique<Game>(f.m, f.host, f.rng, testArtwork());
+    f.game = std::make_unique<House>(f.m, f.host, f.rng, testArtwork());
+    // The credit as the game announces it: from each player's books as loaded, every movement.
+    listening = f.game->game.events.subscribe([this](const GameEvent& e) {
+      if (const auto* changed = std::get_if<PlayerChanged>(&e))
+        announcedCredit = changed->credit;
+      else
+        announcedCredit += creditMovement(e);
+    });
+    announcedCredit = f.m.bank;
     f.game->screen->loadPanelPictures();
     f.game->shell->Form_Load();
   }
@@ -60,6 +68,8 @@ struct SoakGame {
 
   seam::FeatureHeavyRandom outcomes;
   GameFixture f;
+  GameEvents::Subscription listening;
+  std::int64_t announcedCredit = 0;
 };
 
 // Everything a player could press now: buttons of every visible window, enabled menu commands.
@@ -91,10 +101,10 @@ bool playerCanAct(MurkoScreen& screen) {
 }
 
 // bank + what the game owes the player = amountinvested + total - wager; the difference.
-std::int64_t ledgerGap(const Game& game) {
-  const Machine& m = game.m;
+std::int64_t ledgerGap(const House& house) {
+  const Machine& m = house.m;
   // A spin's win on its way to the credit, an open gamble's stake, a series' winnings.
-  const std::int64_t owed = game.owedToPlayer() + m.freespinwin;
+  const std::int64_t owed = house.game.owedToPlayer() + m.freespinwin;
   return std::int64_t(m.bank) + owed - (std::int64_t(m.amountinvested) + m.total - m.wager);
 }
 
@@ -197,6 +207,8 @@ void TestSoak::randomEvents() {
     const QString where = QString("event %1 (%2), seed %3").arg(event).arg(what).arg(seed);
     QVERIFY2(ledgerGap(*f.game) == 0,
              qPrintable(QString("books off by %1 after %2").arg(ledgerGap(*f.game)).arg(where)));
+    QVERIFY2(soak.announcedCredit == f.m.bank,
+             qPrintable(QString("credit announced %1, bank %2 after %3").arg(soak.announcedCredit).arg(f.m.bank).arg(where)));
     const QString section = playerSection(f.m.playerslot);
     if (!f.store.read(kPlayerApp, section, "bank").isEmpty())
       QVERIFY2(storedLedgerGap(f.store, section) == 0, qPrintable("stored books off after " + where));

@@ -16,9 +16,9 @@ const art::Pictures& testArtwork() {
 }
 
 GameFixture::GameFixture(RandomSource* outcomes) : rng(outcomes ? outcomes : &fallback) {
-  game = std::make_unique<Game>(m, host, rng, testArtwork());
+  game = std::make_unique<House>(m, host, rng, testArtwork());
   game->screen->loadPanelPictures();
-  game->playerLoaded = true;  // the test makes its player; Form_Load starts over from the store
+  game->game.playerLoaded = true;  // the test makes its player; Form_Load starts over from the store
   m.machinepay = 5;
   m.reelspeed = 1;
 }

@@ -6,7 +6,7 @@
 #include "art/pictures.h"
 #include "core/machine.h"
 #include "core/random.h"
-#include "game/game.h"
+#include "app/house.h"
 #include "host/settings/store.h"
 #include "screen/murkoscreen.h"
 #include "testhost.h"
@@ -34,7 +34,7 @@ struct GameFixture {
   GameRandom fallback = GameRandom::withSeed(7);
   ScriptedRandom rng;
   Machine m;
-  std::unique_ptr<Game> game;
+  std::unique_ptr<House> game;
   MurkoScreen& screen() { return *game->screen; }
 };
 

@@ -91,8 +91,8 @@ void TestSoundSpin::knocksSoundAsTheReelsStop() {
   GameRandom fallback = GameRandom::withSeed(3);
   ScriptedRandom rng(&fallback);
   Machine m;
-  Game game(m, host, rng, testArtwork());
-  host.real.setWindow(game.screen.get());
+  House game(m, host, rng, testArtwork());
+  host.real.setWindow(game.screen);
   game.screen->show();
   host.loadSounds();
   m.soundonoff = kTrue;

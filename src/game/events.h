@@ -1,0 +1,118 @@
+#pragma once
+// What happens in the game, announced as it happens. Rooms that must react to another room's
+// moment and features that only watch the game (statistics, history, the soak's books) listen
+// here. A plain observer list rather than Qt signals: the events are typed structs delivered
+// at once and in subscription order on the one UI thread, listeners need no QObject and no
+// registered meta types, and a listener that goes away takes its subscription with it.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/gamble.h"
+#include "core/spin.h"
+#include "core/symbols.h"
+#include "core/tables.h"
+
+namespace murko {
+
+// A paid spin has been staked: the credit it was staked from and what it cost.
+struct GameStarted {
+  std::string playerslot;
+  std::string player;
+  std::int16_t betperline = 0;
+  std::int16_t linesplayed = 0;
+  std::int32_t creditBefore = 0;
+  std::int32_t stake = 0;
+};
+
+// The result of a spin once it stands: enough to draw the reels and every win again.
+struct OutcomeSettled {
+  std::array<std::int16_t, kReels> stops{};
+  std::array<Symbol, kCells> window{};  // by cell 1..15, at index cell - 1
+  std::vector<LineWin> lineWins;
+  int scatters = 0;                   // Moons and Devils in view
+  std::int32_t scatterPay = 0;
+  std::int16_t multiplier = 1;        // a free spin's drawn multiplier, 1 outside a series
+  std::int32_t spinwin = 0;           // the spin's whole win, multiplier applied
+  int freeSpin = 0;                   // n of a series' N, 0 for a paid spin
+  int freeSpinsTotal = 0;
+};
+
+// Three or more scatters: spins added to the series (the triggering spin counts as one).
+struct SeriesAwarded {
+  int awarded = 0;
+  int total = 0;
+  bool retrigger = false;
+};
+
+// The last spin of a series has been played; its total waits for TAKE WIN.
+struct SeriesCompleted {
+  std::int32_t win = 0;
+  int spins = 0;
+};
+
+// A win goes into the gamble: its stake leaves the credit.
+struct GambleEntered {
+  std::int32_t stake = 0;
+  std::int32_t creditAfter = 0;
+};
+
+// One card: the stake it was played for, the choice, the card drawn and what stands after it.
+struct GambleBet {
+  std::int32_t stake = 0;
+  CardBet choice{};
+  int card = 0;
+  bool won = false;
+  std::int32_t stakeAfter = 0;  // 0 after a loss
+};
+
+// Credit the game hands over: a spin's win at its end, a series' total, a gamble collected.
+struct WinCredited {
+  enum Kind { EndOfSpin, TakeWin, Collect };
+  Kind kind = EndOfSpin;
+  std::int32_t amount = 0;
+  std::int32_t creditAfter = 0;
+};
+
+// Credit bought with COIN or NOTE.
+struct CreditBought {
+  std::int32_t amount = 0;
+  std::int32_t creditAfter = 0;
+};
+
+// Another player's books are on the machine: loaded at start-up, chosen or deleted in Options.
+struct PlayerChanged {
+  std::string playerslot;
+  std::string player;
+  std::int32_t credit = 0;
+};
+
+using GameEvent = std::variant<GameStarted, OutcomeSettled, SeriesAwarded, SeriesCompleted, GambleEntered, GambleBet,
+                               WinCredited, CreditBought, PlayerChanged>;
+
+// How far an event moves the credit: the sum of these between two moments is the bank's movement.
+std::int64_t creditMovement(const GameEvent& event);
+
+class GameEvents {
+ public:
+  using Listener = std::function<void(const GameEvent&)>;
+  // Keep the subscription while listening; dropping it ends the subscription.
+  using Subscription = std::shared_ptr<void>;
+
+  [[nodiscard]] Subscription subscribe(Listener listener);
+  void announce(const GameEvent& event);
+
+ private:
+  struct Entry {
+    std::weak_ptr<void> alive;
+    Listener listener;
+  };
+  std::vector<Entry> listeners_;
+  int depth_ = 0;
+};
+
+}  // namespace murko

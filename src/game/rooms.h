@@ -1,0 +1,55 @@
+#pragma once
+// What one room may ask of another. Each question is answered, and each command carried out,
+// by the room that owns the state behind it; the composition root connects the rooms. No room
+// toggles another room's timers or reads a widget's visibility to learn the game's state.
+namespace murko {
+
+// play/: the spin, the win counter, free spins, wilds and respins, autoplay.
+class PlayRoom {
+ public:
+  // From a spin's first press until its chain has returned.
+  virtual bool spinRunning() const = 0;
+  // A spin's win from its booking in `total` until it is credited or joins a series.
+  virtual std::int32_t owedWin() const = 0;
+  // The win counter, the scatter flash and the wild's animation stop where they are.
+  virtual void stopWinAnimation() = 0;
+  // Presses the play button of the bet in force, as autoplay, the space bar and respins do.
+  virtual void pressPlayOfBet() = 0;
+  // The line markers light for the lines played.
+  virtual void showLineMarkers() = 0;
+  // A series owed to the player (running or complete, not yet taken) comes back on screen and plays on.
+  virtual void resumeSeries() = 0;
+  // Autoplay's next press waits while another screen covers the game, and comes back after it.
+  virtual void holdAutoplay() = 0;
+  virtual void releaseAutoplay() = 0;
+  // Every timer of the room stops, for the shutdown.
+  virtual void stopAllTimers() = 0;
+
+ protected:
+  ~PlayRoom() = default;
+};
+
+// gamble/: the card gamble.
+class GambleRoom {
+ public:
+  // The gamble's panel is on screen (a lost bet's pause included).
+  virtual bool gambleOpen() const = 0;
+  // The shutdown takes an open stake home quietly, as COLLECT would.
+  virtual void collectBeforeShutdown() = 0;
+
+ protected:
+  ~GambleRoom() = default;
+};
+
+// lines/: the flashing of winning lines and the payline viewer.
+class LinesRoom {
+ public:
+  virtual void startLineFlash() = 0;
+  virtual void stopLineFlash() = 0;
+  virtual bool viewerOpen() const = 0;
+
+ protected:
+  ~LinesRoom() = default;
+};
+
+}  // namespace murko

@@ -1,0 +1,26 @@
+#pragma once
+// The lines room as the other rooms see it: the win-line flash and the payline viewer.
+#include <memory>
+
+#include "game/rooms.h"
+#include "lines/paylineviewer.h"
+#include "lines/winlines.h"
+
+namespace murko {
+
+class Game;
+
+class Lines final : public LinesRoom {
+ public:
+  explicit Lines(Game& game);
+  ~Lines();
+
+  void startLineFlash() override { winlines->startFlash(); }
+  void stopLineFlash() override { winlines->stopFlash(); }
+  bool viewerOpen() const override { return viewer->isOpen(); }
+
+  const std::unique_ptr<WinLines> winlines;
+  const std::unique_ptr<PaylineViewer> viewer;
+};
+
+}  // namespace murko

@@ -1,0 +1,237 @@
+// The game's announcements on the test host: for a forced spin, a series with a retrigger and a
+// gamble won then lost, what a listener hears is, in order, what was played, enough to draw
+// every spin again, and the credit it announces moves exactly as the bank does.
+#include <QtTest>
+
+#include <functional>
+
+#include "core/series.h"
+#include "core/tables.h"
+#include "gamble/gamble.h"
+#include "gamefixture.h"
+#include "play/spinsequence.h"
+
+using namespace murko;
+
+namespace {
+constexpr int kWildOnReel3[5] = {2, 3, 9, 1, 1};    // 37 at 25 lines, the Devil in cell 9
+constexpr int kThreeScatters[5] = {1, 1, 12, 1, 1};  // awards 10
+constexpr int kFourScatters[5] = {1, 1, 12, 5, 1};   // awards 20
+constexpr int kLosing[5] = {2, 6, 1, 1, 1};
+
+// Everything announced, with the bank seen at each announcement.
+struct Recording {
+  explicit Recording(GameFixture& f) : fixture(f), startBank(f.m.bank) {
+    subscription = f.game->game.events.subscribe([this](const GameEvent& e) {
+      events.push_back(e);
+      banks.push_back(fixture.m.bank);
+    });
+  }
+  template <typename T>
+  std::vector<T> all() const {
+    std::vector<T> found;
+    for (const GameEvent& e : events)
+      if (const T* t = std::get_if<T>(&e)) found.push_back(*t);
+    return found;
+  }
+  QStringList kinds() const {
+    static const char* const names[] = {"GameStarted", "OutcomeSettled", "SeriesAwarded", "SeriesCompleted",
+                                        "GambleEntered", "GambleBet", "WinCredited", "CreditBought", "PlayerChanged"};
+    QStringList list;
+    for (const GameEvent& e : events) list << names[e.index()];
+    return list;
+  }
+  GameFixture& fixture;
+  std::int32_t startBank;
+  std::vector<GameEvent> events;
+  std::vector<std::int32_t> banks;
+  GameEvents::Subscription subscription;
+};
+
+// The credit announced up to each event equals the bank's movement at that moment.
+void verifyCreditFollowsTheBank(const Recording& r) {
+  std::int64_t credit = r.startBank;
+  for (std::size_t i = 0; i < r.events.size(); ++i) {
+    credit += creditMovement(r.events[i]);
+    QCOMPARE(credit, std::int64_t{r.banks[i]});
+  }
+}
+
+// An outcome drawn again from its announcement alone: each paying line's run stands on the
+// window, and the pays add up to the spin's win.
+void verifyOutcomeRedraws(const OutcomeSettled& o) {
+  for (int reel = 1; reel <= kReels; ++reel)
+    for (int row = 1; row <= kRows; ++row)
+      QCOMPARE(o.window[cellOf(reel, row) - 1], windowSymbol(reel, o.stops[reel - 1], row));
+  std::int64_t pays = o.scatterPay;
+  for (const LineWin& w : o.lineWins) {
+    QVERIFY(w.line >= 1 && w.line <= kLines && w.run >= 2 && w.run <= kReels && w.pay > 0);
+    for (int reel = 1; reel <= w.run; ++reel) {
+      const Symbol shown = o.window[cellOf(reel, kPaylines[w.line - 1][reel - 1]) - 1];
+      QVERIFY2(shown == w.symbol || shown == Symbol::Devil, qPrintable(QString("line %1 reel %2").arg(w.line).arg(reel)));
+    }
+    pays += w.pay;
+  }
+  QCOMPARE(pays * o.multiplier, std::int64_t{o.spinwin});
+}
+
+void queue(GameFixture& f, const int (&s)[5]) { f.queueSpin(s[0], s[1], s[2], s[3], s[4]); }
+void queueFree(GameFixture& f, const int (&s)[5]) {
+  f.rng.pushStops(s[0], s[1], s[2], s[3], s[4]);
+  f.rng.push(25);  // multiplier 2 where a Devil stands
+  f.rng.push(1);
+}
+bool runUntil(GameFixture& f, const std::function<bool()>& done, int ms = 300'000) {
+  for (int t = 0; t < ms && !done(); t += 10) f.host.advance(10);
+  return done();
+}
+}  // namespace
+
+class TestEvents : public QObject {
+  Q_OBJECT
+ private slots:
+  void aForcedSpin();
+  void aSeriesWithARetrigger();
+  void aGambleWonThenLost();
+  void listenersComeAndGo();
+};
+
+void TestEvents::aForcedSpin() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  f.m.playerslot = "2";
+  f.m.currentplayer = "ghoul";
+  Recording r(f);
+  queue(f, kWildOnReel3);
+  f.pressPlay(1, 5000);
+  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited"}));
+  const GameStarted started = r.all<GameStarted>().front();
+  QCOMPARE(started.playerslot, std::string("2"));
+  QCOMPARE(started.player, std::string("ghoul"));
+  QCOMPARE(int(started.betperline), 1);
+  QCOMPARE(int(started.linesplayed), 25);
+  QCOMPARE(started.creditBefore, 1000);
+  QCOMPARE(started.stake, 25);
+  const OutcomeSettled outcome = r.all<OutcomeSettled>().front();
+  QCOMPARE(outcome.stops, (std::array<std::int16_t, 5>{2, 3, 9, 1, 1}));
+  QCOMPARE(outcome.spinwin, 37);
+  QCOMPARE(outcome.window[8], Symbol::Devil);
+  QCOMPARE(outcome.freeSpin, 0);
+  QVERIFY(!outcome.lineWins.empty());
+  verifyOutcomeRedraws(outcome);
+  const WinCredited credited = r.all<WinCredited>().front();
+  QCOMPARE(credited.kind, WinCredited::EndOfSpin);
+  QCOMPARE(credited.amount, 37);
+  QCOMPARE(credited.creditAfter, 1012);
+  verifyCreditFollowsTheBank(r);
+  QCOMPARE(f.m.bank, 1012);
+}
+
+void TestEvents::aSeriesWithARetrigger() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  Recording r(f);
+  queue(f, kThreeScatters);
+  f.rng.push(1);  // the award sound
+  queueFree(f, kFourScatters);
+  f.rng.push(1);  // the retrigger's award sound
+  for (int i = 0; i < 30; ++i) queueFree(f, kLosing);
+  f.pressPlay(1);
+  QVERIFY(runUntil(f, [&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
+  f.screen().takewin->click();
+
+  const auto outcomes = r.all<OutcomeSettled>();
+  QCOMPARE(int(outcomes.size()), 32);
+  QCOMPARE(outcomes.front().freeSpin, 0);
+  std::int64_t won = 0;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    verifyOutcomeRedraws(outcomes[i]);
+    if (i > 0) QCOMPARE(outcomes[i].freeSpin, int(i) + 1);  // the trigger is the series' first spin
+    won += outcomes[i].spinwin;
+  }
+  QCOMPARE(outcomes.back().freeSpinsTotal, 32);
+  const auto awards = r.all<SeriesAwarded>();
+  QCOMPARE(int(awards.size()), 2);
+  QCOMPARE(awards[0].awarded, 10);
+  QCOMPARE(awards[0].total, 11);
+  QVERIFY(!awards[0].retrigger);
+  QCOMPARE(awards[1].awarded, 20);
+  QCOMPARE(awards[1].total, 32);
+  QVERIFY(awards[1].retrigger);
+  const auto completed = r.all<SeriesCompleted>();
+  QCOMPARE(int(completed.size()), 1);
+  QCOMPARE(std::int64_t{completed[0].win}, won);
+  QCOMPARE(completed[0].spins, 32);
+  QCOMPARE(r.all<GameStarted>().size(), std::size_t{1});  // one paid spin: the free ones stake nothing
+  const auto credited = r.all<WinCredited>();
+  QCOMPARE(int(credited.size()), 1);
+  QCOMPARE(credited[0].kind, WinCredited::TakeWin);
+  QCOMPARE(std::int64_t{credited[0].amount}, won);
+  QCOMPARE(r.kinds().back(), QString("WinCredited"));
+  verifyCreditFollowsTheBank(r);
+  QCOMPARE(std::int64_t{f.m.bank}, 1000 - 25 + won);
+}
+
+void TestEvents::aGambleWonThenLost() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  Recording r(f);
+  queue(f, kWildOnReel3);
+  f.pressPlay(1, 5000);
+  Gamble& gamble = *f.game->gamble;
+  gamble.doublebutton_Click();
+  f.rng.push(1);  // hearts: red wins
+  gamble.betred_Click();
+  f.rng.push(3);  // diamonds: the spades bet loses
+  gamble.suitbet_Click(4);
+  f.run(5000);
+  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited", "GambleEntered", "GambleBet",
+                                   "GambleBet"}));
+  QCOMPARE(r.all<GambleEntered>().front().stake, 37);
+  const auto bets = r.all<GambleBet>();
+  QCOMPARE(bets[0].stake, 37);
+  QCOMPARE(bets[0].choice.kind, CardBet::Red);
+  QCOMPARE(bets[0].card, 1);
+  QVERIFY(bets[0].won);
+  QCOMPARE(bets[0].stakeAfter, 74);
+  QCOMPARE(bets[1].stake, 74);
+  QCOMPARE(bets[1].choice.kind, CardBet::Suit);
+  QCOMPARE(bets[1].choice.suit, 4);
+  QCOMPARE(bets[1].card, 3);
+  QVERIFY(!bets[1].won);
+  QCOMPARE(bets[1].stakeAfter, 0);
+  verifyCreditFollowsTheBank(r);
+  QCOMPARE(f.m.bank, 1000 - 25);
+
+  // Won then collected: the collect is credited.
+  queue(f, kWildOnReel3);
+  f.pressPlay(1, 5000);
+  gamble.doublebutton_Click();
+  f.rng.push(2);  // clubs: black wins
+  gamble.betblack_Click();
+  gamble.cancelbet_Click();
+  const WinCredited collect = r.all<WinCredited>().back();
+  QCOMPARE(collect.kind, WinCredited::Collect);
+  QCOMPARE(collect.amount, 74);
+  verifyCreditFollowsTheBank(r);
+}
+
+void TestEvents::listenersComeAndGo() {
+  GameEvents events;
+  QStringList heard;
+  GameEvents::Subscription late;
+  auto first = events.subscribe([&](const GameEvent&) {
+    heard << "first";
+    if (!late) late = events.subscribe([&](const GameEvent&) { heard << "late"; });
+  });
+  events.announce(CreditBought{20, 20});
+  QCOMPARE(heard, QStringList{"first"});  // a listener added while others are told hears the next one
+  events.announce(CreditBought{20, 40});
+  QCOMPARE(heard, (QStringList{"first", "first", "late"}));
+  first.reset();
+  events.announce(CreditBought{20, 60});
+  QCOMPARE(heard, (QStringList{"first", "first", "late", "late"}));
+}
+
+QTEST_MAIN(TestEvents)
+#include "test_events.moc"
