@@ -4,7 +4,9 @@
 
 #include "game/game.h"
 #include "game/players.h"
+#include "core/series.h"
 #include "play/play.h"
+#include "play/spinsequence.h"
 #include "play/wincounter.h"
 #include "screen/murkoscreen.h"
 
@@ -64,11 +66,36 @@ void Autoplay::tmrautospin_Timer() {
 }
 
 void Autoplay::autoplayoff_Click() {
+  MurkoScreen& s = *g.screen;
+  if (p.spin->spinRunning()) {
+    // Mid-spin (the award's pause included) nothing else can act yet: the buttons swap, and
+    // the rest comes back when the spin is over.
+    g.m.autoplay = 0;
+    stopAutoSpin();
+    s.autoplayoff->hide();
+    s.autoplayon->show();
+    s.autoplayon->setEnabled(false);
+    stopWhenSpinEnds_ = true;
+    return;
+  }
+  stop();
+}
+
+void Autoplay::spinEnded() {
+  if (!stopWhenSpinEnds_) return;
+  stopWhenSpinEnds_ = false;
+  // A series the spin awarded keeps the screen; its TAKE WIN brings the rest back.
+  if (!seriesOwed(g.m)) stop();
+}
+
+void Autoplay::stop() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
+  stopWhenSpinEnds_ = false;
   g.setMenusEnabled(true);
   m.autoplay = 0;
   s.autoplayon->show();
+  s.autoplayon->setEnabled(true);
   s.autoplayoff->hide();
   s.setBetButtonsEnabled(true);
   s.COINSIN->setEnabled(true);

@@ -18,12 +18,17 @@ class Autoplay {
 
   void startAutoSpin();
   void stopAutoSpin();
+  // Autoplay ends, whatever the reason: the screen is exactly as after AUTOPLAY OFF.
+  void stop();
+  // The spin chain has returned: an AUTOPLAY OFF pressed during it takes effect.
+  void spinEnded();
 
  private:
   Game& g;
   Play& p;
   // Presses play again once the pause after a win has been counted out.
   GameTimer& tmrautospin;
+  bool stopWhenSpinEnds_ = false;
   std::int16_t noticeseen = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/players.h"
 #include "play/freespins.h"
+#include "play/autoplay.h"
 #include "play/play.h"
 #include "play/wilds.h"
 #include "play/wincounter.h"
@@ -121,7 +122,7 @@ void SpinSequence::play_Click(int Index) {
         s.COINSIN->setEnabled(true);
         s.notes->setEnabled(true);
         s.setBetButtonsEnabled(true);
-        m.autoplay = 0;
+        if (m.autoplay != 0) p.autoplay->stop();  // out of credit: autoplay ends as if turned off
         s.autoplayon->show();
         g.host.yield();
         return;
@@ -149,6 +150,7 @@ void SpinSequence::play_Click(int Index) {
   spinning_ = false;
   m.keypresscount = 0;
   s.autoplayon->setEnabled(true);
+  p.autoplay->spinEnded();
   g.host.yield();
   for (int i = 1; i <= 26; ++i) s.lin[i]->setEnabled(false);
   if (m.autoplay == 0) {
@@ -157,8 +159,8 @@ void SpinSequence::play_Click(int Index) {
     s.notes->setEnabled(true);
   }
   // The next losing spin under autoplay starts from the event loop, so a long run of
-  // losing spins never nests one spin inside another.
-  if (m.spinwin < 1 && m.autoplay >= 1) {
+  // losing spins never nests one spin inside another. A series keeps its own pace (the respin).
+  if (m.spinwin < 1 && m.autoplay >= 1 && !seriesOwed(m)) {
     g.host.post([this] {
       if (g.m.autoplay >= 1) p.pressPlayOfBet();
     });

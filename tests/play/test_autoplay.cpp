@@ -4,6 +4,9 @@
 
 #include <fstream>
 
+#include <QAction>
+
+#include "art/picturebox.h"
 #include "core/series.h"
 #include "gamefixture.h"
 #include "play/autoplay.h"
@@ -31,6 +34,32 @@ const QString kNotice = QStringLiteral(
     "   unavailable to you until you turn the Autoplay OFF \r To turn Autoplay OFF Click on the Autoplayoff "
     "button.\r  \r  This message will not appear again");
 
+// What the player sees of the controls that autoplay takes away and gives back.
+QStringList controls(MurkoScreen& s) {
+  QStringList seen;
+  const auto look = [&](const QString& name, bool visible, bool enabled) {
+    seen << (visible ? QString("%1 shown %2").arg(name, enabled ? "on" : "off") : name + " hidden");
+  };
+  for (int i = 1; i <= 6; ++i) look(QString("play%1").arg(i), !s.play[i]->isHidden(), s.play[i]->isEnabled());
+  for (int i = 1; i <= 5; ++i) look(QString("payline%1").arg(i), !s.payline[i]->isHidden(), s.payline[i]->isEnabled());
+  for (PictureButton* b : {s.COINSIN, s.notes, s.autoplayon, s.autoplayoff, s.takewin})
+    look(b->objectName(), !b->isHidden(), b->isEnabled());
+  for (QAction* a : s.leavingMenus()) look(a->objectName(), a->isVisible(), a->isEnabled());
+  seen << QString("keys %1").arg(s.KeyPreview ? "on" : "off");
+  return seen;
+}
+// Controls shown enabled that could start something while a spin or its award is in play.
+QStringList litWhileBusy(MurkoScreen& s) {
+  QStringList lit;
+  for (int i = 1; i <= 6; ++i)
+    if (!s.play[i]->isHidden() && s.play[i]->isEnabled()) lit << s.play[i]->objectName();
+  for (PictureButton* b : {s.COINSIN, s.notes, s.autoplayon})
+    if (!b->isHidden() && b->isEnabled()) lit << b->objectName();
+  for (QAction* a : s.leavingMenus())
+    if (a->isEnabled()) lit << a->objectName();
+  return lit;
+}
+
 long residentKilobytes() {
   std::ifstream status("/proc/self/status");
   std::string key;
@@ -56,6 +85,9 @@ class TestAutoplay : public QObject {
   void focusAfterSwitchingOff();
   void winningSpinRepeatsAfterThePause();
   void seriesUnderAutoplayIsTakenAndAutoplayGoesOn();
+  void endsAsIfTurnedOff_data();
+  void endsAsIfTurnedOff();
+  void seriesKeepsItsPaceUnderAutoplay();
   void longRunKeepsStackAndMemoryFlat();
 };
 
@@ -194,6 +226,98 @@ void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
   QVERIFY(f.screen().takewin->isHidden());
   QVERIFY(!seriesOwed(f.m));
   QCOMPARE(f.m.bank, 1000 - 25 + 125 - 2 * 25);
+}
+
+void TestAutoplay::endsAsIfTurnedOff_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("the credit runs out") << "credit";
+  QTest::newRow("AUTOPLAY OFF during a spin") << "spin";
+  QTest::newRow("AUTOPLAY OFF in the award's pause") << "award";
+}
+
+// However autoplay ends, the screen is the one AUTOPLAY OFF leaves between spins, and no control
+// that cannot act is lit meanwhile.
+void TestAutoplay::endsAsIfTurnedOff() {
+  QFETCH(QString, how);
+  QStringList expected;
+  {
+    GameFixture f;
+    f.m.bank = 1000;
+    queue(f, kLosing);
+    queue(f, kLosing);
+    f.game->autoplay->autoplayon_Click();
+    f.game->autoplay->autoplayoff_Click();
+    f.host.advance(5000);
+    expected = controls(f.screen());
+  }
+  GameFixture f;
+  MurkoScreen& s = f.screen();
+  f.m.bank = how == "credit" ? 30 : 1000;
+  QStringList litBusy;
+  bool pressed = false;
+  const auto pressOffWhen = [&](bool now) {
+    if (now && !pressed) {
+      pressed = true;
+      f.game->autoplay->autoplayoff_Click();
+    }
+    if (pressed && f.game->spin->spinRunning()) litBusy << litWhileBusy(s);
+  };
+  if (how == "credit") {
+    queue(f, kLosing);
+  } else if (how == "spin") {
+    queue(f, kLosing);
+    f.host.onSleep = [&](int) { pressOffWhen(true); };
+  } else {
+    queue(f, kThreeScatters);
+    f.rng.push(1);
+    for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
+    f.host.onSleep = [&](int) { pressOffWhen(!f.screen().panfreespins->isHidden()); };
+  }
+  f.game->autoplay->autoplayon_Click();
+  QVERIFY(runUntil(f, [&] { return f.m.autoplay == 0 && !f.game->spin->spinRunning() && !f.m.inFreeSpins(); }));
+  f.host.onSleep = nullptr;
+  if (how == "credit") {
+    QVERIFY(!s.pannomoney->isHidden());
+    QCOMPARE(f.m.bank, 5);
+  }
+  if (how == "award") {
+    QVERIFY(pressed);
+    QVERIFY(!s.takewin->isHidden() && s.takewin->isEnabled());  // the series waits for the player
+    s.takewin->click();
+  }
+  QCOMPARE(f.m.autoplay, 0);
+  QCOMPARE(litBusy, QStringList{});
+  QCOMPARE(controls(s), expected);
+}
+
+// A series plays at the same pace with autoplay on as with it off: the respin starts each free
+// spin, never an extra press of autoplay's.
+void TestAutoplay::seriesKeepsItsPaceUnderAutoplay() {
+  QList<std::int64_t> paces[2];
+  for (int autoplay : {0, 1}) {
+    GameFixture f;
+    f.m.bank = 1000;
+    queue(f, kThreeScatters);
+    f.rng.push(1);
+    for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
+    QList<std::int64_t> starts;
+    std::int16_t played = 0;
+    // A spin is counted before its reels turn: the first step of the animation sees it.
+    f.host.onSleep = [&](int) {
+      if (f.m.freespinsplayed > played) {
+        played = f.m.freespinsplayed;
+        starts << f.host.now();
+      }
+    };
+    if (autoplay)
+      f.game->autoplay->autoplayon_Click();
+    else
+      f.pressPlay(1);
+    QVERIFY(runUntil(f, [&] { return !f.m.inFreeSpins(); }));
+    for (int i = 2; i < starts.size(); ++i) paces[autoplay] << (starts[i] - starts[i - 1]) / 100;
+    QCOMPARE(starts.size(), 11);
+  }
+  QCOMPARE(paces[1], paces[0]);
 }
 
 // 100,000 spins under autoplay, losing, winning and the odd series: the handler's frame stays
