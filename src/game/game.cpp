@@ -43,7 +43,7 @@ void Game::setMenusEnabled(bool on) {
 }
 
 void Game::stopWinDisplay() {
-  if (lines) lines->stopLineFlash();
+  if (lines) lines->clearWinLines();
   if (play) play->stopWinAnimation();
 }
 

@@ -50,7 +50,8 @@ class Game {
   int focusButtonOfBet() const;
   // The four menu commands that lead away from the game: Options, Paytable, about, PayLines.
   void setMenusEnabled(bool on);
-  // Every part of a win on show stops: the line flash, the scatter flash, the wild, the counter.
+  // Every part of a win on show stops: the line flash (its line and markers cleared), the scatter
+  // flash, the wild, the counter.
   void stopWinDisplay();
   // The title of every message box of the game's own.
   static QString messageTitle();

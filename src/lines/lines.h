@@ -17,6 +17,7 @@ class Lines final : public LinesRoom {
 
   void startLineFlash() override { winlines->startFlash(); }
   void stopLineFlash() override { winlines->stopFlash(); }
+  void clearWinLines() override { winlines->clear(); }
   bool viewerOpen() const override { return viewer->isOpen(); }
 
   const std::unique_ptr<WinLines> winlines;

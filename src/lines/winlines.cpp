@@ -14,6 +14,14 @@ WinLines::WinLines(Game& game)
 void WinLines::startFlash() { tmrlineflash.setEnabled(true); }
 void WinLines::stopFlash() { tmrlineflash.setEnabled(false); }
 
+void WinLines::clear() {
+  MurkoScreen& s = *g.screen;
+  stopFlash();
+  for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
+  s.refreshLines();
+  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
+}
+
 void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {
   MurkoScreen& s = *g.screen;
   const PaylineDrawing& drawing = kPaylineDrawing[line - 1];

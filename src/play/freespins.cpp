@@ -122,7 +122,7 @@ void FreeSpins::award() {
   s.LABTHISWIN->show();
   s.Lblcurrentwin->show();
   s.LABWIN->setText(QString::number(m.freespinwin));
-  s.lblwin->setText(money(m.spinwin));
+  s.lblwin->setText(money(m.freespinwin));  // the meter's two figures tell the same amount
   s.Lblcurrentwin->setText(QString::number(m.spinwin));
   g.sound(g.rng.draw(2) == 1 ? 118 : 120);
   Timerfreespins.setEnabled(true);
@@ -143,7 +143,7 @@ void FreeSpins::endOfSeriesSpin() {
   MurkoScreen& s = *g.screen;
   const bool awarded = m.scattercount >= 3;
   s.LABWIN->setText(QString::number(m.freespinwin));
-  s.lblwin->setText(money(m.spinwin));
+  s.lblwin->setText(money(m.freespinwin));
   s.Lblcurrentwin->setText(QString::number(m.spinwin));
   p.counter->startTicking();
   s.spinsleft->show();
@@ -160,7 +160,7 @@ void FreeSpins::endOfSeriesSpin() {
       p.counter->startCounting();
     } else {
       s.LABWIN->setText(QString::number(m.freespinwin));
-      s.lblwin->setText(money(m.spinwin));
+      s.lblwin->setText(money(m.freespinwin));
       s.Lblcurrentwin->setText(QString::number(m.spinwin));
       s.takewin->setEnabled(true);
       s.takewin->show();

@@ -204,7 +204,8 @@ void MurkoScreen::buildPanels() {
 void MurkoScreen::buildGamblePanel() {
   pandouble = new QFrame(centralWidget());
   pandouble->setObjectName("pandouble");
-  placeTwips(pandouble, kReelLeftTwips[1], kMeterTop + kMeterHeight, 10015, 6000);
+  // Two pixels taller than the banners' foot, so a banner at rest leaves the bottom border whole.
+  placeTwips(pandouble, kReelLeftTwips[1], kMeterTop + kMeterHeight, 10015, kGamblePanelHeightTwips);
   piccardholder = new art::PictureBox(pandouble);
   piccardholder->setObjectName("piccardholder");
   piccardholder->setGeometry(QRect(QPoint(72, 44), art::kCardSize));

@@ -34,6 +34,7 @@ class MurkoScreen : public QMainWindow {
   static constexpr int kHistoryLeftTwips[6] = {0, 360, 960, 1560, 2160, 2760};
   static constexpr int kHistoryTopTwips = 3960, kHistorySizeTwips = 495;
   static constexpr int kBannerLeftTwips = 700, kBannerTopTwips = 4800;
+  static constexpr int kGamblePanelHeightTwips = 6030;
 
   const art::Pictures& art;
 

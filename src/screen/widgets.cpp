@@ -92,8 +92,11 @@ void LineLayer::paintEvent(QPaintEvent*) {
     if (!s.visible) continue;
     const QPointF a = origin + QPointF(s.X1, s.Y1) / kTwipsPerPixel;
     const QPointF b = origin + QPointF(s.X2, s.Y2) / kTwipsPerPixel;
-    // A dark halo keeps every colour readable over bright symbols.
-    painter.setPen(QPen(QColor(0, 0, 0, 170), 7, Qt::SolidLine, Qt::RoundCap));
+    // A dark halo keeps every colour readable over bright symbols, and a thin pale rim inside it
+    // keeps the darkest lines (line 7 is black) visible over the dark reels.
+    painter.setPen(QPen(QColor(0, 0, 0, 170), 8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(a, b);
+    painter.setPen(QPen(QColor(236, 222, 196, 220), 5.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(a, b);
     painter.setPen(QPen(s.color, 3.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(a, b);

@@ -5,6 +5,7 @@
 
 #include "art/picturebox.h"
 #include "core/corrections.h"
+#include "core/reelspeed.h"
 #include "game/game.h"
 #include "game/players.h"
 #include "screen/frmmurkooptions.h"
@@ -164,8 +165,10 @@ void Options::selectWinCounterAndSpeed() {
     FrmMurkoOptions::select(d.wincounter[2]);
     wincounter_Click(2);
   }
+  // A vacant slot's speed 0 is played (and stored) as the nearest speed: the dialog says so.
+  const std::int16_t speed = nearestReelSpeed(g.m.reelspeed);
   for (int k = 0; k <= 4; ++k)
-    if (g.m.reelspeed == kSpeeds[k]) {
+    if (speed == kSpeeds[k]) {
       FrmMurkoOptions::select(d.setspeed[k]);
       setspeed_Click(k);
     }
@@ -181,10 +184,7 @@ void Options::forgetPendingWin() {
   m.countstep = 0;
   m.winline.fill(0);
   m.linecount.fill(0);
-  for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
-  s.refreshLines();
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
-  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
   s.LABWIN->setText(QString());
   s.lblwin->setText(QString());
   s.doublebutton->setEnabled(false);

@@ -89,8 +89,13 @@ void TestGamble::entry() {
   s.flasher[7]->show();
   for (const char* t : {"tmrlineflash", "Timerscatters", "Timer4", "Timerwincounter"})
     f.host.timer(t)->setEnabled(true);
+  // The last spin's line as the flash left it: drawn over the reels, its marker blinked away.
+  s.Lineflash[1].visible = true;
+  s.lin[5]->hide();
   f.enter();
   QVERIFY(f.panelShown());
+  for (int k = 1; k <= 6; ++k) QVERIFY(!s.Lineflash[k].visible);
+  for (int i = 1; i <= 26; ++i) QVERIFY(!s.lin[i]->isHidden());
   QCOMPARE(f.m.atrisk, 150);
   QCOMPARE(f.m.collectedwin, 0);
   QCOMPARE(s.risklab->text(), QString("At Risk  150"));
@@ -171,6 +176,7 @@ void TestGamble::bets() {
     QCOMPARE(s.LABWIN->text(), QString("50"));  // the meter keeps the stake of the entry
     QVERIFY(!s.gamblewin->isHidden());
     QCOMPARE(s.gamblewin->pos(), f.twips(700, 4800));
+    QVERIFY2(s.gamblewin->geometry().bottom() < s.pandouble->height() - 2, "the banner covers the border");
     QVERIFY(s.betred->isEnabled() && s.betblack->isEnabled() && s.cancelbet->isEnabled());
     QCOMPARE(f.m.bank, 1000);
   } else {

@@ -95,6 +95,7 @@ void TestFreeSpins::seriesFromAwardToTake() {
   MurkoScreen& s = f.screen();
   QCOMPARE(s.spinsleft->text(), QString("  Freegames Won = 10"));
   QCOMPARE(s.LABWIN->text(), QString("125"));
+  QCOMPARE(s.lblwin->text(), QString("$ 1.25"));
   QCOMPARE(s.Lblcurrentwin->text(), QString("125"));
   QVERIFY(s.play[1]->isHidden() && s.payline[1]->isHidden() && s.COINSIN->isHidden() && s.doublebutton->isHidden());
   QVERIFY(s.notes->isHidden() && s.autoplayon->isHidden() && s.autoplayoff->isHidden());
@@ -122,6 +123,8 @@ void TestFreeSpins::seriesFromAwardToTake() {
   QCOMPARE(remaining, expected);
   QCOMPARE(int(f.m.freespinsplayed), 11);
   QCOMPARE(s.spinsleft->text(), QString("Freespins Completed          "));
+  QCOMPARE(s.LABWIN->text(), QString("125"));
+  QCOMPARE(s.lblwin->text(), QString("$ 1.25"));  // the series' total in both figures, not the last spin's
   QVERIFY(!f.m.inFreeSpins());
   QVERIFY(takeOffered(f));
   QVERIFY(s.play[1]->isHidden());

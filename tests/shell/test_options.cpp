@@ -240,13 +240,15 @@ void TestOptions::switchingSlotsLoadsThatPlayer() {
   QCOMPARE(d.lblgames->text(), QString("Games Played          "));
   QVERIFY(d.wincounter[1]->isChecked());
   QVERIFY(d.setspeed[4]->isChecked());
-  // A vacant slot: no money, no name, and a playable reel speed once the dialog closes.
+  // A vacant slot: no money, no name, and the dialog shows the speed it will be played and stored with.
   d.machine[3]->click();
   QCOMPARE(f.m.bank, 0);
   QCOMPARE(d.machine[3]->text(), QString("Vacant"));
-  QCOMPARE(int(f.m.reelspeed), 0);
+  QVERIFY(d.setspeed[0]->isChecked());
+  QCOMPARE(d.speedlab->text(), QString("Current Speed =   1"));
   d.btnokplayer->click();
   QCOMPARE(int(f.m.reelspeed), 1);
+  QCOMPARE(f.store.read("zelto", "player3", "reelspeed"), QString("1"));
   QCOMPARE(f.store.read("zelto", "player3", "bank"), QString("0"));
   QCOMPARE(f.store.read("zelto", "player3", "currentplayer"), QString(""));
   QCOMPARE(f.store.read("zelto", "player2", "bank"), QString("777"));  // the slot left is not written
