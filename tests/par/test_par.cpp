@@ -57,6 +57,8 @@ class TestPar : public QObject {
   void enumerationMatchesCoreOnSlices();
   void enumerationMatchesCoreEverywhere();
   void threadsShareTheWork();
+  void pinnedTotals_data();
+  void pinnedTotals();
   void drawnScatterCounts();
   void plainAverageAtMachinepayOne();
   void higherMachinepayReturnsLess();
@@ -99,6 +101,37 @@ void TestPar::threadsShareTheWork() {
   const Aggregates one = enumerateAll(1);
   QVERIFY(enumerateAll(2) == one);
   QVERIFY(enumerateAll(5) == one);
+}
+
+// The signature of the math: the line wins and the scatter wins summed over all 22^5 stop
+// combinations at 1 credit per line. Any change to a pay, a reel strip or a payline moves them.
+void TestPar::pinnedTotals_data() {
+  QTest::addColumn<int>("setting");
+  QTest::addColumn<qint64>("lineWins");
+  QTest::addColumn<qint64>("scatterWins");
+  QTest::newRow("1 line") << 0 << qint64{3235448} << qint64{3887592};
+  QTest::newRow("5 lines") << 1 << qint64{15112366} << qint64{19437960};
+  QTest::newRow("10 lines") << 2 << qint64{28868564} << qint64{38875920};
+  QTest::newRow("15 lines") << 3 << qint64{45137820} << qint64{58313880};
+  QTest::newRow("25 lines") << 4 << qint64{71690474} << qint64{97189800};
+}
+
+void TestPar::pinnedTotals() {
+  QFETCH(int, setting);
+  QFETCH(qint64, lineWins);
+  QFETCH(qint64, scatterWins);
+  // The machine's own evaluation and the fast enumeration, each split by scattercount.
+  for (const Aggregates* all : {&coreAggregates(), &exactAggregates()}) {
+    std::int64_t wins = 0, scatters = 0;
+    for (int w = 0; w < 2; ++w)
+      for (int k = 0; k < kScatterCounts; ++k)
+        for (const Cell& cell : all->cells[setting][w][k]) {
+          wins += cell.wins;
+          scatters += cell.count * kScatterMultiples[k] * kLinesPlayed[setting];
+        }
+    QCOMPARE(scatters, scatterWins);
+    QCOMPARE(wins - scatters, lineWins);
+  }
 }
 
 void TestPar::drawnScatterCounts() {
