@@ -20,8 +20,8 @@ QString firstDifference(const Aggregates& a, const Aggregates& b) {
     for (int w = 0; w < 2; ++w)
       for (int c = 0; c < kScatterCounts; ++c)
         for (int bin = 0; bin < kBins; ++bin) {
-          const Cell& x = a.cells[s][w][c][bin];
-          const Cell& y = b.cells[s][w][c][bin];
+          const par::Cell& x = a.cells[s][w][c][bin];
+          const par::Cell& y = b.cells[s][w][c][bin];
           if (!(x == y))
             return QString("lines %1, wild %2, scattercount %3, bin %4: count %5 / %6, winning %7 / %8, wins %9 / %10")
                 .arg(kLinesPlayed[s])
@@ -125,7 +125,7 @@ void TestPar::pinnedTotals() {
     std::int64_t wins = 0, scatters = 0;
     for (int w = 0; w < 2; ++w)
       for (int k = 0; k < kScatterCounts; ++k)
-        for (const Cell& cell : all->cells[setting][w][k]) {
+        for (const par::Cell& cell : all->cells[setting][w][k]) {
           wins += cell.wins;
           scatters += cell.count * kScatterMultiples[k] * kLinesPlayed[setting];
         }
@@ -149,7 +149,7 @@ void TestPar::drawnScatterCounts() {
   for (int k = 0; k < kScatterCounts; ++k) {
     std::int64_t direct = 0;
     for (int w = 0; w < 2; ++w)
-      for (const Cell& cell : all.cells[2][w][k]) direct += cell.count;
+      for (const par::Cell& cell : all.cells[2][w][k]) direct += cell.count;
     QCOMPARE(direct, counts[k]);
   }
 }
@@ -163,7 +163,7 @@ void TestPar::plainAverageAtMachinepayOne() {
     std::int64_t wins = 0, winning = 0;
     for (int w = 0; w < 2; ++w)
       for (int k = 0; k < kScatterCounts; ++k)
-        for (const Cell& cell : coreAggregates().cells[s][w][k]) {
+        for (const par::Cell& cell : coreAggregates().cells[s][w][k]) {
           wins += cell.wins;
           winning += cell.winning;
         }
