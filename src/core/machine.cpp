@@ -10,14 +10,14 @@ constexpr std::array<const char*, kLineSymbolCount> kLineNames = {
     "lineskull", "lineghost", "linewolf",  "lineblackskull", "linecastle"};
 }  // namespace
 
-std::int32_t& Machine::reeltop(int reel) {
+std::int32_t& Machine::reeltop(Reel reel) {
   std::int32_t* tops[] = {&reeltop1, &reeltop2, &reeltop3, &reeltop4, &reeltop5};
-  return *tops[reel - 1];
+  return *tops[reel.index()];
 }
-std::int32_t Machine::reeltop(int reel) const { return const_cast<Machine*>(this)->reeltop(reel); }
+std::int32_t Machine::reeltop(Reel reel) const { return const_cast<Machine*>(this)->reeltop(reel); }
 
 bool Machine::wildInView() const {
-  for (int r = 1; r <= kReels; ++r)
+  for (Reel r : every<Reel>)
     if (wildcell[r] != 0) return true;
   return false;
 }

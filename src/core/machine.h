@@ -71,8 +71,8 @@ struct Machine {
   // The per-line code array of a line symbol.
   LineArray& lineCodes(Symbol s);
   const LineArray& lineCodes(Symbol s) const;
-  std::int32_t& reeltop(int reel);
-  std::int32_t reeltop(int reel) const;
+  std::int32_t& reeltop(Reel reel);
+  std::int32_t reeltop(Reel reel) const;
 
   // The stake of one spin, a 16-bit product as the game computes it.
   std::int16_t stake() const { return static_cast<std::int16_t>(betperline * linesplayed); }

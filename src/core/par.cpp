@@ -21,11 +21,10 @@ using ReelViews = std::array<std::array<ReelView, kStops>, kReels>;
 
 constexpr ReelViews kViews = [] {
   ReelViews views{};
-  for (int reel = 1; reel <= kReels; ++reel)
-    for (int stop = 1; stop <= kStops; ++stop) {
-      ReelView& view = views[reel - 1][stop - 1];
-      for (int line = 1; line <= kLines; ++line)
-        view.onLine[line - 1] = windowSymbol(reel, stop, kPaylines[line - 1][reel - 1]);
+  for (Reel reel : every<Reel>)
+    for (Stop stop : every<Stop>) {
+      ReelView& view = views[reel.index()][stop.index()];
+      for (Line line : every<Line>) view.onLine[line.index()] = windowSymbol(reel, stop, paylineRow(line, reel));
       for (int row = 1; row <= kRows; ++row) {
         const Symbol shown = windowSymbol(reel, stop, row);
         view.scatter = view.scatter || shown == Symbol::Moon || shown == Symbol::Devil;
@@ -51,9 +50,9 @@ struct Group {
   bool wild = false;
   std::int64_t stops = 0;
 };
-constexpr std::array<Group, 3> groupsOf(int reel) {
+constexpr std::array<Group, 3> groupsOf(Reel reel) {
   std::array<Group, 3> groups{{{false, false, 0}, {true, false, 0}, {true, true, 0}}};
-  for (const ReelView& view : kViews[reel - 1]) ++groups[view.wild ? 2 : view.scatter ? 1 : 0].stops;
+  for (const ReelView& view : kViews[reel.index()]) ++groups[view.wild ? 2 : view.scatter ? 1 : 0].stops;
   return groups;
 }
 constexpr std::array<Group, 3> kReel4Groups = groupsOf(4);
@@ -62,10 +61,10 @@ constexpr std::array<Group, 3> kReel5Groups = groupsOf(5);
 // Lines are paid in bands: band i holds the lines that setting i plays and setting i-1 does not.
 constexpr std::array<std::int8_t, kLines> kBandOfLine = [] {
   std::array<std::int8_t, kLines> bands{};
-  for (int line = 1; line <= kLines; ++line) {
+  for (Line line : every<Line>) {
     std::int8_t band = 0;
     while (kLinesPlayed[band] < line) ++band;
-    bands[line - 1] = band;
+    bands[line.index()] = band;
   }
   return bands;
 }();

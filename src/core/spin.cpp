@@ -61,16 +61,16 @@ void clearOutcome(Machine& m) {
   for (Symbol s : kLineArrayOrder) m.lineCodes(s).fill(0);
 }
 
-std::int16_t drawStop(RandomSource& rng) { return static_cast<std::int16_t>(rng.draw(kStops)); }
+Stop drawStop(RandomSource& rng) { return rng.draw(kStops); }
 
-void drawReel(Machine& m, int reel, std::int16_t stop) {
-  m.stop[reel] = stop;
-  const std::int16_t code = kReelCodes[reel - 1];
+void drawReel(Machine& m, Reel reel, Stop stop) {
+  m.stop[reel] = static_cast<std::int16_t>(stop.number());
+  const std::int16_t code = kReelCodes[reel.index()];
   std::int32_t& reeltop = m.reeltop(reel);
-  reeltop = -kSymbolTwips * (stop - 1);
+  reeltop = -kSymbolTwips * stop.index();
   for (int row = 1; row <= kRows; ++row) {
     const Symbol shown = windowSymbol(reel, stop, row);
-    const RowList& lines = kRowLists[reel - 1][row - 1];
+    const RowList& lines = kRowLists[reel.index()][row - 1];
     if (isLineSymbol(shown)) {
       LineArray& codes = m.lineCodes(shown);
       for (std::int16_t line : lines)
@@ -84,9 +84,9 @@ void drawReel(Machine& m, int reel, std::int16_t stop) {
     }
     if (shown == Symbol::Moon) {
       ++m.scattercount;
-      m.scattercell[reel] = static_cast<std::int16_t>(cellOf(reel, row));
+      m.scattercell[reel] = static_cast<std::int16_t>(cellOf(reel, row).number());
     } else if (shown == Symbol::Devil) {
-      m.wildcell[reel] = static_cast<std::int16_t>(cellOf(reel, row));
+      m.wildcell[reel] = static_cast<std::int16_t>(cellOf(reel, row).number());
       ++m.scattercount;
     }
   }
@@ -180,7 +180,7 @@ bool bookAndRegulate(Machine& m, RandomSource& rng) {
 
 void setOutcome(Machine& m, const std::int16_t (&stops)[kReels]) {
   clearOutcome(m);
-  for (int reel = 1; reel <= kReels; ++reel) drawReel(m, reel, stops[reel - 1]);
+  for (Reel reel : every<Reel>) drawReel(m, reel, stops[reel.index()]);
   evaluate(m);
 }
 
@@ -190,7 +190,7 @@ int playSpin(Machine& m, RandomSource& rng) {
   m.linecount.fill(0);
   for (int replays = 0;; ++replays) {
     clearOutcome(m);
-    for (int reel = 1; reel <= kReels; ++reel) drawReel(m, reel, drawStop(rng));
+    for (Reel reel : every<Reel>) drawReel(m, reel, drawStop(rng));
     evaluate(m);
     if (bookAndRegulate(m, rng)) return replays;
   }

@@ -16,12 +16,12 @@ namespace murko {
 void clearOutcome(Machine& m);
 
 // A stop uniform over 1..22.
-std::int16_t drawStop(RandomSource& rng);
+Stop drawStop(RandomSource& rng);
 
 // One reel procedure's draw with its stop given: the strip offset, the per-line code
 // arrays (reel 1 sets, reels 2 to 5 add their code; the wild adds to all ten arrays),
 // scattercount, scattercell and wildcell.
-void drawReel(Machine& m, int reel, std::int16_t stop);
+void drawReel(Machine& m, Reel reel, Stop stop);
 
 // One paying line of a spin, at the bet per line and before any free-spin multiplier.
 struct LineWin {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/symbols.h"
+#include "core/units.h"
 
 namespace murko {
 
@@ -16,6 +17,7 @@ inline constexpr int kStripLength = 24;
 inline constexpr int kStops = 22;  // a stop s shows positions s, s+1, s+2
 inline constexpr int kRowListSlots = 11;
 inline constexpr std::int32_t kSymbolTwips = 1875;
+static_assert(Reel::kLast == kReels && Cell::kLast == kCells && Line::kLast == kLines && Stop::kLast == kStops);
 
 enum Row : std::uint8_t { Top = 1, Middle = 2, Bottom = 3 };
 
@@ -52,6 +54,9 @@ inline constexpr std::array<std::array<Row, kReels>, kLines> kPaylines = [] {
   }};
 }();
 
+// The row (1..3) of a reel that a payline runs through.
+constexpr Row paylineRow(Line line, Reel reel) { return kPaylines[line.index()][reel.index()]; }
+
 // The lines through each row of each reel, ascending, empty slots 0; index [reel-1][row-1].
 using RowList = std::array<std::int16_t, kRowListSlots>;
 inline constexpr std::array<std::array<RowList, kRows>, kReels> kRowLists = {{
@@ -64,26 +69,33 @@ inline constexpr std::array<std::array<RowList, kRows>, kReels> kRowLists = {{
 
 // The row lists are the payline table read the other way round.
 consteval bool rowListsMatchPaylines() {
-  for (int reel = 0; reel < kReels; ++reel)
-    for (int row = 0; row < kRows; ++row) {
+  for (Reel reel : every<Reel>)
+    for (int row = 1; row <= kRows; ++row) {
+      const RowList& lines = kRowLists[reel.index()][row - 1];
       int slot = 0;
-      for (int line = 1; line <= kLines; ++line)
-        if (kPaylines[line - 1][reel] == row + 1 && kRowLists[reel][row][slot++] != line) return false;
+      for (Line line : every<Line>)
+        if (paylineRow(line, reel) == row && lines[slot++] != line) return false;
       for (; slot < kRowListSlots; ++slot)
-        if (kRowLists[reel][row][slot] != 0) return false;
+        if (lines[slot] != 0) return false;
     }
   return true;
 }
 static_assert(rowListsMatchPaylines());
 
 // Cells run in a serpentine: down reel 1, up reel 2, down reel 3, up reel 4, down reel 5.
-constexpr int cellOf(int reel, int row) { return reel % 2 == 1 ? 3 * (reel - 1) + row : 3 * reel + 1 - row; }
-// Whether window cell 1..15 is one of a reel's three cells.
-constexpr bool cellOnReel(int cell, int reel) { return cell >= 3 * (reel - 1) + 1 && cell <= 3 * reel; }
-constexpr bool isCellOfReel(int cell, int reel) { return cell >= 3 * reel - 2 && cell <= 3 * reel; }
+constexpr Cell cellOf(Reel reel, int row) {
+  return reel % 2 == 1 ? 3 * reel.index() + row : 3 * reel.number() + 1 - row;
+}
+constexpr Reel reelOfCell(Cell cell) { return cell.index() / kRows + 1; }
+constexpr int rowOfCell(Cell cell) {
+  const int down = cell.index() % kRows + 1;
+  return reelOfCell(cell) % 2 == 1 ? down : kRows + 1 - down;
+}
+// Whether a recorded cell (0 for none, as in scattercell and wildcell) is one of a reel's three.
+constexpr bool cellOnReel(int cell, Reel reel) { return Cell::valid(cell) && reelOfCell(cell) == reel; }
 
-// Symbol shown on a reel (1..5) at a stop (1..22) in a row (1..3).
-constexpr Symbol windowSymbol(int reel, int stop, int row) { return kStrips[reel - 1][stop + row - 2]; }
+// Symbol shown on a reel at a stop in a row (1..3).
+constexpr Symbol windowSymbol(Reel reel, Stop stop, int row) { return kStrips[reel.index()][stop.index() + row - 1]; }
 
 // Line pays per credit of `betperline`, for runs of 2 to 5; index by symbol.
 inline constexpr std::array<std::array<std::int16_t, 4>, kLineSymbolCount> kPayTable = {{

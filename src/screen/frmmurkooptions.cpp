@@ -45,11 +45,23 @@ FrmMurkoOptions::FrmMurkoOptions(QWidget* parent) : CabinetDialog(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(22, 18, 22, 18);
   outer->setSpacing(10);
+  outer->addWidget(buildPlayerFrame());
+  outer->addLayout(buildOptionsRow());
+  outer->addLayout(buildBottomRow());
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+}
 
-  // The player: slots, name entry, statistics.
+// The player: slots, name entry, statistics.
+QGroupBox* FrmMurkoOptions::buildPlayerFrame() {
   Framemain = frame("Framemain", "Murko Options", this);
   auto* mainGrid = new QGridLayout(Framemain);
   mainGrid->setHorizontalSpacing(22);
+  mainGrid->addLayout(buildPlayerEntry(), 0, 0);
+  mainGrid->addLayout(buildStatistics(), 0, 1);
+  return Framemain;
+}
+
+QVBoxLayout* FrmMurkoOptions::buildPlayerEntry() {
   auto* slotBox = new QWidget(Framemain);  // the six slots are one choice, apart from the other options
   slotBox->setObjectName("slots");
   auto* slotGrid = new QGridLayout(slotBox);
@@ -74,8 +86,10 @@ FrmMurkoOptions::FrmMurkoOptions(QWidget* parent) : CabinetDialog(parent) {
   Btndeletedetails = button("Btndeletedetails", "Delete Current Player", Framemain);
   left->addWidget(Btndeletedetails);
   left->addStretch();
-  mainGrid->addLayout(left, 0, 0);
+  return left;
+}
 
+QVBoxLayout* FrmMurkoOptions::buildStatistics() {
   auto* stats = new QVBoxLayout;
   stats->setSpacing(3);
   stats->addWidget(plainLabel("STATISTICS", "statsheading", "heading", Framemain));
@@ -95,19 +109,30 @@ FrmMurkoOptions::FrmMurkoOptions(QWidget* parent) : CabinetDialog(parent) {
   lblinvested = stat("lblinvested");
   lblfreespins = stat("lblfreespins");
   stats->addStretch();
-  mainGrid->addLayout(stats, 0, 1);
-  outer->addWidget(Framemain);
+  return stats;
+}
 
-  // The game's options, each a frame of its own.
+// The game's options, each a frame of its own.
+QHBoxLayout* FrmMurkoOptions::buildOptionsRow() {
   auto* optionsRow = new QHBoxLayout;
+  optionsRow->addWidget(buildSound());
+  optionsRow->addWidget(buildPayout());
+  optionsRow->addWidget(buildSpeed(), 1);
+  optionsRow->addWidget(buildCounter());
+  return optionsRow;
+}
+
+QGroupBox* FrmMurkoOptions::buildSound() {
   soundonof = frame("soundonof", "toggle sound", this);
   auto* soundLayout = new QVBoxLayout(soundonof);
   sounds[1] = option(" ON", "sounds(1)", soundonof);
   sounds[2] = option(" OFF", "sounds(2)", soundonof);
   soundLayout->addWidget(sounds[1]);
   soundLayout->addWidget(sounds[2]);
-  optionsRow->addWidget(soundonof);
+  return soundonof;
+}
 
+QGroupBox* FrmMurkoOptions::buildPayout() {
   payout = frame("payout", "Payout %", this);
   auto* payoutLayout = new QVBoxLayout(payout);
   const char* levels[] = {"Realistic", "Loose", "Dream Machine !!"};
@@ -115,8 +140,10 @@ FrmMurkoOptions::FrmMurkoOptions(QWidget* parent) : CabinetDialog(parent) {
     Amtpayout[i] = option(levels[i], QString("Amtpayout(%1)").arg(i), payout);
     payoutLayout->addWidget(Amtpayout[i]);
   }
-  optionsRow->addWidget(payout);
+  return payout;
+}
 
+QGroupBox* FrmMurkoOptions::buildSpeed() {
   Framespeed = frame("Framespeed", "Reel Speed", this);
   auto* speedLayout = new QVBoxLayout(Framespeed);
   fastslow = plainLabel("<<<Faster                       Slower>>>", "fastslow", "note", Framespeed);
@@ -129,19 +156,30 @@ FrmMurkoOptions::FrmMurkoOptions(QWidget* parent) : CabinetDialog(parent) {
   speedLayout->addLayout(speedRow);
   speedlab = plainLabel(QString(), "speedlab", "digits", Framespeed);
   speedLayout->addWidget(speedlab);
-  optionsRow->addWidget(Framespeed, 1);
+  return Framespeed;
+}
 
+QGroupBox* FrmMurkoOptions::buildCounter() {
   Framecounter = frame("Framecounter", "Win Counter", this);
   auto* counterLayout = new QVBoxLayout(Framecounter);
   wincounter[1] = option(QString(), "wincounter(1)", Framecounter);
   wincounter[2] = option(QString(), "wincounter(2)", Framecounter);
   counterLayout->addWidget(wincounter[1]);
   counterLayout->addWidget(wincounter[2]);
-  optionsRow->addWidget(Framecounter);
-  outer->addLayout(optionsRow);
+  return Framecounter;
+}
 
-  // Screen size and the way out.
+// Screen size and the way out.
+QHBoxLayout* FrmMurkoOptions::buildBottomRow() {
   auto* bottomRow = new QHBoxLayout;
+  bottomRow->addWidget(buildScreenSize(), 1);
+  btnokplayer = button("btnokplayer", "O.K. Close and save changes", this);
+  btnokplayer->setMinimumHeight(48);
+  bottomRow->addWidget(btnokplayer, 0, Qt::AlignBottom);
+  return bottomRow;
+}
+
+QGroupBox* FrmMurkoOptions::buildScreenSize() {
   Frame1 = frame("Frame1", "Screen Size", this);
   auto* screenLayout = new QHBoxLayout(Frame1);
   cmdlargescreen = button("cmdlargescreen", "Large Size 800X600", Frame1);
@@ -150,12 +188,7 @@ FrmMurkoOptions::FrmMurkoOptions(QWidget* parent) : CabinetDialog(parent) {
   screenLayout->addWidget(cmdlargescreen);
   screenLayout->addWidget(cmdorigonal);
   screenLayout->addWidget(Text1);
-  bottomRow->addWidget(Frame1, 1);
-  btnokplayer = button("btnokplayer", "O.K. Close and save changes", this);
-  btnokplayer->setMinimumHeight(48);
-  bottomRow->addWidget(btnokplayer, 0, Qt::AlignBottom);
-  outer->addLayout(bottomRow);
-  outer->setSizeConstraint(QLayout::SetFixedSize);
+  return Frame1;
 }
 
 void FrmMurkoOptions::select(QRadioButton* option) { option->setChecked(true); }

@@ -14,6 +14,8 @@
 #include "screen/cabinetlook.h"
 
 class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace murko {
 
@@ -60,6 +62,18 @@ class FrmMurkoOptions : public CabinetDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QGroupBox* buildPlayerFrame();
+  QVBoxLayout* buildPlayerEntry();
+  QVBoxLayout* buildStatistics();
+  QHBoxLayout* buildOptionsRow();
+  QGroupBox* buildSound();
+  QGroupBox* buildPayout();
+  QGroupBox* buildSpeed();
+  QGroupBox* buildCounter();
+  QHBoxLayout* buildBottomRow();
+  QGroupBox* buildScreenSize();
 };
 
 }  // namespace murko

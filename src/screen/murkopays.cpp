@@ -68,6 +68,174 @@ class PaylineThumb : public QWidget {
  private:
   int line_;
 };
+
+// The title and the line that names the bet, the lines and the payout level in force.
+void buildHeading(MurkoPays& w, QVBoxLayout* outer) {
+  auto* title = label("PAY TABLE", "title", &w);
+  title->setAlignment(Qt::AlignCenter);
+  outer->addWidget(title);
+  w.lblbet = label(QString(), "heading", &w, "lblbet");
+  w.lblbet->setAlignment(Qt::AlignCenter);
+  outer->addWidget(w.lblbet);
+}
+
+// The line symbols, the richest first.
+std::array<Symbol, kLineSymbolCount> richestFirst() {
+  std::array<Symbol, kLineSymbolCount> order{};
+  for (int i = 0; i < kLineSymbolCount; ++i) order[i] = static_cast<Symbol>(i);
+  std::stable_sort(order.begin(), order.end(), [](Symbol a, Symbol b) {
+    for (int run = 5; run >= 2; --run)
+      if (linePay(a, run) != linePay(b, run)) return linePay(a, run) > linePay(b, run);
+    return false;
+  });
+  return order;
+}
+
+// A line symbol's card: its picture and what runs of 5 down to 2 pay.
+QFrame* buildSymbolCard(MurkoPays& w, const art::Pictures& art, Symbol s) {
+  QFrame* c = card(&w);
+  auto* row = new QHBoxLayout(c);
+  row->setContentsMargins(4, 3, 6, 3);
+  row->setSpacing(4);
+  row->addWidget(picture(art.symbol(s), c));
+  auto* runs = new QGridLayout;
+  runs->setVerticalSpacing(0);
+  runs->addWidget(label(QString::fromUtf8(symbolName(s).data(), symbolName(s).size()).toUpper(), "heading", c), 0, 0, 1,
+                  2);
+  for (int run = 5; run >= 2; --run) {
+    runs->addWidget(label(QString("%1 ×").arg(run), "note", c), 6 - run, 0);
+    QLabel* pay = label(QString(), "digits", c, QString("pays(%1,%2)").arg(symbolIndex(s)).arg(run));
+    pay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pay->setMinimumWidth(38);
+    w.pays[symbolIndex(s)][run - 2] = pay;
+    runs->addWidget(pay, 6 - run, 1);
+  }
+  row->addLayout(runs);
+  return c;
+}
+
+QGridLayout* buildSymbols(MurkoPays& w, const art::Pictures& art) {
+  auto* symbolsGrid = new QGridLayout;
+  symbolsGrid->setSpacing(4);
+  const auto order = richestFirst();
+  for (int k = 0; k < kLineSymbolCount; ++k) symbolsGrid->addWidget(buildSymbolCard(w, art, order[k]), k / 5, k % 5);
+  return symbolsGrid;
+}
+
+// "2, 3 and 4": the reels whose strips carry the wild.
+QString wildReels() {
+  QString reels;
+  for (int reel = 1; reel <= kReels; ++reel)
+    if (std::find(kStrips[reel - 1].begin(), kStrips[reel - 1].end(), Symbol::Devil) != kStrips[reel - 1].end())
+      reels += (reels.isEmpty() ? "" : ", ") + QString::number(reel);
+  reels.replace(reels.lastIndexOf(", "), 2, " and ");
+  return reels;
+}
+
+QFrame* buildWildCard(const art::Pictures& art, QWidget* parent) {
+  QFrame* wild = card(parent);
+  auto* wildRow = new QHBoxLayout(wild);
+  wildRow->addWidget(picture(art.symbol(Symbol::Devil), wild));
+  auto* wildText = label(
+      QString("WILD DEVIL\nOn reels %1.\nStands in for every\nline symbol, counts\nas a scatter.").arg(wildReels()),
+      "stat", wild, "wildrule");
+  wildRow->addWidget(wildText);
+  return wild;
+}
+
+QFrame* buildScatterCard(MurkoPays& w, const art::Pictures& art) {
+  QFrame* scatter = card(&w);
+  auto* scatterRow = new QHBoxLayout(scatter);
+  scatterRow->addWidget(picture(art.symbol(Symbol::Moon), scatter));
+  auto* scatterGrid = new QGridLayout;
+  scatterGrid->setVerticalSpacing(0);
+  scatterGrid->addWidget(label("SCATTER MOON", "heading", scatter), 0, 0, 1, 2);
+  for (int count = kMostScatters; count >= 2; --count) {
+    scatterGrid->addWidget(label(QString("%1 ×").arg(count), "note", scatter), kMostScatters + 1 - count, 0);
+    w.scatterpays[count] = label(QString("%1 × bet").arg(kScatterMultiples[count]), "digits", scatter,
+                                 QString("scatterpays(%1)").arg(count));
+    scatterGrid->addWidget(w.scatterpays[count], kMostScatters + 1 - count, 1);
+  }
+  scatterGrid->addWidget(label("total bet, anywhere", "note", scatter), kMostScatters, 0, 1, 2);
+  scatterRow->addLayout(scatterGrid);
+  return scatter;
+}
+
+QFrame* buildFreeSpinCard(QWidget* parent) {
+  QFrame* free = card(parent);
+  auto* freeLayout = new QVBoxLayout(free);
+  freeLayout->addWidget(label("FREE SPINS", "heading", free));
+  QString awards;
+  for (int count = 3; count <= kMostScatters; ++count)
+    awards += QString("%1 scatters: %2 spins\n").arg(count).arg(freeSpinsAwarded(count));
+  awards += "Retriggers add to\nthe spins still owed.";
+  freeLayout->addWidget(label(awards, "stat", free, "freespinawards"));
+  return free;
+}
+
+QFrame* buildMultiplierCard(QWidget* parent) {
+  QFrame* multipliers = card(parent);
+  auto* multiplierLayout = new QVBoxLayout(multipliers);
+  multiplierLayout->addWidget(label("MULTIPLIER", "heading", multipliers));
+  QString chances;
+  int previous = 0;
+  for (const MultiplierRow& row : kMultiplierDraw) {
+    chances += QString("×%1  %2 in %3\n").arg(row.multiplier).arg(row.lastDraw - previous).arg(kMultiplierDrawRange);
+    previous = row.lastDraw;
+  }
+  chances += "free-spin wins, with\na wild in view only";
+  multiplierLayout->addWidget(label(chances, "stat", multipliers, "multiplierchances"));
+  return multipliers;
+}
+
+// The wild, the scatter, free spins and the multipliers.
+QHBoxLayout* buildFeatures(MurkoPays& w, const art::Pictures& art) {
+  auto* features = new QHBoxLayout;
+  features->setSpacing(4);
+  features->addWidget(buildWildCard(art, &w));
+  features->addWidget(buildScatterCard(w, art));
+  features->addWidget(buildFreeSpinCard(&w));
+  features->addWidget(buildMultiplierCard(&w));
+  return features;
+}
+
+// The 25 paylines, small.
+QFrame* buildPaylines(QWidget* parent) {
+  QFrame* lines = card(parent);
+  auto* linesLayout = new QVBoxLayout(lines);
+  linesLayout->setContentsMargins(8, 4, 8, 4);
+  linesLayout->addWidget(label("THE 25 PAYLINES  ·  runs pay from the leftmost reel", "heading", lines));
+  auto* thumbs = new QGridLayout;
+  thumbs->setSpacing(2);
+  for (int line = 1; line <= kLines; ++line)
+    thumbs->addWidget(new PaylineThumb(line, lines), (line - 1) / 13, (line - 1) % 13);
+  linesLayout->addLayout(thumbs);
+  return lines;
+}
+
+// The exact figures of the setting in force, and the way out.
+QFrame* buildFigures(MurkoPays& w) {
+  QFrame* figures = card(&w);
+  auto* figureGrid = new QGridLayout(figures);
+  figureGrid->setContentsMargins(10, 4, 10, 4);
+  figureGrid->setHorizontalSpacing(14);
+  const auto figure = [&](const char* caption, const char* name, int column) {
+    figureGrid->addWidget(label(caption, "note", figures), 0, column);
+    QLabel* value = label(QString(), "digits", figures, name);
+    figureGrid->addWidget(value, 1, column);
+    return value;
+  };
+  w.lblreturn = figure("Return to player", "lblreturn", 0);
+  w.lblbase = figure("from the base game", "lblbase", 1);
+  w.lblfreeshare = figure("from free spins", "lblfreeshare", 2);
+  w.lblhits = figure("Spins that win", "lblhits", 3);
+  w.lbltriggers = figure("Free spins awarded", "lbltriggers", 4);
+  w.cmdclose = new QPushButton("Close", figures);
+  w.cmdclose->setObjectName("cmdclose");
+  w.cmdclose->setDefault(true);
+  figureGrid->addWidget(w.cmdclose, 0, 5, 2, 1);
+  return figures;
+}
 }  // namespace
 
 QString percentText(double fraction) { return QString::number(fraction * 100, 'f', 2) + " %"; }
@@ -81,137 +249,11 @@ MurkoPays::MurkoPays(const art::Pictures& art, QWidget* parent) : CabinetDialog(
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(22, 16, 22, 16);
   outer->setSpacing(8);
-  auto* title = label("PAY TABLE", "title", this);
-  title->setAlignment(Qt::AlignCenter);
-  outer->addWidget(title);
-  lblbet = label(QString(), "heading", this, "lblbet");
-  lblbet->setAlignment(Qt::AlignCenter);
-  outer->addWidget(lblbet);
-
-  // The line symbols, the richest first.
-  std::array<Symbol, kLineSymbolCount> order{};
-  for (int i = 0; i < kLineSymbolCount; ++i) order[i] = static_cast<Symbol>(i);
-  std::stable_sort(order.begin(), order.end(), [](Symbol a, Symbol b) {
-    for (int run = 5; run >= 2; --run)
-      if (linePay(a, run) != linePay(b, run)) return linePay(a, run) > linePay(b, run);
-    return false;
-  });
-  auto* symbolsGrid = new QGridLayout;
-  symbolsGrid->setSpacing(4);
-  for (int k = 0; k < kLineSymbolCount; ++k) {
-    const Symbol s = order[k];
-    QFrame* c = card(this);
-    auto* row = new QHBoxLayout(c);
-    row->setContentsMargins(4, 3, 6, 3);
-    row->setSpacing(4);
-    row->addWidget(picture(art.symbol(s), c));
-    auto* runs = new QGridLayout;
-    runs->setVerticalSpacing(0);
-    runs->addWidget(label(QString::fromUtf8(symbolName(s).data(), symbolName(s).size()).toUpper(), "heading", c), 0, 0,
-                    1, 2);
-    for (int run = 5; run >= 2; --run) {
-      runs->addWidget(label(QString("%1 ×").arg(run), "note", c), 6 - run, 0);
-      QLabel* pay = label(QString(), "digits", c, QString("pays(%1,%2)").arg(symbolIndex(s)).arg(run));
-      pay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      pay->setMinimumWidth(38);
-      pays[symbolIndex(s)][run - 2] = pay;
-      runs->addWidget(pay, 6 - run, 1);
-    }
-    row->addLayout(runs);
-    symbolsGrid->addWidget(c, k / 5, k % 5);
-  }
-  outer->addLayout(symbolsGrid);
-
-  // The wild, the scatter, free spins and the multipliers.
-  auto* features = new QHBoxLayout;
-  features->setSpacing(4);
-  QFrame* wild = card(this);
-  auto* wildRow = new QHBoxLayout(wild);
-  wildRow->addWidget(picture(art.symbol(Symbol::Devil), wild));
-  QString reels;
-  for (int reel = 1; reel <= kReels; ++reel)
-    if (std::find(kStrips[reel - 1].begin(), kStrips[reel - 1].end(), Symbol::Devil) != kStrips[reel - 1].end())
-      reels += (reels.isEmpty() ? "" : ", ") + QString::number(reel);
-  reels.replace(reels.lastIndexOf(", "), 2, " and ");
-  auto* wildText =
-      label(QString("WILD DEVIL\nOn reels %1.\nStands in for every\nline symbol, counts\nas a scatter.").arg(reels),
-            "stat", wild, "wildrule");
-  wildRow->addWidget(wildText);
-  features->addWidget(wild);
-
-  QFrame* scatter = card(this);
-  auto* scatterRow = new QHBoxLayout(scatter);
-  scatterRow->addWidget(picture(art.symbol(Symbol::Moon), scatter));
-  auto* scatterGrid = new QGridLayout;
-  scatterGrid->setVerticalSpacing(0);
-  scatterGrid->addWidget(label("SCATTER MOON", "heading", scatter), 0, 0, 1, 2);
-  for (int count = kMostScatters; count >= 2; --count) {
-    scatterGrid->addWidget(label(QString("%1 ×").arg(count), "note", scatter), kMostScatters + 1 - count, 0);
-    scatterpays[count] = label(QString("%1 × bet").arg(kScatterMultiples[count]), "digits", scatter,
-                               QString("scatterpays(%1)").arg(count));
-    scatterGrid->addWidget(scatterpays[count], kMostScatters + 1 - count, 1);
-  }
-  scatterGrid->addWidget(label("total bet, anywhere", "note", scatter), kMostScatters, 0, 1, 2);
-  scatterRow->addLayout(scatterGrid);
-  features->addWidget(scatter);
-
-  QFrame* free = card(this);
-  auto* freeLayout = new QVBoxLayout(free);
-  freeLayout->addWidget(label("FREE SPINS", "heading", free));
-  QString awards;
-  for (int count = 3; count <= kMostScatters; ++count)
-    awards += QString("%1 scatters: %2 spins\n").arg(count).arg(freeSpinsAwarded(count));
-  awards += "Retriggers add to\nthe spins still owed.";
-  freeLayout->addWidget(label(awards, "stat", free, "freespinawards"));
-  features->addWidget(free);
-
-  QFrame* multipliers = card(this);
-  auto* multiplierLayout = new QVBoxLayout(multipliers);
-  multiplierLayout->addWidget(label("MULTIPLIER", "heading", multipliers));
-  QString chances;
-  int previous = 0;
-  for (const MultiplierRow& row : kMultiplierDraw) {
-    chances += QString("×%1  %2 in %3\n").arg(row.multiplier).arg(row.lastDraw - previous).arg(kMultiplierDrawRange);
-    previous = row.lastDraw;
-  }
-  chances += "free-spin wins, with\na wild in view only";
-  multiplierLayout->addWidget(label(chances, "stat", multipliers, "multiplierchances"));
-  features->addWidget(multipliers);
-  outer->addLayout(features);
-
-  // The 25 paylines, small.
-  QFrame* lines = card(this);
-  auto* linesLayout = new QVBoxLayout(lines);
-  linesLayout->setContentsMargins(8, 4, 8, 4);
-  linesLayout->addWidget(label("THE 25 PAYLINES  ·  runs pay from the leftmost reel", "heading", lines));
-  auto* thumbs = new QGridLayout;
-  thumbs->setSpacing(2);
-  for (int line = 1; line <= kLines; ++line)
-    thumbs->addWidget(new PaylineThumb(line, lines), (line - 1) / 13, (line - 1) % 13);
-  linesLayout->addLayout(thumbs);
-  outer->addWidget(lines);
-
-  // The exact figures of the setting in force.
-  QFrame* figures = card(this);
-  auto* figureGrid = new QGridLayout(figures);
-  figureGrid->setContentsMargins(10, 4, 10, 4);
-  figureGrid->setHorizontalSpacing(14);
-  const auto figure = [&](const char* caption, const char* name, int column) {
-    figureGrid->addWidget(label(caption, "note", figures), 0, column);
-    QLabel* value = label(QString(), "digits", figures, name);
-    figureGrid->addWidget(value, 1, column);
-    return value;
-  };
-  lblreturn = figure("Return to player", "lblreturn", 0);
-  lblbase = figure("from the base game", "lblbase", 1);
-  lblfreeshare = figure("from free spins", "lblfreeshare", 2);
-  lblhits = figure("Spins that win", "lblhits", 3);
-  lbltriggers = figure("Free spins awarded", "lbltriggers", 4);
-  cmdclose = new QPushButton("Close", figures);
-  cmdclose->setObjectName("cmdclose");
-  cmdclose->setDefault(true);
-  figureGrid->addWidget(cmdclose, 0, 5, 2, 1);
-  outer->addWidget(figures);
+  buildHeading(*this, outer);
+  outer->addLayout(buildSymbols(*this, art));
+  outer->addLayout(buildFeatures(*this, art));
+  outer->addWidget(buildPaylines(this));
+  outer->addWidget(buildFigures(*this));
   outer->setSizeConstraint(QLayout::SetFixedSize);
   QObject::connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -1,9 +1,28 @@
 // The draw of the reels: what each stop shows, the per-line codes, scatters and wilds.
 #include <QtTest>
 
+#include <type_traits>
+
 #include "core/spin.h"
 
 using namespace murko;
+
+namespace {
+// Whether T(N) is a constant expression: the range check turns a number out of range into none.
+template <class T, int N>
+concept ConstantOf = requires {
+  typename std::integral_constant<int, T(N).number()>;
+};
+}  // namespace
+
+static_assert(ConstantOf<Reel, 1> && ConstantOf<Reel, 5> && !ConstantOf<Reel, 0> && !ConstantOf<Reel, 6>);
+static_assert(ConstantOf<Cell, 1> && ConstantOf<Cell, 15> && !ConstantOf<Cell, 0> && !ConstantOf<Cell, 16>);
+static_assert(ConstantOf<Line, 1> && ConstantOf<Line, 25> && !ConstantOf<Line, 0> && !ConstantOf<Line, 26>);
+static_assert(ConstantOf<Stop, 1> && ConstantOf<Stop, 22> && !ConstantOf<Stop, 0> && !ConstantOf<Stop, 23>);
+// A number becomes any kind, a kind never another.
+static_assert(std::is_convertible_v<int, Reel> && std::is_convertible_v<Cell, int>);
+static_assert(!std::is_convertible_v<Cell, Reel> && !std::is_convertible_v<Reel, Cell> &&
+              !std::is_convertible_v<Stop, Line> && !std::is_convertible_v<Line, Stop>);
 
 class TestReels : public QObject {
   Q_OBJECT
@@ -104,8 +123,11 @@ void TestReels::cellNumbering() {
   QFETCH(int, reel);
   QFETCH(int, row);
   QFETCH(int, cell);
-  QCOMPARE(cellOf(reel, row), cell);
-  QVERIFY(isCellOfReel(cell, reel));
+  QCOMPARE(cellOf(reel, row).number(), cell);
+  QCOMPARE(reelOfCell(cell).number(), reel);
+  QCOMPARE(rowOfCell(cell), row);
+  for (Reel other : every<Reel>) QCOMPARE(cellOnReel(cell, other), other == reel);
+  QVERIFY(!cellOnReel(0, reel));  // no cell recorded
 }
 
 void TestReels::stripOffsets() {

@@ -20,8 +20,8 @@ QString firstDifference(const Aggregates& a, const Aggregates& b) {
     for (int w = 0; w < 2; ++w)
       for (int c = 0; c < kScatterCounts; ++c)
         for (int bin = 0; bin < kBins; ++bin) {
-          const Cell& x = a.cells[s][w][c][bin];
-          const Cell& y = b.cells[s][w][c][bin];
+          const par::Cell& x = a.cells[s][w][c][bin];
+          const par::Cell& y = b.cells[s][w][c][bin];
           if (!(x == y))
             return QString("lines %1, wild %2, scattercount %3, bin %4: count %5 / %6, winning %7 / %8, wins %9 / %10")
                 .arg(kLinesPlayed[s])
@@ -57,6 +57,8 @@ class TestPar : public QObject {
   void enumerationMatchesCoreOnSlices();
   void enumerationMatchesCoreEverywhere();
   void threadsShareTheWork();
+  void pinnedTotals_data();
+  void pinnedTotals();
   void drawnScatterCounts();
   void plainAverageAtMachinepayOne();
   void higherMachinepayReturnsLess();
@@ -101,6 +103,37 @@ void TestPar::threadsShareTheWork() {
   QVERIFY(enumerateAll(5) == one);
 }
 
+// The signature of the math: the line wins and the scatter wins summed over all 22^5 stop
+// combinations at 1 credit per line. Any change to a pay, a reel strip or a payline moves them.
+void TestPar::pinnedTotals_data() {
+  QTest::addColumn<int>("setting");
+  QTest::addColumn<qint64>("lineWins");
+  QTest::addColumn<qint64>("scatterWins");
+  QTest::newRow("1 line") << 0 << qint64{3235448} << qint64{3887592};
+  QTest::newRow("5 lines") << 1 << qint64{15112366} << qint64{19437960};
+  QTest::newRow("10 lines") << 2 << qint64{28868564} << qint64{38875920};
+  QTest::newRow("15 lines") << 3 << qint64{45137820} << qint64{58313880};
+  QTest::newRow("25 lines") << 4 << qint64{71690474} << qint64{97189800};
+}
+
+void TestPar::pinnedTotals() {
+  QFETCH(int, setting);
+  QFETCH(qint64, lineWins);
+  QFETCH(qint64, scatterWins);
+  // The machine's own evaluation and the fast enumeration, each split by scattercount.
+  for (const Aggregates* all : {&coreAggregates(), &exactAggregates()}) {
+    std::int64_t wins = 0, scatters = 0;
+    for (int w = 0; w < 2; ++w)
+      for (int k = 0; k < kScatterCounts; ++k)
+        for (const par::Cell& cell : all->cells[setting][w][k]) {
+          wins += cell.wins;
+          scatters += cell.count * kScatterMultiples[k] * kLinesPlayed[setting];
+        }
+    QCOMPARE(scatters, scatterWins);
+    QCOMPARE(wins - scatters, lineWins);
+  }
+}
+
 void TestPar::drawnScatterCounts() {
   // Stops that show a Moon or a Devil, read off the strips: reel 1 Moons at positions 1, 12
   // and 23 (stops 1; 10-12; 21-22), reel 2 Devil 2 and Moon 9 (1-2; 7-9), reel 3 Devil 11 and
@@ -116,7 +149,7 @@ void TestPar::drawnScatterCounts() {
   for (int k = 0; k < kScatterCounts; ++k) {
     std::int64_t direct = 0;
     for (int w = 0; w < 2; ++w)
-      for (const Cell& cell : all.cells[2][w][k]) direct += cell.count;
+      for (const par::Cell& cell : all.cells[2][w][k]) direct += cell.count;
     QCOMPARE(direct, counts[k]);
   }
 }
@@ -130,7 +163,7 @@ void TestPar::plainAverageAtMachinepayOne() {
     std::int64_t wins = 0, winning = 0;
     for (int w = 0; w < 2; ++w)
       for (int k = 0; k < kScatterCounts; ++k)
-        for (const Cell& cell : coreAggregates().cells[s][w][k]) {
+        for (const par::Cell& cell : coreAggregates().cells[s][w][k]) {
           wins += cell.wins;
           winning += cell.winning;
         }
