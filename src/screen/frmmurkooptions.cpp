@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "screen/meterlabel.h"
+
 namespace murko {
 
 namespace {
@@ -94,7 +96,10 @@ QVBoxLayout* FrmMurkoOptions::buildStatistics() {
   stats->setSpacing(3);
   stats->addWidget(plainLabel("STATISTICS", "statsheading", "heading", Framemain));
   const auto stat = [&](const char* name) {
-    QLabel* label = plainLabel(QString(), name, "stat", Framemain);
+    auto* label = new StatisticLabel(Framemain);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setProperty("role", "stat");
     label->setMinimumWidth(300);
     stats->addWidget(label);
     return label;

@@ -69,6 +69,14 @@ class PaylineThumb : public QWidget {
   int line_;
 };
 
+// The payout level as a player reads it: how often a big win is allowed to stand.
+QString payoutInWords(int machinepay) {
+  return QString("The payout level sets how often a big win stands: a win of more than twice the stake is kept "
+                 "one time in %1 and otherwise the reels are drawn again (Realistic one in 5, Loose one in 4, "
+                 "Dream Machine one in 3).")
+      .arg(std::max(machinepay, 1));
+}
+
 // The title and the line that names the bet, the lines and the payout level in force.
 void buildHeading(MurkoPays& w, QVBoxLayout* outer) {
   auto* title = label("PAY TABLE", "title", &w);
@@ -77,6 +85,10 @@ void buildHeading(MurkoPays& w, QVBoxLayout* outer) {
   w.lblbet = label(QString(), "heading", &w, "lblbet");
   w.lblbet->setAlignment(Qt::AlignCenter);
   outer->addWidget(w.lblbet);
+  w.lblpayout = label(QString(), "note", &w, "lblpayout");
+  w.lblpayout->setAlignment(Qt::AlignCenter);
+  w.lblpayout->setWordWrap(true);
+  outer->addWidget(w.lblpayout);
 }
 
 // The line symbols, the richest first.
@@ -266,10 +278,12 @@ void MurkoPays::setUp(const PayTableSetting& setting) {
       pays[s][run - 2]->setText(pay > 0 ? QString::number(pay) : QStringLiteral("-"));
     }
   const char* level = par::levelName(setting.machinepay);
-  lblbet->setText(QString("LINE PAYS IN CREDITS AT %1 PER LINE  ·  %2 LINES  ·  PAYOUT %3")
+  lblbet->setText(QString("LINE PAYS IN CREDITS AT %1 PER LINE  ·  %2 %3  ·  PAYOUT %4")
                       .arg(setting.betperline)
                       .arg(setting.linesplayed)
+                      .arg(setting.linesplayed == 1 ? "LINE" : "LINES")
                       .arg(level ? QString::fromUtf8(level).toUpper() : QString::number(setting.machinepay)));
+  lblpayout->setText(payoutInWords(setting.machinepay));
   const par::SettingReport& r = setting.figures;
   lblreturn->setText(r.totalReturn ? percentText(*r.totalReturn) : QStringLiteral("unbounded"));
   lblbase->setText(percentText(r.baseReturn));

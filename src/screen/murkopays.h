@@ -41,6 +41,7 @@ class MurkoPays : public CabinetDialog {
   std::array<std::array<QLabel*, 4>, kLineSymbolCount> pays{};
   std::array<QLabel*, 6> scatterpays{};  // by scattercount; 0 and 1 unused
   QLabel* lblbet = nullptr;
+  QLabel* lblpayout = nullptr;  // what the payout level means, in plain words
   QLabel* lblreturn = nullptr;     // total return
   QLabel* lblbase = nullptr;       // base-game share
   QLabel* lblfreeshare = nullptr;  // free-spin share

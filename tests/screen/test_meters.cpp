@@ -13,7 +13,31 @@ class TestMeters : public QObject {
  private slots:
   void figuresFitTheirWindow_data();
   void figuresFitTheirWindow();
+  void statisticsSplitIntoCaptionAndFigure_data();
+  void statisticsSplitIntoCaptionAndFigure();
 };
+
+void TestMeters::statisticsSplitIntoCaptionAndFigure_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("figure");
+  QTest::newRow("a count") << "Games Played            12" << "Games Played" << "12";
+  QTest::newRow("a loss") << "Winning/Losing           -500" << "Winning/Losing" << "-500";
+  QTest::newRow("a return") << "Returned To Player     % 40" << "Returned To Player" << "40 %";
+  QTest::newRow("a return not yet known") << "Returned To Player     % " << "Returned To Player" << "";
+  QTest::newRow("bare") << "Games Played      " << "Games Played" << "";
+  QTest::newRow("a player") << "Current Player    IGOR" << "Current Player" << "IGOR";
+  QTest::newRow("no player") << "Current Player   " << "Current Player" << "";
+}
+
+void TestMeters::statisticsSplitIntoCaptionAndFigure() {
+  QFETCH(QString, text);
+  QFETCH(QString, caption);
+  QFETCH(QString, figure);
+  const auto [drawnCaption, drawnFigure] = StatisticLabel::parts(text);
+  QCOMPARE(drawnCaption, caption);
+  QCOMPARE(drawnFigure, figure);
+}
 
 void TestMeters::figuresFitTheirWindow_data() {
   QTest::addColumn<QString>("meter");

@@ -66,7 +66,8 @@ void TestInfoScreens::paysAreTheMachinesTables() {
   for (int count = 2; count <= 5; ++count)
     QCOMPARE(pays.scatterpays[count]->text(), QString("%1 × bet").arg(kScatterMultiples[count]));
   QVERIFY(pays.lblbet->text().contains(QString("AT %1 PER LINE").arg(bet)));
-  QVERIFY(pays.lblbet->text().contains(QString("%1 LINES").arg(lines)));
+  QVERIFY(pays.lblbet->text().contains(QString(" %1 %2 ").arg(lines).arg(lines == 1 ? "LINE" : "LINES")));
+  QVERIFY(pays.lblpayout->text().contains(QString("one time in %1").arg(f.m.machinepay)));
   QVERIFY(pays.findChild<QLabel*>("wildrule")->text().contains("reels 2, 3 and 4"));
   QVERIFY(pays.findChild<QLabel*>("freespinawards")->text().contains("5 scatters: 30 spins"));
   QVERIFY(pays.findChild<QLabel*>("multiplierchances")->text().contains("×10  1 in 25"));
