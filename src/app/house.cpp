@@ -3,6 +3,7 @@
 #include "gamble/gamble.h"
 #include "lines/lines.h"
 #include "play/play.h"
+#include "shell/autoplayoptions.h"
 #include "shell/creditinput.h"
 #include "shell/infoscreens.h"
 #include "shell/options.h"
@@ -27,7 +28,8 @@ House::House(Machine& machine, Host& host, RandomSource& rng, const art::Picture
       viewer(linesRoom_->viewer.get()),
       credit(std::make_unique<CreditInput>(game)),
       shell(std::make_unique<Shell>(game)),
-      options(std::make_unique<Options>(game)),
+      autoplayOptions(std::make_unique<AutoplayOptions>(game)),
+      options(std::make_unique<Options>(game, *autoplayOptions)),
       info(std::make_unique<InfoScreens>(game)) {
   game.lines = linesRoom_.get();
   game.play = playRoom_.get();

@@ -21,6 +21,7 @@ class CreditInput;
 class Shell;
 class Options;
 class InfoScreens;
+class AutoplayOptions;
 class MurkoScreen;
 
 class House {
@@ -54,6 +55,7 @@ class House {
   PaylineViewer* const viewer;
   const std::unique_ptr<CreditInput> credit;
   const std::unique_ptr<Shell> shell;
+  const std::unique_ptr<AutoplayOptions> autoplayOptions;
   const std::unique_ptr<Options> options;
   const std::unique_ptr<InfoScreens> info;
 };

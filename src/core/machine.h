@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/autoplaylimits.h"
 #include "core/symbols.h"
 #include "core/tables.h"
 
@@ -33,6 +34,7 @@ struct Machine {
   std::string currentplayer;
   std::string playerslot = "1";
   std::int32_t screendpi = 0;
+  AutoplayLimits autoplaylimits;  // kept with the player under keys of their own
   std::int16_t loopindex = 0;  // shared loop counter; between line-flash ticks the blink phase
 
   // --- the game screen's state ---

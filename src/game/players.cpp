@@ -27,6 +27,25 @@ void clearMoneyAndStatistics(Machine& m) {
   m.freespinmode = kFalse;
 }
 
+KeyValues autoplayValues(const AutoplayLimits& limits) {
+  const std::array<std::int32_t, kAutoplayKeys.size()> values = {limits.spins, limits.lossLimit, limits.winLimit,
+                                                                 limits.stopOnFreeSpins ? 1 : 0};
+  KeyValues out;
+  for (std::size_t i = 0; i < kAutoplayKeys.size(); ++i)
+    out.append({QLatin1String(kAutoplayKeys[i]), toText(values[i])});
+  return out;
+}
+
+// Each limit on its own: a bad value leaves that limit as it was (none, for a loaded player).
+void loadAutoplayLimits(AutoplayLimits& limits, SettingsStore& store, const QString& section) {
+  const auto read = [&](std::size_t i) { return store.read(kPlayerApp, section, QLatin1String(kAutoplayKeys[i])); };
+  std::int32_t v = 0;
+  if (takeNumber(read(0), v) && isAutoplaySpinCount(v)) limits.spins = static_cast<std::int16_t>(v);
+  if (takeNumber(read(1), v) && v >= 0) limits.lossLimit = v;
+  if (takeNumber(read(2), v) && v >= 0) limits.winLimit = v;
+  if (takeNumber(read(3), v) && (v == 0 || v == 1)) limits.stopOnFreeSpins = v == 1;
+}
+
 KeyValues seriesValues(const Machine& m) {
   const bool owed = m.freespinstotal > 0;
   const std::array<std::int32_t, kSeriesKeys.size()> values = {owed ? m.freespinstotal : 0,
@@ -78,6 +97,9 @@ bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed) {
   const QString section = playerSection(m.playerslot);
   if (m.freespinstotal > 0 || store.read(kPlayerApp, section, QLatin1String(kSeriesKeys[0])).toInt() != 0)
     values.append(seriesValues(m));
+  // Players who never set a limit keep the keys they had.
+  if (m.autoplaylimits.any() || !store.read(kPlayerApp, section, QLatin1String(kAutoplayKeys[0])).isEmpty())
+    values.append(autoplayValues(m.autoplaylimits));
   return store.writeSection(kPlayerApp, playerSection(m.playerslot), values);
 }
 
@@ -87,6 +109,7 @@ void loadPlayer(Machine& m, SettingsStore& store) {
     const QString text = store.read(kPlayerApp, section, QLatin1String(k.key));
     std::visit([&](auto field) { take(text, m.*field); }, k.field);
   }
+  loadAutoplayLimits(m.autoplaylimits, store, section);
   loadSeries(m, store);
 }
 
@@ -114,6 +137,7 @@ void selectSlot(Machine& m, SettingsStore& store, int slot) {
   m.winroll = 0;
   m.reelspeed = 0;
   m.currentplayer.clear();
+  m.autoplaylimits = {};
   loadPlayer(m, store);
 }
 

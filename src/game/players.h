@@ -47,6 +47,11 @@ bool takeNumber(const QString& text, std::int32_t& variable);
 inline constexpr std::array<const char*, 5> kSeriesKeys = {"freespinstotal", "freespinsplayed", "freespinwin",
                                                            "freespinbet", "freespinlines"};
 
+// The autoplay limits a player set, kept with the player under these keys; a section without
+// them has none, and a value that is not one the limit can take is ignored.
+inline constexpr std::array<const char*, 4> kAutoplayKeys = {"autoplayspins", "autoplaylosslimit", "autoplaywinlimit",
+                                                             "autoplaystopfreespins"};
+
 // "player1" .. "player6" for a slot "1" .. "6"; any other slot gives the bare "player".
 QString playerSection(const std::string& playerslot);
 

@@ -1,10 +1,13 @@
 #include "play/autoplay.h"
 
 #include <QAction>
+#include <QLabel>
 
+#include <algorithm>
+
+#include "core/series.h"
 #include "game/game.h"
 #include "game/players.h"
-#include "core/series.h"
 #include "play/play.h"
 #include "play/spinsequence.h"
 #include "play/wincounter.h"
@@ -27,6 +30,56 @@ Autoplay::Autoplay(Game& game, Play& play)
   MurkoScreen& s = *g.screen;
   QObject::connect(s.autoplayon, &QAbstractButton::clicked, [this] { autoplayon_Click(); });
   QObject::connect(s.autoplayoff, &QAbstractButton::clicked, [this] { autoplayoff_Click(); });
+  listening_ = g.events.subscribe([this](const GameEvent& e) { hear(e); });
+}
+
+// A run counts its paid spins and remembers each one's win; a series won ends it at once when
+// the player asked for that.
+void Autoplay::hear(const GameEvent& event) {
+  // The line that said why the last run stopped goes with the next spin.
+  if (std::holds_alternative<GameStarted>(event)) g.screen->autoplaystop->hide();
+  if (g.m.autoplay == 0) return;
+  if (std::holds_alternative<GameStarted>(event)) {
+    ++run_.spinsPlayed;
+    run_.lastWin = 0;
+    showSpinsLeft();
+  } else if (const auto* credited = std::get_if<WinCredited>(&event)) {
+    if (credited->kind != WinCredited::Collect) run_.lastWin = credited->amount;
+  } else if (const auto* awarded = std::get_if<SeriesAwarded>(&event)) {
+    if (!awarded->retrigger && run_.limits.stopOnFreeSpins) {
+      run_.reason = AutoplayStop::FreeSpinsWon;
+      autoplayoff_Click();
+    }
+  }
+}
+
+void Autoplay::showSpinsLeft() {
+  QLabel& left = *g.screen->autoplayleft;
+  left.setVisible(g.m.autoplay != 0 && run_.limits.spins > 0);
+  left.setText(QString::number(std::max(0, run_.limits.spins - run_.spinsPlayed)));
+}
+
+void Autoplay::tellWhyStopped(AutoplayStop reason) {
+  QLabel& line = *g.screen->autoplaystop;
+  switch (reason) {
+    case AutoplayStop::None:
+      line.hide();
+      return;
+    case AutoplayStop::SpinsPlayed:
+      line.setText(QString("Autoplay stopped: %1 spins played").arg(run_.spinsPlayed));
+      break;
+    case AutoplayStop::LossLimit:
+      line.setText(QString("Autoplay stopped: the credit fell by %1 or more").arg(run_.limits.lossLimit));
+      break;
+    case AutoplayStop::WinLimit:
+      line.setText(QString("Autoplay stopped: a win of %1").arg(run_.lastWin));
+      break;
+    case AutoplayStop::FreeSpinsWon:
+      line.setText(QStringLiteral("Autoplay stopped: free spins won"));
+      break;
+  }
+  line.show();
+  line.raise();
 }
 
 void Autoplay::startAutoSpin() { tmrautospin.setEnabled(true); }
@@ -47,7 +100,10 @@ void Autoplay::autoplayon_Click() {
   startAutoSpin();
   g.setMenusEnabled(false);
   if (g.playButtonOfBet() != 0) {
+    run_ = {m.autoplaylimits, 0, m.bank, 0, AutoplayStop::None};
+    tellWhyStopped(AutoplayStop::None);
     m.autoplay = kAutoplayOn;
+    showSpinsLeft();
     s.autoplayoff->show();
     s.autoplayoff->setEnabled(true);
     s.autoplayon->hide();
@@ -75,6 +131,7 @@ void Autoplay::autoplayoff_Click() {
     s.autoplayoff->hide();
     s.autoplayon->show();
     s.autoplayon->setEnabled(false);
+    s.autoplayleft->hide();
     stopWhenSpinEnds_ = true;
     return;
   }
@@ -82,16 +139,26 @@ void Autoplay::autoplayoff_Click() {
 }
 
 void Autoplay::spinEnded() {
-  if (!stopWhenSpinEnds_) return;
-  stopWhenSpinEnds_ = false;
-  // A series the spin awarded keeps the screen; its TAKE WIN brings the rest back.
-  if (!seriesOwed(g.m)) stop();
+  const Machine& m = g.m;
+  if (stopWhenSpinEnds_) {
+    stopWhenSpinEnds_ = false;
+    tellWhyStopped(run_.reason);
+    // A series the spin awarded keeps the screen; its TAKE WIN brings the rest back.
+    if (!seriesOwed(m)) stop();
+    return;
+  }
+  if (m.autoplay == 0 || seriesOwed(m)) return;
+  run_.reason = autoplayStopAfter(run_.limits, run_.spinsPlayed, run_.creditAtStart, m.bank, run_.lastWin);
+  if (run_.reason == AutoplayStop::None) return;
+  tellWhyStopped(run_.reason);
+  stop();
 }
 
 void Autoplay::stop() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   stopWhenSpinEnds_ = false;
+  s.autoplayleft->hide();
   g.setMenusEnabled(true);
   m.autoplay = 0;
   s.autoplayon->show();

@@ -3,6 +3,9 @@
 // runs short.
 #include <cstdint>
 
+#include "core/autoplaylimits.h"
+#include "game/events.h"
+
 namespace murko {
 
 class Game;
@@ -20,7 +23,8 @@ class Autoplay {
   void stopAutoSpin();
   // Autoplay ends, whatever the reason: the screen is exactly as after AUTOPLAY OFF.
   void stop();
-  // The spin chain has returned: an AUTOPLAY OFF pressed during it takes effect.
+  // The spin chain has returned: an AUTOPLAY OFF pressed during it takes effect, and a run
+  // whose limit is reached ends, saying why.
   void spinEnded();
 
  private:
@@ -29,6 +33,18 @@ class Autoplay {
   // Presses play again once the pause after a win has been counted out.
   GameTimer& tmrautospin;
   bool stopWhenSpinEnds_ = false;
+  // The run under way: its limits as they were when it began, and what it has played.
+  struct Run {
+    AutoplayLimits limits;
+    int spinsPlayed = 0;
+    std::int64_t creditAtStart = 0;
+    std::int64_t lastWin = 0;  // the last paid spin's win, or the series it led to
+    AutoplayStop reason = AutoplayStop::None;
+  } run_;
+  void hear(const GameEvent& event);
+  void showSpinsLeft();
+  void tellWhyStopped(AutoplayStop reason);
+  GameEvents::Subscription listening_;
   std::int16_t noticeseen = 0;
 };
 

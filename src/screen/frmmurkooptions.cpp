@@ -178,6 +178,9 @@ QGroupBox* FrmMurkoOptions::buildCounter() {
 QHBoxLayout* FrmMurkoOptions::buildBottomRow() {
   auto* bottomRow = new QHBoxLayout;
   bottomRow->addWidget(buildScreenSize(), 1);
+  cmdautoplay = button("cmdautoplay", "Autoplay settings", this);
+  cmdautoplay->setMinimumHeight(48);
+  bottomRow->addWidget(cmdautoplay, 0, Qt::AlignBottom);
   btnokplayer = button("btnokplayer", "O.K. Close and save changes", this);
   btnokplayer->setMinimumHeight(48);
   bottomRow->addWidget(btnokplayer, 0, Qt::AlignBottom);

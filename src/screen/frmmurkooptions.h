@@ -48,6 +48,7 @@ class FrmMurkoOptions : public CabinetDialog {
   QGroupBox* Framecounter = nullptr;
   std::array<QRadioButton*, 3> wincounter{};
   QPushButton* btnokplayer = nullptr;
+  QPushButton* cmdautoplay = nullptr;
   QGroupBox* Frame1 = nullptr;
   QPushButton* cmdlargescreen = nullptr;
   QPushButton* cmdorigonal = nullptr;

@@ -33,6 +33,10 @@ const char* kMeterStyle = R"(
       border: 2px solid #8a1414; border-radius: 12px; }
   QLabel[role="gamble"] { color: #f4d890; font: bold 16px "DejaVu Serif"; }
   QLabel#risklab { color: #ffdf7e; font: bold 28px "DejaVu Serif"; }
+  QLabel#autoplaystop { color: #ffe6c0; font: bold 14px "DejaVu Serif";
+      background: rgba(40, 0, 10, 215); border: 1px solid #b8862b; border-radius: 7px; }
+  QLabel#autoplayleft { color: #1a0a00; font: bold 11px "DejaVu Sans Mono";
+      background: #ffd96a; border: 1px solid #6a3a00; border-radius: 6px; }
 )";
 }  // namespace
 
@@ -174,6 +178,14 @@ void MurkoScreen::buildButtons() {
   autoplayon = pictureButton("autoplayon", static_cast<int>(art::Button::AutoplayOn), 9640, kButtonRowA);
   autoplayoff = pictureButton("autoplayoff", static_cast<int>(art::Button::AutoplayOff), 9640, kButtonRowA);
   autoplayoff->hide();
+  // Right-clicking AUTOPLAY ON sets the autoplay limits.
+  autoplayon->setContextMenuPolicy(Qt::CustomContextMenu);
+  autoplayleft = new QLabel(autoplayoff);
+  autoplayleft->setObjectName("autoplayleft");
+  autoplayleft->setAlignment(Qt::AlignCenter);
+  autoplayleft->setAttribute(Qt::WA_TransparentForMouseEvents);
+  autoplayleft->setGeometry(autoplayoff->width() - 34, 2, 32, 15);
+  autoplayleft->hide();
   takewin = pictureButton("takewin", static_cast<int>(art::Button::TakeWin), 8120, kButtonRowA);
   takewin->hide();
   doublebutton->setEnabled(false);
@@ -191,6 +203,12 @@ void MurkoScreen::buildPanels() {
   pannomoney->setAlignment(Qt::AlignCenter);
   placeTwips(pannomoney, 3540, 3300, 5100, 1050);
   pannomoney->hide();
+  autoplaystop = new QLabel(centralWidget());
+  autoplaystop->setObjectName("autoplaystop");
+  autoplaystop->setAlignment(Qt::AlignCenter);
+  autoplaystop->setAttribute(Qt::WA_TransparentForMouseEvents);
+  placeTwips(autoplaystop, 2040, 6150, 8100, 420);
+  autoplaystop->hide();
   panfreespins = new art::PictureBox(centralWidget());
   panfreespins->setObjectName("panfreespins");
   const QSize panel = art::kPanelSize;

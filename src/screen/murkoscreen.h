@@ -67,6 +67,8 @@ class MurkoScreen : public QMainWindow {
   QLabel* Lblcurrentwin = nullptr;
   QLabel* LABTHISWIN = nullptr;
   QLabel* spinsleft = nullptr;
+  QLabel* autoplayleft = nullptr;  // on AUTOPLAY OFF: the spins a limited run has left
+  QLabel* autoplaystop = nullptr;  // one line: why autoplay stopped by itself
 
   // panels
   QLabel* pannomoney = nullptr;

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/players.h"
 #include "screen/frmmurkooptions.h"
+#include "shell/autoplayoptions.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -50,7 +51,7 @@ long long returnedPercent(long long total, long long wager) {
   return scaled / wager - (scaled % wager != 0 && (scaled < 0) != (wager < 0) ? 1 : 0);
 }
 
-Options::Options(Game& game) : g(game) {
+Options::Options(Game& game, AutoplayOptions& autoplayOptions) : g(game), autoplayOptions_(autoplayOptions) {
   QObject::connect(g.screen->mnuplayer, &QAction::triggered, [this] { mnuplayer_Click(); });
 }
 
@@ -88,6 +89,9 @@ void Options::connectControls() {
   QObject::connect(d.btnokplayer, &QAbstractButton::clicked, [this] { btnokplayer_Click(); });
   QObject::connect(d.cmdlargescreen, &QAbstractButton::clicked, [this] { cmdlargescreen_Click(); });
   QObject::connect(d.cmdorigonal, &QAbstractButton::clicked, [this] { cmdorigonal_Click(); });
+  QObject::connect(d.cmdautoplay, &QAbstractButton::clicked, [this] {
+    if (dialog_) autoplayOptions_.cmdautoplay_Click(*dialog_);
+  });
   d.onPlayer1KeyPress = [this](int& key) { player1_KeyPress(key); };
   d.onClose = [this] { Form_QueryUnload(); };
 }

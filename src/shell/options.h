@@ -10,10 +10,11 @@ namespace murko {
 
 class Game;
 class FrmMurkoOptions;
+class AutoplayOptions;
 
 class Options {
  public:
-  explicit Options(Game& game);
+  Options(Game& game, AutoplayOptions& autoplayOptions);
   ~Options();
 
   void mnuplayer_Click();
@@ -43,6 +44,7 @@ class Options {
   void forgetPendingWin();
   QString playerInCapitals() const;
   Game& g;
+  AutoplayOptions& autoplayOptions_;
   FrmMurkoOptions* dialog_ = nullptr;
   bool closing_ = false;
 };

@@ -14,6 +14,8 @@
 
 using namespace murko;
 
+Q_DECLARE_METATYPE(murko::AutoplayLimits)
+
 namespace {
 constexpr int kThreeScatters[5] = {1, 1, 12, 1, 1};
 constexpr int kLosing[5] = {2, 6, 1, 1, 1};
@@ -88,6 +90,8 @@ class TestAutoplay : public QObject {
   void endsAsIfTurnedOff_data();
   void endsAsIfTurnedOff();
   void seriesKeepsItsPaceUnderAutoplay();
+  void limits_data();
+  void limits();
   void longRunKeepsStackAndMemoryFlat();
 };
 
@@ -318,6 +322,93 @@ void TestAutoplay::seriesKeepsItsPaceUnderAutoplay() {
     QCOMPARE(starts.size(), 11);
   }
   QCOMPARE(paces[1], paces[0]);
+}
+
+void TestAutoplay::limits_data() {
+  QTest::addColumn<AutoplayLimits>("limits");
+  QTest::addColumn<QString>("play");  // L losing, W winning 29, A an award of ten losing free spins (125)
+  QTest::addColumn<int>("paidSpins");
+  QTest::addColumn<QString>("why");
+  QTest::addColumn<QStringList>("spinsLeftSeen");  // on AUTOPLAY OFF as each spin turns
+  const auto limits = [](int spins, int loss, int win, bool freeSpins) {
+    return AutoplayLimits{static_cast<std::int16_t>(spins), loss, win, freeSpins};
+  };
+  QTest::newRow("10 spins") << limits(10, 0, 0, false) << "LLLLLLLLLLLL" << 10
+                            << "Autoplay stopped: 10 spins played"
+                            << QStringList{"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"};
+  QTest::newRow("a loss of 100") << limits(0, 100, 0, false) << "LLLLLL" << 4
+                                 << "Autoplay stopped: the credit fell by 100 or more" << QStringList{};
+  QTest::newRow("a win of 29") << limits(0, 0, 29, false) << "LLWLL" << 3 << "Autoplay stopped: a win of 29"
+                               << QStringList{};
+  QTest::newRow("a win below the limit") << limits(0, 0, 30, false) << "WL" << 2 << "" << QStringList{};
+  QTest::newRow("free spins won") << limits(0, 0, 0, true) << "LAL" << 2 << "Autoplay stopped: free spins won"
+                                  << QStringList{};
+  QTest::newRow("a series' total is one win") << limits(0, 0, 100, false) << "LAL" << 2
+                                              << "Autoplay stopped: a win of 125" << QStringList{};
+  QTest::newRow("a count goes past a series") << limits(3, 0, 0, false) << "LALL" << 3
+                                              << "Autoplay stopped: 3 spins played" << QStringList{"2", "1", "0"};
+  QTest::newRow("together, a series in the middle")
+      << limits(25, 100, 1000, false) << "LALLLLLLLLLL" << 9 << "Autoplay stopped: the credit fell by 100 or more"
+      << QStringList{"24", "23", "22", "21", "20", "19", "18", "17", "16"};
+}
+
+// A run stops at the first limit it reaches, once its spin (and any series) is over: the screen
+// as after AUTOPLAY OFF, one line saying why; a series won on the way plays itself first.
+void TestAutoplay::limits() {
+  QFETCH(AutoplayLimits, limits);
+  QFETCH(QString, play);
+  QFETCH(int, paidSpins);
+  QFETCH(QString, why);
+  QFETCH(QStringList, spinsLeftSeen);
+  GameFixture f;
+  MurkoScreen& s = f.screen();
+  f.m.bank = f.m.amountinvested = 1000;
+  f.m.autoplaylimits = limits;
+  for (QChar c : play) {
+    if (c == 'A') {
+      queue(f, kThreeScatters);
+      f.rng.push(1);
+      for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
+    } else {
+      queue(f, c == 'W' ? kWinning : kLosing);
+    }
+  }
+  QStringList seen;
+  f.host.onSleep = [&](int) {
+    if (!s.autoplayleft->isHidden() && (seen.isEmpty() || seen.back() != s.autoplayleft->text()))
+      seen << s.autoplayleft->text();
+  };
+  f.game->autoplay->autoplayon_Click();
+  QVERIFY(runUntil(f, [&] { return f.m.games >= play.size() || (f.m.autoplay == 0 && !f.game->spin->spinRunning()); },
+                   600'000));
+  if (why.isEmpty()) {
+    QCOMPARE(f.m.autoplay, 10);
+    QVERIFY(s.autoplaystop->isHidden());
+    f.game->autoplay->autoplayoff_Click();
+    return;
+  }
+  if (seriesOwed(f.m)) {  // stopped by the award: the series plays itself, TAKE WIN waits
+    QVERIFY(runUntil(f, [&] { return !f.m.inFreeSpins(); }));
+    QVERIFY(!s.takewin->isHidden() && s.takewin->isEnabled());
+    QCOMPARE(s.autoplaystop->text(), why);
+    s.takewin->click();
+  }
+  f.host.advance(5000);
+  QCOMPARE(f.m.games, paidSpins);
+  QCOMPARE(f.m.autoplay, 0);
+  QVERIFY(!s.autoplaystop->isHidden());
+  QCOMPARE(s.autoplaystop->text(), why);
+  QVERIFY(s.autoplayleft->isHidden());
+  QVERIFY(!s.autoplayon->isHidden() && s.autoplayon->isEnabled() && s.autoplayoff->isHidden());
+  QVERIFY(s.mnuplayer->isEnabled());
+  QVERIFY(s.play[1]->isEnabled());
+  QVERIFY(s.COINSIN->isEnabled());
+  QVERIFY(s.KeyPreview);
+  QCOMPARE(seen, spinsLeftSeen);
+  // The line goes with the next spin.
+  queue(f, kLosing);
+  f.pressPlay(1);
+  QVERIFY(s.autoplaystop->isHidden());
 }
 
 // 100,000 spins under autoplay, losing, winning and the odd series: the handler's frame stays

@@ -171,6 +171,8 @@ class TestSettings : public QObject {
   void deleteDetailsKeepsNameAndOptions();
   void slotNamesComeFromEachSection();
   void noticeFlag();
+  void autoplayLimits_data();
+  void autoplayLimits();
   void startupCorrections_data();
   void startupCorrections();
   void nearestReelSpeed_data();
@@ -221,6 +223,52 @@ void TestSettings::firstSaveHoldsAllElevenKeys() {
   for (const auto& [key, value] : memory.writes()[0].values) order << key;
   QCOMPARE(order, (QStringList{"howmanyspins", "soundonoff", "machinepay", "winroll", "reelspeed", "amountinvested",
                                "wager", "total", "bank", "games", "currentplayer"}));
+}
+
+void TestSettings::autoplayLimits_data() {
+  QTest::addColumn<QStringList>("stored");  // spins, loss, win, stop on free spins; "" for a key not there
+  QTest::addColumn<int>("spins");
+  QTest::addColumn<int>("loss");
+  QTest::addColumn<int>("win");
+  QTest::addColumn<bool>("stopOnFreeSpins");
+  QTest::newRow("a store from before") << QStringList{"", "", "", ""} << 0 << 0 << 0 << false;
+  QTest::newRow("all four") << QStringList{"50", "2000", "500", "1"} << 50 << 2000 << 500 << true;
+  QTest::newRow("no limits") << QStringList{"0", "0", "0", "0"} << 0 << 0 << 0 << false;
+  QTest::newRow("a count the game does not offer") << QStringList{"7", "100", "", ""} << 0 << 100 << 0 << false;
+  QTest::newRow("negative amounts") << QStringList{"10", "-5", "-1", "1"} << 10 << 0 << 0 << true;
+  QTest::newRow("junk") << QStringList{"ten", "1e5", "0x10", "yes"} << 0 << 0 << 0 << false;
+  QTest::newRow("past a Long") << QStringList{"500", "2147483648", "99999999999", "2"} << 500 << 0 << 0 << false;
+}
+
+// The limits load key by key, a bad value ignored as other bad values are; a player who never set
+// one keeps the eleven keys, and one who did keeps all four.
+void TestSettings::autoplayLimits() {
+  QFETCH(QStringList, stored);
+  QFETCH(int, spins);
+  QFETCH(int, loss);
+  QFETCH(int, win);
+  QFETCH(bool, stopOnFreeSpins);
+  MemorySettingsStore store;
+  KeyValues values{{"bank", "100"}};
+  for (int i = 0; i < 4; ++i)
+    if (!stored[i].isEmpty()) values.append({QLatin1String(kAutoplayKeys[i]), stored[i]});
+  store.writeSection(kPlayerApp, "player1", values);
+  Machine m;
+  loadPlayer(m, store);
+  QCOMPARE(int(m.autoplaylimits.spins), spins);
+  QCOMPARE(m.autoplaylimits.lossLimit, loss);
+  QCOMPARE(m.autoplaylimits.winLimit, win);
+  QCOMPARE(m.autoplaylimits.stopOnFreeSpins, stopOnFreeSpins);
+  QCOMPARE(m.bank, 100);
+  QVERIFY(savePlayer(m, store));
+  const bool anyStored = !stored.join("").isEmpty();
+  QCOMPARE(!store.read(kPlayerApp, "player1", "autoplayspins").isEmpty(), anyStored || m.autoplaylimits.any());
+  Machine again;
+  loadPlayer(again, store);
+  QVERIFY(again.autoplaylimits == m.autoplaylimits);
+  // Another player's slot starts with none.
+  selectSlot(again, store, 2);
+  QVERIFY(!again.autoplaylimits.any());
 }
 
 void TestSettings::filesLandInTheConfigFolder_data() {

@@ -3,7 +3,9 @@
 
 #include "art/picturebox.h"
 #include "gamefixture.h"
+#include "screen/autoplaysettings.h"
 #include "screen/frmmurkooptions.h"
+#include "shell/autoplayoptions.h"
 #include "shell/options.h"
 #include "shell/startup.h"
 
@@ -27,6 +29,8 @@ class TestOptions : public QObject {
   Q_OBJECT
  private slots:
   void freshStore();
+  void autoplaySettings_data();
+  void autoplaySettings();
   void statistics_data();
   void statistics();
   void names_data();
@@ -344,6 +348,49 @@ void TestOptions::notDuringFreeSpinsOrGamble() {
   f.host.onYield = nullptr;
   QVERIFY(tried);
   QVERIFY(!f.game->options->dialog());
+}
+
+void TestOptions::autoplaySettings_data() {
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<bool>("ok");
+  QTest::newRow("AUTOPLAY ON's right click, OK") << "right click" << true;
+  QTest::newRow("AUTOPLAY ON's right click, Cancel") << "right click" << false;
+  QTest::newRow("the Options dialog, OK") << "options" << true;
+}
+
+// The window shows the player's limits, OK keeps what was set with the player, Cancel nothing.
+void TestOptions::autoplaySettings() {
+  QFETCH(QString, from);
+  QFETCH(bool, ok);
+  GameFixture f;
+  f.store.writeSection("zelto", "player1", {{"currentplayer", "Vlad"}, {"bank", "100"}, {"autoplayspins", "25"}});
+  QVERIFY(f.game->shell->Form_Load());
+  if (from == "options") {
+    FrmMurkoOptions& d = openOptions(f);
+    d.cmdautoplay->click();
+  } else {
+    emit f.screen().autoplayon->customContextMenuRequested({5, 5});
+    QVERIFY(!f.screen().isEnabled());  // set aside while the window is open
+  }
+  AutoplaySettings* settings = f.game->autoplayOptions->dialog();
+  QVERIFY(settings);
+  QVERIFY(settings->spincount[1]->isChecked());  // 25 spins
+  QVERIFY(settings->losslimit->text().isEmpty() && settings->winlimit->text().isEmpty());
+  settings->spincount[3]->click();  // 100 spins
+  QTest::keyClicks(settings->losslimit, "500");
+  settings->stopfreespins->click();
+  (ok ? settings->cmdok : settings->cmdcancel)->click();
+  QVERIFY(!f.game->autoplayOptions->dialog());
+  QCOMPARE(f.m.autoplaylimits.spins, std::int16_t(ok ? 100 : 25));
+  QCOMPARE(f.m.autoplaylimits.lossLimit, ok ? 500 : 0);
+  QCOMPARE(f.m.autoplaylimits.stopOnFreeSpins, ok);
+  QCOMPARE(f.store.read("zelto", "player1", "autoplayspins"), QString(ok ? "100" : "25"));
+  QCOMPARE(f.store.read("zelto", "player1", "autoplaylosslimit"), QString(ok ? "500" : ""));
+  if (from == "options") {
+    QVERIFY(f.game->options->dialog());  // back in Options
+    f.game->options->dialog()->btnokplayer->click();
+  }
+  QVERIFY(f.screen().isEnabled());
 }
 
 QTEST_MAIN(TestOptions)

@@ -1,0 +1,33 @@
+#pragma once
+// The "Autoplay settings" window's handlers: reached by right-clicking AUTOPLAY ON and from the
+// Options dialog; OK keeps the limits with the player.
+#include <functional>
+
+class QWidget;
+
+namespace murko {
+
+class Game;
+class AutoplaySettings;
+
+class AutoplayOptions {
+ public:
+  explicit AutoplayOptions(Game& game);
+  ~AutoplayOptions();
+
+  void autoplayon_ContextMenu();
+  // From the Options dialog: the window opens over it.
+  void cmdautoplay_Click(QWidget& options);
+  void cmdok_Click();
+  void cmdcancel_Click();
+
+  // The open window, or nullptr.
+  AutoplaySettings* dialog() const { return dialog_; }
+
+ private:
+  void open(QWidget& over, std::function<void()> afterClose);
+  Game& g;
+  AutoplaySettings* dialog_ = nullptr;
+};
+
+}  // namespace murko
