@@ -22,18 +22,13 @@ const char* const kCabinetStyle = R"(
       border: 2px solid #5a1010; border-radius: 9px; margin-top: 10px; padding: 10px 8px 6px 8px;
       background: rgba(20, 6, 18, 200); }
   QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 5px; background: #100408; }
-  QRadioButton { color: #f0e0c0; spacing: 6px; }
-  QRadioButton:checked { color: #ffdf7e; font-weight: bold; }
-  QRadioButton::indicator { width: 12px; height: 12px; border-radius: 7px; border: 2px solid #8a6a30;
-      background: #1a0a10; }
-  QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6, fx:0.4, fy:0.4,
-      stop:0 #ffe08a, stop:0.5 #d02020, stop:1 #400000); border-color: #ffdf7e; }
-  QCheckBox { color: #f0e0c0; spacing: 6px; }
-  QCheckBox:checked { color: #ffdf7e; font-weight: bold; }
-  QCheckBox::indicator { width: 12px; height: 12px; border-radius: 3px; border: 2px solid #8a6a30;
-      background: #1a0a10; }
-  QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6, fx:0.4, fy:0.4,
-      stop:0 #ffe08a, stop:0.5 #d02020, stop:1 #400000); border-color: #ffdf7e; }
+  QRadioButton, QCheckBox { color: #f0e0c0; spacing: 6px; }
+  QRadioButton:checked, QCheckBox:checked { color: #ffdf7e; font-weight: bold; }
+  QRadioButton::indicator, QCheckBox::indicator { width: 12px; height: 12px; border-radius: 7px;
+      border: 2px solid #8a6a30; background: #1a0a10; }
+  QCheckBox::indicator { border-radius: 3px; }
+  QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,
+      radius:0.6, fx:0.4, fy:0.4, stop:0 #ffe08a, stop:0.5 #d02020, stop:1 #400000); border-color: #ffdf7e; }
   QPushButton { color: #ffe6c0; font: bold 12px "DejaVu Serif"; padding: 6px 14px;
       border: 2px solid #b08a40; border-radius: 8px;
       background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a1818, stop:0.5 #5a0a0a, stop:1 #300404); }
