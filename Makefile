@@ -1,15 +1,24 @@
 # The two commands of the quick start: `make run` and `make test`.
 BUILD ?= build
+# `make run` builds the game alone in a folder of its own, without the tests and benchmarks.
+GAME_BUILD ?= build-game
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 # Rebuilds in other checkouts reuse objects when ccache is there.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all setup build run test killruns bench sanitize clean
+.PHONY: all setup setup-game setup-package build game run test killruns bench sanitize package package-test screenshots clean
 
 all: build
 
 setup:
-	@./tools/setup-debian.sh
+	@./tools/setup-debian.sh test
+
+setup-game:
+	@./tools/setup-debian.sh game
+
+setup-package:
+	@./tools/setup-debian.sh package
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DMURKO_BENCHMARKS=ON $(LAUNCHER)
@@ -17,8 +26,14 @@ $(BUILD)/CMakeCache.txt:
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/murko
+$(GAME_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(GAME_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(LAUNCHER)
+
+game: setup-game $(GAME_BUILD)/CMakeCache.txt
+	cmake --build $(GAME_BUILD) -j $(JOBS) --target murko
+
+run: game
+	$(GAME_BUILD)/murko
 
 test: build
 	./tests/with-services.sh ctest --test-dir $(BUILD) -LE kill --output-on-failure -j 2
@@ -38,5 +53,27 @@ sanitize: setup
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 MURKO_SOAK_EVENTS=20000 \
 	./tests/with-services.sh ctest --test-dir $(BUILD)-sanitize -LE e2e --output-on-failure -j 2
 
+# Debian's own hardening flags (dpkg-buildflags, as lintian checks for them), without its -g -O2.
+# Expanded when the recipe runs, after setup-package has installed dpkg-dev.
+buildflags = $(filter-out -g -O2,$(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1)))
+$(PACKAGE_BUILD)/CMakeCache.txt:
+	CXXFLAGS="$(call buildflags,CPPFLAGS) $(call buildflags,CXXFLAGS)" LDFLAGS="$(call buildflags,LDFLAGS)" \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(LAUNCHER)
+
+# The Debian package $(PACKAGE_BUILD)/murko_<version>_amd64.deb, checked by lintian,
+# appstreamcli and desktop-file-validate.
+package: setup-package $(PACKAGE_BUILD)/CMakeCache.txt
+	rm -f $(PACKAGE_BUILD)/murko_*.deb
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+	./packaging/check-package.sh $(PACKAGE_BUILD)
+
+# Installs the package for real, plays it, removes it and checks that nothing of it is left.
+package-test: package
+	./tests/with-services.sh ./tests/package/install-remove.sh $(PACKAGE_BUILD)/murko_*_amd64.deb
+
+# Takes the screenshots of the metainfo (packaging/screenshots) from the real game under Xvfb.
+screenshots: game
+	./packaging/take-screenshots.sh $(GAME_BUILD)/murko packaging/screenshots
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize $(GAME_BUILD) $(PACKAGE_BUILD)

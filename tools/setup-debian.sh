@@ -1,19 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the game need; does nothing when all are there.
+# Installs the Debian packages one use of the project needs; does nothing when all are there.
+#   setup-debian.sh game      building and playing the game (`make run`)
+#   setup-debian.sh test      the game's, then the tests' and benchmarks' (`make test`, `bench`, `sanitize`)
+#   setup-debian.sh package   the game's, then the Debian package's checks and its install test (`make package`)
+# Several sets may be given; no set means test.
 set -euo pipefail
 
-packages=(
-  # build
+game=(
   cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
-  libbenchmark-dev libmpg123-dev libsndfile1-dev libxrandr-dev libpulse-dev libspeexdsp-dev
-  # tests: X servers, audio server, input, screenshots, sound measurement
+  libmpg123-dev libsndfile1-dev libxrandr-dev libpulse-dev libspeexdsp-dev
+  fonts-dejavu-core
+)
+test=(
+  libbenchmark-dev
+  # X servers, audio server, input, screenshots, sound measurement
   xvfb xauth xdotool imagemagick x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy
   pulseaudio pulseaudio-utils sox lame
-  fonts-dejavu-core
-  # the generator of the SVG pictures (tools/art/make_pictures.py)
+  # the layer check and the generator of the SVG pictures (tools/art/make_pictures.py)
   python3
 )
+package=(
+  # dpkg-shlibdeps, the checks Debian runs, man -w
+  dpkg-dev lintian appstream desktop-file-utils man-db
+  # the screenshots and the install test: the installed game on an X server
+  xvfb xauth xdotool imagemagick
+)
+
+packages=("${game[@]}")
+[ $# -eq 0 ] && set -- test
+for set in "$@"; do
+  case "$set" in
+    game) ;;
+    test) packages+=("${test[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    *) echo "usage: $0 [game|test|package]..." >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

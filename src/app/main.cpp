@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <csignal>
 
+#include "app/commandline.h"
 #include "app/house.h"
 #include "art/pictures.h"
 #include "core/machine.h"
@@ -61,6 +62,7 @@ void bringToFront(QWidget* screen) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const auto status = murko::handleCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName("murko");
   // No display name: Qt would append it to every window title, and the game's titles are exact.

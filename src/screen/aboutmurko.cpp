@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <murkoversion.h>  // generated from project()
+
 #include "art/pictures.h"
 
 namespace murko {

@@ -1,4 +1,5 @@
-// `cmake --install` lays the game out like any desktop application.
+// `cmake --install` lays the game out like any Debian game, and the game's command line answers
+// --help and --version and refuses what it does not know, without a display.
 #include <QtTest>
 
 #include <QProcess>
@@ -8,19 +9,37 @@
 class TestInstall : public QObject {
   Q_OBJECT
  private slots:
-  void installsBinaryDesktopEntryAndIcon();
+  void installsGamesDesktopEntryIconsMetainfoAndManPages();
+  void commandLine_data();
+  void commandLine();
 };
 
-void TestInstall::installsBinaryDesktopEntryAndIcon() {
+void TestInstall::installsGamesDesktopEntryIconsMetainfoAndManPages() {
   QTemporaryDir prefix;
   QProcess cmake;
   cmake.start("cmake", {"--install", BUILD_DIR, "--prefix", prefix.path()});
   QVERIFY(cmake.waitForFinished(60000));
   QCOMPARE(cmake.exitCode(), 0);
-  const QFileInfo binary(prefix.path() + "/bin/murko");
-  QVERIFY(binary.isFile() && binary.isExecutable());
-  QVERIFY(QFileInfo(prefix.path() + "/share/icons/hicolor/scalable/apps/murko.svg").isFile());
-  QSettings entry(prefix.path() + "/share/applications/murko.desktop", QSettings::IniFormat);
+  for (const char* program : {"/games/murko", "/games/murko-par"}) {
+    const QFileInfo binary(prefix.path() + program);
+    QVERIFY2(binary.isFile() && binary.isExecutable(), program);
+  }
+  const QString share = prefix.path() + "/share/";
+  QVERIFY(QFileInfo(share + "icons/hicolor/scalable/apps/murko.svg").isFile());
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QImage icon(share + QStringLiteral("icons/hicolor/%1x%1/apps/murko.png").arg(size));
+    QCOMPARE(icon.size(), QSize(size, size));
+  }
+  for (const char* file : {"man/man6/murko.6.gz", "man/man6/murko-par.6.gz", "doc/murko/copyright",
+                           "doc/murko/changelog.gz", "lintian/overrides/murko"})
+    QVERIFY2(QFileInfo(share + file).isFile(), file);
+  const QStringList metainfo = QDir(share + "metainfo").entryList({"*.metainfo.xml"});
+  QCOMPARE(metainfo.size(), 1);
+  QFile xml(share + "metainfo/" + metainfo.first());
+  QVERIFY(xml.open(QIODevice::ReadOnly));
+  QVERIFY(xml.readAll().contains("<release version=\"" MURKO_VERSION "\""));
+
+  QSettings entry(share + "applications/murko.desktop", QSettings::IniFormat);
   entry.beginGroup("Desktop Entry");
   QCOMPARE(entry.value("Type").toString(), QString("Application"));
   QCOMPARE(entry.value("Name").toString(), QString("Murko"));
@@ -28,6 +47,52 @@ void TestInstall::installsBinaryDesktopEntryAndIcon() {
   QCOMPARE(entry.value("Icon").toString(), QString("murko"));
   QVERIFY(!entry.value("Comment").toString().isEmpty());
   QVERIFY(entry.value("Categories").toString().split(';').contains("Game"));
+}
+
+void TestInstall::commandLine_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("out");
+  QTest::addColumn<QString>("err");
+  QTest::newRow("version") << QStringList{"--version"} << 0 << "murko " MURKO_VERSION "\n"
+                           << "";
+  QTest::newRow("-v") << QStringList{"-v"} << 0 << "murko " MURKO_VERSION "\n"
+                      << "";
+  QTest::newRow("help") << QStringList{"--help"} << 0 << "--help-all"
+                        << "";
+  QTest::newRow("help with Qt's options") << QStringList{"--help-all"} << 0 << "--platform"
+                                          << "";
+  QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
+                                  << "murko: Unknown option 'frobnicate'.";
+  QTest::newRow("argument") << QStringList{"extra"} << 2 << ""
+                            << "murko: unexpected argument 'extra'";
+}
+
+// No display at all: a game that started would fail, so each answer comes from the command line alone.
+void TestInstall::commandLine() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  QTemporaryDir home;
+  QProcess game;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  env.insert("HOME", home.path());
+  game.setProcessEnvironment(env);
+  game.start(BUILD_DIR "/murko", arguments);
+  QVERIFY(game.waitForFinished(30000));
+  QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(game.exitCode(), exitCode);
+  const QString stdOut = QString::fromUtf8(game.readAllStandardOutput());
+  const QString stdErr = QString::fromUtf8(game.readAllStandardError());
+  if (out.endsWith('\n'))
+    QCOMPARE(stdOut, out);
+  else
+    QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+  QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+  if (exitCode != 0) QVERIFY(stdOut.isEmpty());
+  QVERIFY(!QFileInfo::exists(home.path() + "/.config/zelto.ini"));  // no game started
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

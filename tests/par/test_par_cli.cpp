@@ -56,6 +56,7 @@ class TestParCli : public QObject {
   void unboundedReport();
   void simulationJson();
   void help();
+  void version();
 };
 
 void TestParCli::badInput_data() {
@@ -226,6 +227,14 @@ void TestParCli::help() {
   const Result r = run({"--help"});
   QCOMPARE(r.exitCode, 0);
   QVERIFY(r.out.contains("murko-par --stops s1,s2,s3,s4,s5"));
+  QVERIFY(r.out.contains("Usage: "));  // Qt's own layout, as `murko --help`
+  QVERIFY(r.out.contains("--version"));
+}
+
+void TestParCli::version() {
+  const Result r = run({"--version"});
+  QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.out, QByteArray("murko-par " MURKO_VERSION "\n"));
 }
 
 QTEST_GUILESS_MAIN(TestParCli)

@@ -1,5 +1,6 @@
 // murko-par: the exact return of the machine, one outcome in detail, or Monte Carlo play.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +13,8 @@
 #include <limits>
 #include <optional>
 
+#include <murkoversion.h>  // generated from project()
+
 #include "core/par.h"
 #include "core/spin.h"
 #include "simulate.h"
@@ -21,14 +24,16 @@ using namespace murko::par;
 
 namespace {
 
-const char* const kUsage =
-    "Usage:\n"
+// The three uses, shown by --help above the options.
+const char* const kDescription =
+    "The exact mathematics of the murko slot machine, one outcome in detail, or Monte Carlo play.\n"
+    "\n"
     "  murko-par [--machinepay N] [--json]\n"
     "      exact report by full enumeration: every lines setting at payout levels 5, 4 and 3 (or N)\n"
     "  murko-par --stops s1,s2,s3,s4,s5 [--lines N] [--bet B] [--freespins --multiplier M] [--json]\n"
     "      one outcome: window, scatters, wilds, per-line codes, line wins, spinwin\n"
     "  murko-par --simulate N [--seed S] [--lines L] [--machinepay M] [--json]\n"
-    "      Monte Carlo of N base spins and their free-spin series through the machine\n";
+    "      Monte Carlo of N base spins and their free-spin series through the machine";
 
 [[noreturn]] void fail(const QString& message) {
   std::fprintf(stderr, "murko-par: %s\n", qPrintable(message));
@@ -416,23 +421,32 @@ void runSimulation(std::int64_t spins, std::optional<std::uint64_t> seed, int li
 int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const QCoreApplication app(argc, argv);  // the program's name in the usage line
+  QCoreApplication::setApplicationName(QStringLiteral("murko-par"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(MURKO_VERSION));
 
   QCommandLineParser parser;
-  const QCommandLineOption help({"h", "help"}, "Show the usage.");
-  const QCommandLineOption json("json", "Machine-readable output.");
-  const QCommandLineOption stopsOption("stops", "One outcome.", "s1,s2,s3,s4,s5");
-  const QCommandLineOption linesOption("lines", "Lines played.", "N");
-  const QCommandLineOption betOption("bet", "Credits per line.", "B");
-  const QCommandLineOption freespinsOption("freespins", "A free spin.");
-  const QCommandLineOption multiplierOption("multiplier", "Drawn free-spin multiplier.", "M");
-  const QCommandLineOption simulateOption("simulate", "Monte Carlo base spins.", "N");
-  const QCommandLineOption seedOption("seed", "Reproducible random source.", "S");
-  const QCommandLineOption machinepayOption("machinepay", "Payout level.", "N");
-  parser.addOptions({help, json, stopsOption, linesOption, betOption, freespinsOption, multiplierOption, simulateOption,
-                     seedOption, machinepayOption});
+  parser.setApplicationDescription(QString::fromUtf8(kDescription));
+  const QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");
+  const QCommandLineOption version({"v", "version"}, "Displays version information.");
+  const QCommandLineOption json("json", "Machine-readable output (JSON).");
+  const QCommandLineOption stopsOption("stops", "One outcome: the stop (1 to 22) of each reel.", "s1,s2,s3,s4,s5");
+  const QCommandLineOption linesOption("lines", "Lines played: 1, 5, 10, 15 or 25 (default 25).", "N");
+  const QCommandLineOption betOption("bet", "Credits per line: 1, 2, 3, 5, 10 or 20 (default 1).", "B");
+  const QCommandLineOption freespinsOption("freespins", "The outcome as a free spin (with --multiplier).");
+  const QCommandLineOption multiplierOption("multiplier", "The drawn free-spin multiplier: 2, 3, 5 or 10.", "M");
+  const QCommandLineOption simulateOption("simulate", "Monte Carlo play of N base spins.", "N");
+  const QCommandLineOption seedOption("seed", "A reproducible random source for --simulate.", "S");
+  const QCommandLineOption machinepayOption("machinepay", "Payout level (5, 4 or 3 in the game).", "N");
+  parser.addOptions({help, version, json, stopsOption, linesOption, betOption, freespinsOption, multiplierOption,
+                     simulateOption, seedOption, machinepayOption});
   if (!parser.parse(arguments)) fail(parser.errorText());
   if (parser.isSet(help)) {
-    print(QString::fromUtf8(kUsage));
+    print(parser.helpText());
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    print(QStringLiteral("murko-par %1\n").arg(QCoreApplication::applicationVersion()));
     return 0;
   }
   if (!parser.positionalArguments().isEmpty())
