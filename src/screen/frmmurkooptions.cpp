@@ -178,12 +178,15 @@ QGroupBox* FrmMurkoOptions::buildCounter() {
 QHBoxLayout* FrmMurkoOptions::buildBottomRow() {
   auto* bottomRow = new QHBoxLayout;
   bottomRow->addWidget(buildScreenSize(), 1);
+  // Autoplay's limits sit over the close button, so the dialog keeps its width.
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(4);
   cmdautoplay = button("cmdautoplay", "Autoplay settings", this);
-  cmdautoplay->setMinimumHeight(48);
-  bottomRow->addWidget(cmdautoplay, 0, Qt::AlignBottom);
+  buttons->addWidget(cmdautoplay);
   btnokplayer = button("btnokplayer", "O.K. Close and save changes", this);
   btnokplayer->setMinimumHeight(48);
-  bottomRow->addWidget(btnokplayer, 0, Qt::AlignBottom);
+  buttons->addWidget(btnokplayer);
+  bottomRow->addLayout(buttons);
   return bottomRow;
 }
 
