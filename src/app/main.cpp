@@ -11,6 +11,7 @@
 #include "core/machine.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "game/notices.h"
 #include "game/players.h"
 #include "host/display/displaymode.h"
 #include "host/realhost.h"
@@ -69,11 +70,13 @@ int main(int argc, char* argv[]) {
 
   murko::IniSettingsStore store;
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
-  if (!storeLock.acquire()) {
+  const auto lock = storeLock.acquire();
+  if (lock == murko::StoreLock::Outcome::HeldElsewhere) {
     if (!storeLock.askRunningGameToFront())
       QMessageBox::information(nullptr, QStringLiteral("Slot_Murko"), QStringLiteral("The game is already running."));
     return 0;
   }
+  if (lock == murko::StoreLock::Outcome::Unavailable && !murko::playWithoutLock()) return 0;
   murko::DisplayMode display;
   murko::RealHost host(store, &display);
 #ifdef MURKO_TEST_SEAM
@@ -82,6 +85,9 @@ int main(int argc, char* argv[]) {
   murko::GameRandom rng;
 #endif
   murko::Machine machine;
+#ifdef MURKO_TEST_SEAM
+  murko::seam::watchFreeSpins(machine);
+#endif
   const murko::art::Pictures art(app.devicePixelRatio());
   murko::Game game(machine, host, rng, art);
   host.setWindow(game.screen.get());

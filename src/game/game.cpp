@@ -60,6 +60,11 @@ void Game::pressPlayOfBet() {
 // gamble's stake. Every save stores the bank with these settled.
 std::int64_t Game::owedToPlayer() const { return spin->owedWin() + (bankWithOpenStake(m) - m.bank); }
 
-bool Game::savePlayer() { return playerLoaded && murko::savePlayer(m, host.settings(), owedToPlayer()); }
+bool Game::savePlayer() {
+  if (!playerLoaded) return false;
+  const bool saved = murko::savePlayer(m, host.settings(), owedToPlayer());
+  saveWatch.afterSave(host, saved);
+  return saved;
+}
 
 }  // namespace murko

@@ -10,6 +10,7 @@
 
 #include "core/machine.h"
 #include "core/random.h"
+#include "game/notices.h"
 #include "host/host.h"
 
 namespace murko {
@@ -74,6 +75,8 @@ class Game {
   // True once start-up has loaded the player from the store; a shutdown before that saves
   // nothing, and once the shutdown has saved, nothing the game still does reaches the store.
   bool playerLoaded = false;
+  // Whether the last save failed, and the player told of it.
+  SaveWatch saveWatch;
 };
 
 }  // namespace murko

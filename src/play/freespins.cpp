@@ -8,6 +8,7 @@
 #include "core/credit.h"
 #include "core/series.h"
 #include "game/game.h"
+#include "game/notices.h"
 #include "game/players.h"
 #include "play/spinsequence.h"
 #include "play/wincounter.h"
@@ -98,12 +99,13 @@ void FreeSpins::showSeriesScreen() {
   s.spinsleft->show();
 }
 
-// The counters were booked with the spin (spinbusiness), so a save during the pause below
-// already holds the whole series.
+// The counters were booked with the spin (spinbusiness): the series is stored whole before
+// the player sees it, so a game killed in the pause below plays it on at the next start.
 void FreeSpins::award() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   const int awarded = freeSpinsAwarded(m.scattercount);
+  g.savePlayer();
   s.LABLASTBET->hide();
   s.lbllast->hide();
   s.LABTHISWIN->show();
@@ -137,25 +139,37 @@ void FreeSpins::endOfSeriesSpin() {
   // The spin is already counted: what remained before it is freespinstotal - freespinsplayed.
   if (m.freespinsplayed > 1 && !awarded) showRemaining(m.freespinstotal - m.freespinsplayed);
   if (completeSeries(m)) {
-    s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
-    g.savePlayer();
-    if (m.autoplay == 10) {
-      s.tmrcounttimes->setEnabled(true);
-      s.tmrautospin->setEnabled(true);
-      g.counter->takewin_Click();
-      s.Timerwincounter->setEnabled(true);
-    } else {
-      s.LABWIN->setText(QString::number(m.freespinwin));
-      s.lblwin->setText(money(m.spinwin));
-      s.Lblcurrentwin->setText(QString::number(m.spinwin));
-      s.takewin->setEnabled(true);
-      s.takewin->show();
-      s.takewin->raise();  // above the caption's row
-    }
+    showCompleted();
     return;
   }
   g.savePlayer();
   s.Timerwincounter->setEnabled(true);
+}
+
+void FreeSpins::showCompleted() {
+  const Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
+  g.savePlayer();
+  if (m.autoplay == 10) {
+    s.tmrcounttimes->setEnabled(true);
+    s.tmrautospin->setEnabled(true);
+    g.counter->takewin_Click();
+    s.Timerwincounter->setEnabled(true);
+  } else {
+    s.LABWIN->setText(QString::number(m.freespinwin));
+    s.lblwin->setText(money(m.spinwin));
+    s.Lblcurrentwin->setText(QString::number(m.spinwin));
+    s.takewin->setEnabled(true);
+    s.takewin->show();
+    s.takewin->raise();  // above the caption's row
+  }
+}
+
+void FreeSpins::endForFullCredit() {
+  endSeriesNow(g.m);
+  showCompleted();
+  tellCreditFull(g, true);
 }
 
 void FreeSpins::resumeSeries() {

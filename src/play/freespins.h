@@ -22,12 +22,16 @@ class FreeSpins {
   // Shows a series owed to the player (running or complete, not yet taken) and plays it on:
   // the remaining spins by themselves, then the take. Nothing happens when none is owed.
   void resumeSeries();
+  // The series ends before its next spin: the credit could not take that spin's largest win.
+  void endForFullCredit();
   // spinsleft shows the count of free spins remaining.
   void showRemaining(int remaining);
 
  private:
   // The screen of a series: meters, hidden controls, menus and keys off.
   void showSeriesScreen();
+  // A complete series: the caption, then the take by autoplay or the TAKE WIN button.
+  void showCompleted();
   Game& g;
   std::int16_t freespinframe = 0;  // the very first run of the panel starts at frame 1
   QWidget* veil_ = nullptr;        // dims the reels under the panel

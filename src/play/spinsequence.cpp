@@ -7,6 +7,7 @@
 #include "core/series.h"
 #include "core/spin.h"
 #include "game/game.h"
+#include "game/notices.h"
 #include "play/freespins.h"
 #include "screen/murkoscreen.h"
 
@@ -99,6 +100,7 @@ void SpinSequence::play_Click(int Index) {
     if (s.spinsleft->isHidden()) g.freespins->resumeSeries();
     return;
   }
+  if (m.inFreeSpins() && !roomForNextWin(m)) return g.freespins->endForFullCredit();
   if (!m.inFreeSpins()) {
     g.sound(122);
     m.counttimes = 0;
@@ -109,6 +111,13 @@ void SpinSequence::play_Click(int Index) {
     m.collectedwin = m.atrisk = m.freespinwin = m.countedwin = 0;
     if (!(m.freespinsplayed < m.freespinstotal)) {
       if (Index >= 1 && Index <= 6) m.betperline = kBetPerLine[Index - 1];
+      if (m.stake() <= m.bank && !roomForNextWin(m)) {
+        m.autoplay = 0;
+        s.autoplayon->show();
+        s.autoplayon->setEnabled(true);
+        s.autoplayoff->hide();
+        return tellCreditFull(g, false);
+      }
       if (m.stake() <= m.bank) {
         s.pannomoney->hide();
       } else {

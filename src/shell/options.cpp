@@ -6,7 +6,9 @@
 #include "art/picturebox.h"
 #include "core/corrections.h"
 #include "game/game.h"
+#include "game/notices.h"
 #include "game/players.h"
+#include "play/freespins.h"
 #include "play/spinsequence.h"
 #include "screen/frmmurkooptions.h"
 #include "screen/murkoscreen.h"
@@ -198,7 +200,9 @@ void Options::machine_Click(int Index) {
   MurkoScreen& s = *g.screen;
   FrmMurkoOptions& d = *dialog_;
   if (m.playerslot != std::to_string(Index)) forgetPendingWin();
-  selectSlot(m, g.host.settings(), Index);
+  const LoadNotes notes = selectSlot(m, g.host.settings(), Index);
+  tellLoadNotes(g, notes);
+  if (!dialog_) return;  // closed meanwhile
   d.player1->setFocus();
   g.host.yield();
   if (!dialog_) return;  // closed meanwhile
@@ -322,6 +326,7 @@ void Options::Form_QueryUnload() {
   dialog_->deleteLater();
   dialog_ = nullptr;
   closing_ = false;
+  g.freespins->resumeSeries();  // the player now chosen may have a series to play on
 }
 
 void Options::closeDialog() {

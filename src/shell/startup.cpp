@@ -7,6 +7,7 @@
 #include "core/corrections.h"
 #include "gamble/gamble.h"
 #include "game/game.h"
+#include "game/notices.h"
 #include "game/players.h"
 #include "play/freespins.h"
 #include "play/spinsequence.h"
@@ -63,7 +64,8 @@ bool Shell::Form_Load() {
   g.host.loadSounds();
   if (shutDown_) return false;
   m.playerslot = "1";
-  loadPlayer(m, g.host.settings());
+  trimForeignKeys(g);
+  const LoadNotes notes = loadPlayer(m, g.host.settings());
   g.playerLoaded = true;
   s.setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(m.currentplayer));
   g.showCredit();
@@ -77,6 +79,7 @@ bool Shell::Form_Load() {
   s.move(screenLeft, s.y());
   s.play[1]->setFocus();
   s.loadPanelPictures();
+  tellLoadNotes(g, notes);
   if (shutDown_) return false;
   g.freespins->resumeSeries();  // a series the last run left owed plays on
   return !shutDown_;
@@ -91,7 +94,7 @@ void Shell::shutdownSequence() {
   if (g.playerLoaded) {
     g.sound(122);
     g.gamble->collectBeforeShutdown();
-    g.savePlayer();
+    g.saveWatch.saveAtEnd(g.host, [this] { return g.savePlayer(); });
     g.playerLoaded = false;  // a spin this request interrupted ends without another save
   }
   g.host.restoreScreenSize();
