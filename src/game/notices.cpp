@@ -35,6 +35,11 @@ void SaveWatch::afterSave(Host& host, bool saved) {
   });
 }
 
+void SaveWatch::tellUnsaved(Host& host) {
+  tell(host, QStringLiteral("Sorry... Your game could not be saved !!!\r"
+                            "The player cannot be changed until it is."));
+}
+
 bool SaveWatch::askRetry(Host& host) {
   return host.messageBox(QStringLiteral("Sorry... Your game could not be saved !!!\r"
                                         "Everything played since the last save will be lost.\r"

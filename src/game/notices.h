@@ -17,6 +17,8 @@ class SaveWatch {
   // handler that saved goes on; a save that works again after one was told is told too.
   void afterSave(Host& host, bool saved);
   bool lastFailed() const { return failing_; }
+  // The player cannot be changed while the game is not saved.
+  void tellUnsaved(Host& host);
   // The save at the end: while it fails, the player may free space and try again, as often
   // as they like, or end without it. `save` is the save to try; it reports back here. Notices
   // of earlier saves no longer show.

@@ -199,9 +199,16 @@ void Options::machine_Click(int Index) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   FrmMurkoOptions& d = *dialog_;
-  if (m.playerslot != std::to_string(Index)) forgetPendingWin();
-  const LoadNotes notes = selectSlot(m, g.host.settings(), Index);
-  tellLoadNotes(g, notes);
+  // While the player's saves fail the store holds an older player: reloading it, or leaving
+  // it for another, would lose the play since. The player stays until a save goes through.
+  if (!g.saveWatch.lastFailed() || g.savePlayer()) {
+    if (m.playerslot != std::to_string(Index)) forgetPendingWin();
+    tellLoadNotes(g, selectSlot(m, g.host.settings(), Index));
+  } else if (const int current = std::atoi(m.playerslot.c_str()); current != Index && current >= 1 && current <= 6) {
+    FrmMurkoOptions::select(d.machine[current]);
+    g.saveWatch.tellUnsaved(g.host);
+    return;
+  }
   if (!dialog_) return;  // closed meanwhile
   d.player1->setFocus();
   g.host.yield();
