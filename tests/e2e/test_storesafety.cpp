@@ -201,8 +201,7 @@ void TestStoreSafety::secondCopyHandsOver() {
   QCOMPARE(stored(home.path(), "bank"), QString("12365"));
   const QByteArray beforeSecond = readStore(home);
   // a game that has run for hours still holds its store
-  QVERIFY(QFile(home.path() + "/.config").setFileTime(QDateTime::currentDateTime().addSecs(-7200),
-                                                      QFileDevice::FileModificationTime));
+  QCOMPARE(QProcess::execute("touch", {"-d", "2 hours ago", home.path() + "/.config"}), 0);
   {
     RunningGame second(home.path());
     QElapsedTimer ended;
