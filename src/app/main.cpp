@@ -12,6 +12,7 @@
 #include "art/pictures.h"
 #include "core/machine.h"
 #include "core/random.h"
+#include "game/notices.h"
 #include "game/players.h"
 #include "host/display/displaymode.h"
 #include "host/realhost.h"
@@ -71,11 +72,13 @@ int main(int argc, char* argv[]) {
 
   murko::IniSettingsStore store;
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
-  if (!storeLock.acquire()) {
+  const auto lock = storeLock.acquire();
+  if (lock == murko::StoreLock::Outcome::HeldElsewhere) {
     if (!storeLock.askRunningGameToFront())
       QMessageBox::information(nullptr, murko::Game::messageTitle(), QStringLiteral("The game is already running."));
     return 0;
   }
+  if (lock == murko::StoreLock::Outcome::Unavailable && !murko::playWithoutLock()) return 0;
   murko::DisplayMode display;
   murko::RealHost host(store, &display);
 #ifdef MURKO_TEST_SEAM
@@ -84,6 +87,9 @@ int main(int argc, char* argv[]) {
   murko::GameRandom rng;
 #endif
   murko::Machine machine;
+#ifdef MURKO_TEST_SEAM
+  murko::seam::watchFreeSpins(machine);
+#endif
   const murko::art::Pictures art(app.devicePixelRatio());
   murko::House house(machine, host, rng, art);
   host.setWindow(house.screen);

@@ -1,6 +1,9 @@
 #include "core/series.h"
 
+#include <algorithm>
 #include <limits>
+
+#include "core/tables.h"
 
 namespace murko {
 
@@ -36,13 +39,44 @@ int freeSpinsRemaining(const Machine& m) { return m.freespinstotal - 1 - m.frees
 
 bool seriesOwed(const Machine& m) { return m.freespinstotal > 0; }
 
-void takeSeries(Machine& m) {
+bool takeSeries(Machine& m) {
+  if (!checkedAdd(m.bank, m.freespinwin)) return false;
   m.freespinsplayed = 0;
   m.freespinstotal = 0;
   m.freespinmode = kFalse;
-  checkedAdd(m.bank, m.freespinwin);
   m.collectedwin = m.freespinwin;
   m.freespinwin = 0;
+  return true;
+}
+
+bool seriesResumable(std::int32_t total, std::int32_t played, std::int32_t win, std::int32_t bet,
+                     std::int32_t lines) {
+  return total > 0 && total <= kLongestSeries && played >= 0 && played <= total && win >= 0 &&
+         playButtonOfBet(bet) != 0 && std::find(kLinesPlayed.begin(), kLinesPlayed.end(), lines) != kLinesPlayed.end();
+}
+
+std::int64_t largestSpinWin(std::int32_t betperline, std::int32_t lines, int multiplier) {
+  std::int64_t topLinePay = 0;
+  for (const auto& pays : kPayTable)
+    for (std::int16_t pay : pays) topLinePay = std::max<std::int64_t>(topLinePay, pay);
+  const std::int64_t topScatter = *std::max_element(kScatterMultiples.begin(), kScatterMultiples.end());
+  const std::int64_t bet = std::max(betperline, 0), played = std::clamp(lines, 0, kLines);
+  return (topLinePay * bet * played + topScatter * bet * played) * multiplier;
+}
+
+bool roomForNextWin(const Machine& m) {
+  constexpr std::int64_t kLong = std::numeric_limits<std::int32_t>::max();
+  constexpr int kTopMultiplier = kMultiplierDraw[0].multiplier;
+  const bool free = m.freespinsplayed < m.freespinstotal;
+  const std::int64_t most = largestSpinWin(m.betperline, m.linesplayed, free ? kTopMultiplier : 1);
+  const std::int64_t credit = free ? std::int64_t{m.bank} + m.freespinwin : std::int64_t{m.bank} - m.stake();
+  const std::int64_t staked = free ? 0 : m.stake();
+  return credit + most <= kLong && std::int64_t{m.total} + most <= kLong && std::int64_t{m.wager} + staked <= kLong;
+}
+
+void endSeriesNow(Machine& m) {
+  m.freespinsplayed = m.freespinstotal;
+  m.freespinmode = kFalse;
 }
 
 }  // namespace murko

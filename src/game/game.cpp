@@ -53,7 +53,12 @@ std::int64_t Game::owedToPlayer() const {
   return (play ? play->owedWin() : 0) + (bankWithOpenStake(m) - m.bank);
 }
 
-bool Game::savePlayer() { return playerLoaded && murko::savePlayer(m, host.settings(), owedToPlayer()); }
+bool Game::savePlayer() {
+  if (!playerLoaded) return false;
+  const bool saved = murko::savePlayer(m, host.settings(), owedToPlayer());
+  saveWatch.afterSave(host, saved);
+  return saved;
+}
 
 // The credit moves with the stake of a paid spin, every credited win, bought credit and a
 // gamble's stake; a change of player replaces the books and is measured from there.

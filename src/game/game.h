@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "game/events.h"
 #include "game/rooms.h"
+#include "game/notices.h"
 #include "host/host.h"
 
 namespace murko {
@@ -66,6 +67,8 @@ class Game {
   // True once start-up has loaded the player from the store; a shutdown before that saves
   // nothing, and once the shutdown has saved, nothing the game still does reaches the store.
   bool playerLoaded = false;
+  // Whether the last save failed, and the player told of it.
+  SaveWatch saveWatch;
 };
 
 }  // namespace murko

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/gamble.h"
+#include "core/series.h"
 
 namespace murko {
 
@@ -17,6 +18,52 @@ QString toText(const std::string& v) { return QString::fromStdString(v); }
 void take(const QString& text, std::string& variable) { variable = text.toStdString(); }
 void take(const QString& text, std::int16_t& variable) { takeNumber(text, variable); }
 void take(const QString& text, std::int32_t& variable) { takeNumber(text, variable); }
+
+bool readable(const QString& text, std::int16_t) {
+  std::int16_t v = 0;
+  return takeNumber(text, v);
+}
+bool readable(const QString& text, std::int32_t) {
+  std::int32_t v = 0;
+  return takeNumber(text, v);
+}
+bool readable(const QString&, const std::string&) { return true; }
+
+// The books, bank + series win = amountinvested + total - wager, solved for one amount.
+// Statistics come first: with two amounts unreadable the bank keeps what it had and a
+// statistic takes up the difference, so credit is never made up.
+void solveBooks(Machine& m, const QStringList& unreadable, std::int64_t seriesWin) {
+  const std::int64_t bank = m.bank, invested = m.amountinvested, total = m.total, wager = m.wager;
+  const std::pair<const char*, std::int64_t> solved[] = {{"total", bank + seriesWin - invested + wager},
+                                                         {"wager", invested + total - bank - seriesWin},
+                                                         {"amountinvested", bank + seriesWin - total + wager},
+                                                         {"bank", invested + total - wager - seriesWin}};
+  for (const auto& [key, value] : solved) {
+    if (!unreadable.contains(QLatin1String(key))) continue;
+    if (value < INT32_MIN || value > INT32_MAX) return;
+    const auto v = static_cast<std::int32_t>(value);
+    if (key == std::string_view("total")) m.total = v;
+    if (key == std::string_view("wager")) m.wager = v;
+    if (key == std::string_view("amountinvested")) m.amountinvested = v;
+    if (key == std::string_view("bank")) m.bank = v;
+    return;
+  }
+}
+
+// What a save writes once a series is taken: every counter 0.
+bool storedNoSeries(SettingsStore& store, const QString& section) {
+  for (const char* key : kSeriesKeys) {
+    std::int32_t v = -1;
+    if (!takeNumber(store.read(kPlayerApp, section, QLatin1String(key)), v) || v != 0) return false;
+  }
+  return true;
+}
+
+bool anySeriesKey(SettingsStore& store, const QString& section) {
+  for (const char* key : kSeriesKeys)
+    if (store.contains(kPlayerApp, section, QLatin1String(key))) return true;
+  return false;
+}
 
 // The money and statistics, which both a newly selected slot and a deletion start over; an
 // owed series is money too.
@@ -95,22 +142,65 @@ bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed) {
       if (key == QLatin1String("bank")) value = toText(settledBank(m, owed));
   // Stores that never held a series keep their eleven keys.
   const QString section = playerSection(m.playerslot);
-  if (m.freespinstotal > 0 || store.read(kPlayerApp, section, QLatin1String(kSeriesKeys[0])).toInt() != 0)
-    values.append(seriesValues(m));
+  if (m.freespinstotal > 0 || anySeriesKey(store, section)) values.append(seriesValues(m));
   // Players who never set a limit keep the keys they had.
   if (m.autoplaylimits.any() || !store.read(kPlayerApp, section, QLatin1String(kAutoplayKeys[0])).isEmpty())
     values.append(autoplayValues(m.autoplaylimits));
   return store.writeSection(kPlayerApp, playerSection(m.playerslot), values);
 }
 
-void loadPlayer(Machine& m, SettingsStore& store) {
+LoadNotes loadPlayer(Machine& m, SettingsStore& store) {
+  LoadNotes notes;
+  notes.unclean = !store.readsCleanly(kPlayerApp);
   const QString section = playerSection(m.playerslot);
+  QStringList unreadable;
   for (const PlayerKey& k : kPlayerKeys) {
-    const QString text = store.read(kPlayerApp, section, QLatin1String(k.key));
-    std::visit([&](auto field) { take(text, m.*field); }, k.field);
+    const QString key = QLatin1String(k.key);
+    const QString text = store.read(kPlayerApp, section, key);
+    std::visit(
+        [&](auto field) {
+          take(text, m.*field);
+          if (store.contains(kPlayerApp, section, key) && !readable(text, m.*field)) unreadable << key;
+        },
+        k.field);
   }
   loadAutoplayLimits(m.autoplaylimits, store, section);
-  loadSeries(m, store);
+  notes.unclean = notes.unclean || !unreadable.isEmpty();
+  if (loadSeries(m, store)) {
+    solveBooks(m, unreadable, m.freespinwin);
+    return notes;
+  }
+  if (!anySeriesKey(store, section) || storedNoSeries(store, section)) {
+    solveBooks(m, unreadable, 0);
+    return notes;
+  }
+  // A series that cannot be played on is settled, not dropped: its win is credited as a take
+  // would, and the stored keys become "no series" at the next save. A win that cannot be
+  // read is the one the books say, when they can say it.
+  std::int32_t win = 0;
+  if (!takeNumber(store.read(kPlayerApp, section, QLatin1String(kSeriesKeys[2])), win) && unreadable.isEmpty()) {
+    const std::int64_t owed = std::int64_t{m.amountinvested} + m.total - m.wager - m.bank;
+    win = owed > 0 && owed <= INT32_MAX ? static_cast<std::int32_t>(owed) : 0;
+  }
+  std::int32_t total = 0;
+  const bool someSeries = takeNumber(store.read(kPlayerApp, section, QLatin1String(kSeriesKeys[0])), total) &&
+                          total != 0;
+  solveBooks(m, unreadable, win);
+  m.freespinstotal = m.freespinsplayed = 0;
+  m.freespinwin = 0;
+  m.freespinmode = kFalse;
+  if (!checkedAdd(m.bank, win)) {
+    // Beyond what the credit holds: what fits is credited and the rest is taken off the
+    // books' winnings, so they still balance; the copy kept of the store holds it all.
+    const std::int64_t fits = std::int64_t{INT32_MAX} - m.bank;
+    checkedAdd(m.total, fits - win);
+    win = static_cast<std::int32_t>(fits);
+    m.bank = INT32_MAX;
+  }
+  notes.seriesSettled = someSeries || win != 0;
+  notes.settledWin = win;
+  notes.unclean = true;
+  return notes;
 }
 
 bool loadSeries(Machine& m, SettingsStore& store) {
@@ -119,10 +209,8 @@ bool loadSeries(Machine& m, SettingsStore& store) {
   for (std::size_t i = 0; i < kSeriesKeys.size(); ++i)
     if (!takeNumber(store.read(kPlayerApp, section, QLatin1String(kSeriesKeys[i])), v[i])) return false;
   const auto [total, played, win, bet, lines] = v;
-  const bool whole = total > 0 && total <= INT16_MAX && played >= 0 && played <= total && win >= 0 &&
-                     playButtonOfBet(bet) != 0 &&
-                     std::find(kLinesPlayed.begin(), kLinesPlayed.end(), lines) != kLinesPlayed.end();
-  if (!whole) return false;
+  std::int32_t bank = m.bank;
+  if (!seriesResumable(total, played, win, bet, lines) || !checkedAdd(bank, win)) return false;
   m.freespinstotal = static_cast<std::int16_t>(total);
   m.freespinsplayed = static_cast<std::int16_t>(played);
   m.freespinwin = win;
@@ -131,14 +219,22 @@ bool loadSeries(Machine& m, SettingsStore& store) {
   return true;
 }
 
-void selectSlot(Machine& m, SettingsStore& store, int slot) {
+LoadNotes selectSlot(Machine& m, SettingsStore& store, int slot) {
   m.playerslot = std::to_string(slot);
   clearMoneyAndStatistics(m);
   m.winroll = 0;
   m.reelspeed = 0;
   m.currentplayer.clear();
   m.autoplaylimits = {};
-  loadPlayer(m, store);
+  return loadPlayer(m, store);
+}
+
+QStringList playerSectionKeys() {
+  QStringList keys;
+  for (const PlayerKey& k : kPlayerKeys) keys << QLatin1String(k.key);
+  for (const char* key : kSeriesKeys) keys << QLatin1String(key);
+  for (const char* key : kAutoplayKeys) keys << QLatin1String(key);
+  return keys;
 }
 
 bool deletePlayerDetails(Machine& m, SettingsStore& store) {

@@ -62,16 +62,30 @@ QString playerSection(const std::string& playerslot);
 bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed = 0);
 // The credit as saved: `bank` plus what is owed, kept within a Long.
 std::int32_t settledBank(const Machine& m, std::int64_t owed);
-// The current slot's eleven keys into their variables; unusable numbers are left alone.
-// A stored series is loaded too (see loadSeries).
-void loadPlayer(Machine& m, SettingsStore& store);
-// The current slot's stored series, when it is a whole one (counters in range, a bet and
-// lines the game offers, a win of 0 or more): its counters, its win and its bet and lines.
-// False, and nothing changed, when there is none.
+// What a load found that the player must hear of.
+struct LoadNotes {
+  // Something stored could not be read as the game writes it (the file, or a value of the
+  // section): a copy of the file is kept before anything is saved over it.
+  bool unclean = false;
+  // A stored series the game cannot play on was settled: its win credited as a take would.
+  bool seriesSettled = false;
+  std::int32_t settledWin = 0;
+};
+
+// The current slot's eleven keys into their variables; unusable numbers are left alone,
+// except that one unreadable amount of the books (bank, total, wager or amountinvested) is
+// the one the others and a stored series say it was. A whole stored series is loaded (see
+// loadSeries); one the game cannot play on is settled.
+LoadNotes loadPlayer(Machine& m, SettingsStore& store);
+// The current slot's stored series, when it is a whole one (see seriesResumable): its
+// counters, its win and its bet and lines. False, and nothing changed, when there is none.
 bool loadSeries(Machine& m, SettingsStore& store);
 // Makes slot 1..6 current: money, statistics, win counter, reel speed and name start
 // empty, free-spin count, sound and payout carry over, then the slot is loaded.
-void selectSlot(Machine& m, SettingsStore& store, int slot);
+LoadNotes selectSlot(Machine& m, SettingsStore& store, int slot);
+
+// The keys the game keeps in each player section; anything else in the store is not its own.
+QStringList playerSectionKeys();
 // Clears the money and statistics (not the name or the options) and saves.
 bool deletePlayerDetails(Machine& m, SettingsStore& store);
 // The name stored in a slot; empty for a vacant one.

@@ -7,6 +7,7 @@
 #include "art/pictures.h"
 #include "core/series.h"
 #include "game/game.h"
+#include "game/notices.h"
 #include "game/players.h"
 #include "play/autoplay.h"
 #include "play/play.h"
@@ -111,12 +112,13 @@ void FreeSpins::leaveSeriesScreen() {
   g.screen->spinsleft->hide();
 }
 
-// The counters were booked with the spin (spinbusiness), so a save during the pause below
-// already holds the whole series.
+// The counters were booked with the spin (spinbusiness): the series is stored whole before
+// the player sees it, so a game killed in the pause below plays it on at the next start.
 void FreeSpins::award() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   const int awarded = freeSpinsAwarded(m.scattercount);
+  g.savePlayer();
   s.LABLASTBET->hide();
   s.lbllast->hide();
   s.LABTHISWIN->show();
@@ -150,26 +152,38 @@ void FreeSpins::endOfSeriesSpin() {
   // The spin is already counted: what remained before it is freespinstotal - freespinsplayed.
   if (m.freespinsplayed > 1 && !awarded) showRemaining(m.freespinstotal - m.freespinsplayed);
   if (completeSeries(m)) {
-    s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
     g.events.announce(SeriesCompleted{m.freespinwin, m.freespinstotal});
-    g.savePlayer();
-    if (m.autoplay == 10) {
-      p.counter->startTicking();
-      p.autoplay->startAutoSpin();
-      p.counter->takewin_Click();
-      p.counter->startCounting();
-    } else {
-      s.LABWIN->setText(QString::number(m.freespinwin));
-      s.lblwin->setText(money(m.freespinwin));
-      s.Lblcurrentwin->setText(QString::number(m.spinwin));
-      s.takewin->setEnabled(true);
-      s.takewin->show();
-      s.takewin->raise();  // above the caption's row
-    }
+    showCompleted();
     return;
   }
   g.savePlayer();
   p.counter->startCounting();
+}
+
+void FreeSpins::showCompleted() {
+  const Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
+  g.savePlayer();
+  if (m.autoplay == 10) {
+    p.counter->startTicking();
+    p.autoplay->startAutoSpin();
+    p.counter->takewin_Click();
+    p.counter->startCounting();
+  } else {
+    s.LABWIN->setText(QString::number(m.freespinwin));
+    s.lblwin->setText(money(m.freespinwin));
+    s.Lblcurrentwin->setText(QString::number(m.spinwin));
+    s.takewin->setEnabled(true);
+    s.takewin->show();
+    s.takewin->raise();  // above the caption's row
+  }
+}
+
+void FreeSpins::endForFullCredit() {
+  endSeriesNow(g.m);
+  showCompleted();
+  tellCreditFull(g, true);
 }
 
 void FreeSpins::resumeSeries() {

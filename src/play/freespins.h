@@ -24,6 +24,8 @@ class FreeSpins {
   // Shows a series owed to the player (running or complete, not yet taken) and plays it on:
   // the remaining spins by themselves, then the take. Nothing happens when none is owed.
   void resumeSeries();
+  // The series ends before its next spin: the credit could not take that spin's largest win.
+  void endForFullCredit();
   // spinsleft shows the count of free spins remaining.
   void showRemaining(int remaining);
   // The screen of a series is up: from the award or a resumed series until TAKE WIN.
@@ -38,6 +40,8 @@ class FreeSpins {
  private:
   // The screen of a series: meters, hidden controls, menus and keys off.
   void enterSeriesScreen();
+  // A complete series: the caption, then the take by autoplay or the TAKE WIN button.
+  void showCompleted();
   Game& g;
   Play& p;
   // The Moons in view flash after a spin with two or more.

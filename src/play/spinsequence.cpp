@@ -8,6 +8,7 @@
 #include "core/spin.h"
 #include "game/game.h"
 #include "game/players.h"
+#include "game/notices.h"
 #include "play/freespins.h"
 #include "play/autoplay.h"
 #include "play/play.h"
@@ -104,6 +105,7 @@ void SpinSequence::play_Click(int Index) {
     if (!p.freespins->seriesScreenShown()) p.freespins->resumeSeries();
     return;
   }
+  if (m.inFreeSpins() && !roomForNextWin(m)) return p.freespins->endForFullCredit();
   if (!m.inFreeSpins()) {
     g.sound(122);
     m.counttimes = 0;
@@ -114,6 +116,13 @@ void SpinSequence::play_Click(int Index) {
     m.collectedwin = m.atrisk = m.freespinwin = m.countedwin = 0;
     if (!(m.freespinsplayed < m.freespinstotal)) {
       if (Index >= 1 && Index <= 6) m.betperline = kBetPerLine[Index - 1];
+      if (m.stake() <= m.bank && !roomForNextWin(m)) {
+        m.autoplay = 0;
+        s.autoplayon->show();
+        s.autoplayon->setEnabled(true);
+        s.autoplayoff->hide();
+        return tellCreditFull(g, false);
+      }
       if (m.stake() <= m.bank) {
         s.pannomoney->hide();
       } else {

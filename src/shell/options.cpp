@@ -7,6 +7,7 @@
 #include "core/corrections.h"
 #include "core/reelspeed.h"
 #include "game/game.h"
+#include "game/notices.h"
 #include "game/players.h"
 #include "screen/frmmurkooptions.h"
 #include "shell/autoplayoptions.h"
@@ -199,9 +200,18 @@ void Options::machine_Click(int Index) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   FrmMurkoOptions& d = *dialog_;
-  if (m.playerslot != std::to_string(Index)) forgetPendingWin();
-  selectSlot(m, g.host.settings(), Index);
-  g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
+  // While the player's saves fail the store holds an older player: reloading it, or leaving
+  // it for another, would lose the play since. The player stays until a save goes through.
+  if (!g.saveWatch.lastFailed() || g.savePlayer()) {
+    if (m.playerslot != std::to_string(Index)) forgetPendingWin();
+    tellLoadNotes(g, selectSlot(m, g.host.settings(), Index));
+    g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
+  } else if (const int current = std::atoi(m.playerslot.c_str()); current != Index && current >= 1 && current <= 6) {
+    FrmMurkoOptions::select(d.machine[current]);
+    g.saveWatch.tellUnsaved(g.host);
+    return;
+  }
+  if (!dialog_) return;  // closed meanwhile
   d.player1->setFocus();
   g.host.yield();
   if (!dialog_) return;  // closed meanwhile
@@ -326,6 +336,7 @@ void Options::Form_QueryUnload() {
   dialog_->deleteLater();
   dialog_ = nullptr;
   closing_ = false;
+  g.play->resumeSeries();  // the player now chosen may have a series to play on
 }
 
 void Options::closeDialog() {

@@ -6,6 +6,7 @@
 #include "art/pictures.h"
 #include "core/corrections.h"
 #include "game/game.h"
+#include "game/notices.h"
 #include "game/players.h"
 #include "screen/murkoscreen.h"
 
@@ -60,7 +61,8 @@ bool Shell::Form_Load() {
   g.host.loadSounds();
   if (shutDown_) return false;
   m.playerslot = "1";
-  loadPlayer(m, g.host.settings());
+  trimForeignKeys(g);
+  const LoadNotes notes = loadPlayer(m, g.host.settings());
   g.playerLoaded = true;
   g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
   s.setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(m.currentplayer));
@@ -75,6 +77,7 @@ bool Shell::Form_Load() {
   s.move(screenLeft, s.y());
   s.play[1]->setFocus();
   s.loadPanelPictures();
+  tellLoadNotes(g, notes);
   if (shutDown_) return false;
   g.play->resumeSeries();  // a series the last run left owed plays on
   return !shutDown_;
@@ -88,7 +91,7 @@ void Shell::shutdownSequence() {
   if (g.playerLoaded) {
     g.sound(122);
     g.gamble->collectBeforeShutdown();
-    g.savePlayer();
+    g.saveWatch.saveAtEnd(g.host, [this] { return g.savePlayer(); });
     g.playerLoaded = false;  // a spin this request interrupted ends without another save
   }
   g.host.restoreScreenSize();

@@ -77,7 +77,35 @@ class RunningGame {
     run({"windowfocus", "--sync", window}, env);
     run({"key", name}, env);
   }
-  bool waitForExit(int ms = 10000) { return process.waitForFinished(ms); }
+  // Answers the game's message box (titled "Slot_Murko") with a key once it is up; false
+  // when none came within `ms`.
+  bool answerMessage(const QString& keyName = QStringLiteral("Return"), int ms = 10000) {
+    QString box;
+    for (int waited = 0; box.isEmpty() && waited < ms; waited += 100) {
+      const QStringList windows =
+          run({"search", "--onlyvisible", "--pid", QString::number(process.processId())}, env).split('\n');
+      for (const QString& w : windows)
+        if (!w.isEmpty() && run({"getwindowname", w}, env) == QLatin1String("Slot_Murko")) box = w;
+      if (box.isEmpty()) QTest::qWait(100);
+    }
+    if (box.isEmpty()) return false;
+    // A box just mapped may not take the key yet: pressed again until it is gone.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      QTest::qWait(200);
+      run({"windowfocus", "--sync", box}, env);
+      run({"key", keyName}, env);
+      QTest::qWait(200);
+      if (!run({"search", "--onlyvisible", "--pid", QString::number(process.processId())}, env)
+               .split('\n')
+               .contains(box))
+        return true;
+    }
+    return false;
+  }
+  // True once the game has ended (also when it ended while a test waited on something else).
+  bool waitForExit(int ms = 10000) {
+    return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
+  }
   // Sends a signal to the game alone; never to a process group, whatever state the game is in.
   bool signal(int sig) {
     const qint64 pid = process.processId();

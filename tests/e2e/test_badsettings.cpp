@@ -49,8 +49,9 @@ void TestBadSettings::startsAndEnds_data() {
   QTest::newRow("missing file") << "missing" << QByteArray() << kFirstRun;
   QTest::newRow("empty file") << "file" << QByteArray() << kFirstRun;
   QTest::newRow("abc as the bank") << "file" << section("bank=abc\ngames=7\n") << with(kFirstRun, "games", "7");
+  // An unreadable amount of the books is the one the others say.
   QTest::newRow("99999999999 as the wager")
-      << "file" << section("wager=99999999999\ntotal=12\n") << with(kFirstRun, "total", "12");
+      << "file" << section("wager=99999999999\ntotal=12\n") << with(with(kFirstRun, "total", "12"), "wager", "12");
   QTest::newRow("-40000 in a 16-bit key")
       << "file" << section("howmanyspins=-40000\nwinroll=1\n") << with(kFirstRun, "winroll", "1");
   QTest::newRow("-5 as the bank") << "file" << section("bank=-5\n") << with(kFirstRun, "bank", "-5");
@@ -64,8 +65,8 @@ void TestBadSettings::startsAndEnds_data() {
   for (char& c : junk) c = static_cast<char>(noise.bounded(256));
   junk.replace('=', '\x01');  // junk, not accidentally a key
   QTest::newRow("binary junk") << "file" << junk << kFirstRun;
-  // The game cannot read it, so it starts as on a first run; the save that fails is skipped
-  // and the file is left as it was.
+  // The game cannot read it, so it starts as on a first run; the save fails, the player ends
+  // the game without it, and the file is left as it was.
   QTest::newRow("unreadable file") << "unreadable" << section("bank=900\n") << Values{{"bank", "900"}};
   QTest::newRow("folder where the file should be") << "folder" << QByteArray() << Values{};
 }
@@ -99,7 +100,10 @@ void TestBadSettings::startsAndEnds() {
   }
   RunningGame game(home.path(), prefix);
   QVERIFY(game.waitForWindow());
+  while (game.answerMessage("Return", 1500)) {
+  }  // what could not be read, and the copy kept of it
   QVERIFY(game.signal(SIGTERM));
+  if (kind == "unreadable" || kind == "folder") QVERIFY(game.answerMessage("Escape"));  // end without saving
   QVERIFY(game.waitForExit());
   QCOMPARE(game.process.exitStatus(), QProcess::NormalExit);
   QCOMPARE(game.process.exitCode(), 0);

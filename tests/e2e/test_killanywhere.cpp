@@ -35,7 +35,7 @@ const QStringList kKeys = {"amountinvested", "bank",       "currentplayer", "gam
 struct Stored {
   bool present = false;
   QString fault;
-  qint64 bank = 0, owedSeries = 0, booked = 0;
+  qint64 bank = 0, owedSeries = 0, booked = 0, games = 0;
   int seriesTotal = 0, seriesPlayed = 0;
 };
 
@@ -60,6 +60,7 @@ Stored readStore(const QString& home) {
   s.bank = number("bank");
   s.owedSeries = number("freespinwin");
   s.booked = number("amountinvested") + number("total") - number("wager");
+  s.games = number("games");
   s.seriesTotal = int(number("freespinstotal"));
   s.seriesPlayed = int(number("freespinsplayed"));
   return s;
@@ -88,7 +89,8 @@ void TestKillAnywhere::killedAtRandomMoments() {
   auto uniform = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(pick); };
 
   QTemporaryDir home;
-  int seriesResumed = 0, seriesKilled = 0;
+  int seriesResumed = 0, seriesKilled = 0, killedAtTheAward = 0, killedAwaitingTake = 0, longestSeries = 0;
+  int gambleBets = 0;
   for (int runIndex = 1; runIndex <= runs; ++runIndex) {
     const QString where = QString("run %1, seed %2").arg(runIndex).arg(seed);
     const Stored before = readStore(home.path());
@@ -117,7 +119,18 @@ void TestKillAnywhere::killedAtRandomMoments() {
       const int kind = uniform(1, 100);
       if (kind <= 55) {
         const Spot& spot = kSpots[uniform(0, int(std::size(kSpots)) - 1)];
+        const QString spotName = QLatin1String(spot.name);
+        const bool cardBet = spotName.startsWith("bet") || spotName.startsWith("suitbet");
+        const Stored ahead = cardBet ? readStore(home.path()) : Stored{};
         game.clickTwips(spot.left, spot.top);
+        // A card's result is stored before it shows: total moves, the games played do not (and
+        // no series runs, whose free spins move it the same way).
+        if (cardBet) {
+          const Stored behind = readStore(home.path());
+          if (behind.booked != ahead.booked && behind.games == ahead.games && behind.seriesTotal == 0 &&
+              ahead.seriesTotal == 0)
+            ++gambleBets;
+        }
       } else if (kind <= 75) {
         game.key("space");
       } else if (kind <= 85) {
@@ -142,9 +155,16 @@ void TestKillAnywhere::killedAtRandomMoments() {
                             .arg(after.bank + after.owedSeries - after.booked)
                             .arg(where, QString::fromUtf8(storeText(home.path())))));
     if (after.seriesTotal > 0) ++seriesKilled;
+    // The awarding spin is the series' first: killed in the award's pause or its first free spin.
+    if (after.seriesTotal > 0 && after.seriesPlayed == 1) ++killedAtTheAward;
+    if (after.seriesTotal > 0 && after.seriesPlayed == after.seriesTotal) ++killedAwaitingTake;
+    longestSeries = std::max(longestSeries, after.seriesTotal - 1);
   }
-  qInfo("%d runs: %d killed with a series owed, %d series played on after a restart", runs, seriesKilled,
-        seriesResumed);
+  qInfo(
+      "%d runs: %d killed with a series owed (%d at its award, %d waiting for the take), %d series played on after "
+      "a restart, longest series %d free spins",
+      runs, seriesKilled, killedAtTheAward, killedAwaitingTake, seriesResumed, longestSeries);
+  qInfo("%d gamble bets stored", gambleBets);
 }
 
 QTEST_MAIN(TestKillAnywhere)

@@ -12,7 +12,7 @@
 using namespace murko::e2e;
 
 namespace {
-constexpr int kCoinLeft = 6120, kTakeLeft = 8120, kButtonRowA = 6960;
+constexpr int kCoinLeft = 6120, kTakeLeft = 8120, kButtonRowA = 6960, kPlay1Left = 1010, kButtonRowB = 7620;
 
 // Draws of the awarding spin: the stops (Moons on reels 1 and 3, the Devil on 2: 125 at
 // 25 lines), the regulation keeping the win, the award sound.
@@ -52,6 +52,8 @@ class TestSeriesEndToEnd : public QObject {
  private slots:
   void initTestCase();
   void killedInTheMiddleThenCompleted();
+  void killedInTheAwardPause_data();
+  void killedInTheAwardPause();
 };
 
 void TestSeriesEndToEnd::initTestCase() {
@@ -111,6 +113,54 @@ void TestSeriesEndToEnd::killedInTheMiddleThenCompleted() {
   QCOMPARE(storedInt(home.path(), "total"), kSeriesWin);
   QCOMPARE(storedInt(home.path(), "howmanyspins"), 1);
   QCOMPARE(stored(home.path(), "freespinwin"), QString("0"));
+}
+
+void TestSeriesEndToEnd::killedInTheAwardPause_data() {
+  QTest::addColumn<int>("moment");  // ms after the award reached the store
+  // From the first moment the award is on the screen to the end of its 7-8 s pause.
+  for (int ms : {0, 100, 200, 1000, 3000, 4400, 6400, 7400}) QTest::addRow("%d ms into the pause", ms) << ms;
+}
+
+// BET 1 on a store of 10000 wins 230 and awards 10 free spins; SIGKILL at any moment of the
+// award's pause, and the next start plays the series on with that win in it.
+void TestSeriesEndToEnd::killedInTheAwardPause() {
+  QFETCH(int, moment);
+  QTemporaryDir home;
+  QDir().mkpath(home.filePath(".config"));
+  {
+    QFile store(home.filePath(".config/zelto.ini"));
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.write("[player1]\namountinvested=10000\nbank=10000\nwager=0\ntotal=0\ngames=0\nreelspeed=1\n");
+  }
+  const QString outcomes = home.filePath("outcomes");
+  writeOutcomes(outcomes, QStringLiteral("16 2 21 7 7 1\n"));
+  QProcessEnvironment extra;
+  extra.insert("MURKO_TEST_OUTCOMES", outcomes);
+  extra.insert("MURKO_TEST_SEED", "7");
+  {
+    RunningGame game(home.path(), {}, binary(), extra);
+    QVERIFY(game.waitForWindow());
+    game.clickTwips(kPlay1Left, kButtonRowB);
+    QVERIFY(QTest::qWaitFor([&] { return storedInt(home.path(), "freespinstotal") > 0; }, 15000));
+    QTest::qWait(moment);
+    QVERIFY(game.signal(SIGKILL));
+    QVERIFY(game.waitForExit());
+  }
+  QCOMPARE(storedInt(home.path(), "freespinstotal"), 11);
+  QCOMPARE(storedInt(home.path(), "freespinsplayed"), 1);
+  QCOMPARE(storedInt(home.path(), "freespinwin"), 230);
+  QCOMPARE(storedInt(home.path(), "bank"), 9975);
+
+  writeOutcomes(outcomes, QString());
+  RunningGame game(home.path(), {}, binary(), extra);
+  QVERIFY(game.waitForWindow());
+  QVERIFY2(QTest::qWaitFor([&] { return storedInt(home.path(), "freespinsplayed") >= 2; }, 30000),
+           "the series plays on");
+  QVERIFY(storedInt(home.path(), "freespinwin") >= 230);
+  QCOMPARE(storedInt(home.path(), "bank") + storedInt(home.path(), "freespinwin"),
+           storedInt(home.path(), "amountinvested") + storedInt(home.path(), "total") - storedInt(home.path(), "wager"));
+  QVERIFY(game.signal(SIGTERM));
+  QVERIFY(game.waitForExit());
 }
 
 QTEST_GUILESS_MAIN(TestSeriesEndToEnd)

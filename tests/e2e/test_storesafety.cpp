@@ -200,11 +200,8 @@ void TestStoreSafety::secondCopyHandsOver() {
   first.clickTwips(kCoinLeft, kButtonRowA);
   QCOMPARE(stored(home.path(), "bank"), QString("12365"));
   const QByteArray beforeSecond = readStore(home);
-  {  // a game that has run for hours still holds its store
-    QFile lock(home.path() + "/.config/murko.lock");
-    QVERIFY(lock.open(QIODevice::ReadWrite));
-    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
-  }
+  // a game that has run for hours still holds its store
+  QCOMPARE(QProcess::execute("touch", {"-d", "2 hours ago", home.path() + "/.config"}), 0);
   {
     RunningGame second(home.path());
     QElapsedTimer ended;
@@ -220,7 +217,6 @@ void TestStoreSafety::secondCopyHandsOver() {
   QVERIFY(first.waitForExit());
   QCOMPARE(stored(home.path(), "bank"), QString("12385"));
   QCOMPARE(stored(home.path(), "amountinvested"), QString("12385"));
-  QVERIFY(!QFile::exists(home.path() + "/.config/murko.lock"));
 }
 
 void TestStoreSafety::lockOfAKilledGameIsStale() {
@@ -232,7 +228,6 @@ void TestStoreSafety::lockOfAKilledGameIsStale() {
     QVERIFY(killed.signal(SIGKILL));
     QVERIFY(killed.waitForExit());
   }
-  QVERIFY(QFile::exists(home.path() + "/.config/murko.lock"));  // left behind
   RunningGame next(home.path());
   QVERIFY(next.waitForWindow());
   QVERIFY(next.signal(SIGTERM));

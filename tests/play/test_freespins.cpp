@@ -70,6 +70,8 @@ class TestFreeSpins : public QObject {
   void respinPressesThePlayButtonOfTheBet();
   void respinStartsAtTheFirstTickAfterALosingSpin();
   void awardPauseSleepsInTheEventLoop();
+  void awardIsStoredBeforeItIsShown();
+  void creditTooFullForTheNextFreeSpinEndsTheSeries();
   void seriesOwedPlaysOnAfterARestart_data();
   void seriesOwedPlaysOnAfterARestart();
   void storeWithoutASeriesLoadsAsBefore();
@@ -370,6 +372,46 @@ void TestFreeSpins::awardPauseSleepsInTheEventLoop() {
   QCOMPARE(until % 1000, 0);
   QVERIFY(until - from > 7000 && until - from <= 8000);
   QVERIFY(f.host.now() >= until);
+}
+
+// A game killed at any moment of the award's announcement finds the series in the store.
+void TestFreeSpins::awardIsStoredBeforeItIsShown() {
+  GameFixture f;
+  f.m.bank = 1000;
+  f.m.amountinvested = 1000;
+  f.m.soundonoff = kTrue;
+  queueAward(f, kThreeScatters);
+  QStringList seenAtTheAwardSound;
+  f.host.onSound = [&](int number) {
+    if (number != 118 && number != 120) return;
+    for (const char* key : {"freespinstotal", "freespinsplayed", "freespinwin", "bank"})
+      seenAtTheAwardSound << f.store.read("zelto", "player1", key);
+    seenAtTheAwardSound << f.screen().LABWIN->text();
+  };
+  f.pressPlay(1);
+  // The last is the screen: WIN does not show the award yet when it is stored.
+  QCOMPARE(seenAtTheAwardSound, QStringList({"11", "1", "125", "975", "125"}));
+}
+
+// A series whose next free spin could bring more than the credit holds ends before it, and
+// its total still goes on the credit.
+void TestFreeSpins::creditTooFullForTheNextFreeSpinEndsTheSeries() {
+  GameFixture f;
+  f.m.bank = INT32_MAX - 200'000;
+  f.m.amountinvested = f.m.bank;
+  f.m.betperline = 1;
+  queueAward(f, kThreeScatters);  // largest free spin at 25 lines x1: (1500 + 20) x 25 x 10
+  queueFree(f, kLosing);
+  f.pressPlay(1);
+  QVERIFY(runUntil(f, [&] { return takeOffered(f) || !f.host.messages.empty(); }));
+  QCOMPARE(int(f.m.freespinsplayed), 11);
+  QCOMPARE(f.screen().spinsleft->text(), QString("Freespins Completed          "));
+  QCOMPARE(f.host.messages.size(), std::size_t{1});
+  QVERIFY(f.host.messages.front().text.contains("credit is full"));
+  QVERIFY(runUntil(f, [&] { return takeOffered(f); }));
+  f.screen().takewin->click();
+  QCOMPARE(f.m.bank, INT32_MAX - 200'000 - 25 + 125);
+  QVERIFY(booksBalance(f.m));
 }
 
 void TestFreeSpins::seriesOwedPlaysOnAfterARestart_data() {

@@ -36,6 +36,8 @@ class TestSpin : public QObject {
   void anticipation_data();
   void anticipation();
   void longAutoplayRunKeepsTheStackFlat();
+  void stakeRefusedWhileItsLargestWinCouldNotBeCredited_data();
+  void stakeRefusedWhileItsLargestWinCouldNotBeCredited();
 };
 
 // Stops 1,1,1,1,1: a Moon on reel 1, the Devil on reel 2, King x3 on line 5: 40 credits.
@@ -304,6 +306,42 @@ void TestSpin::longAutoplayRunKeepsTheStackFlat() {
   f.host.runPosted();
   QCOMPARE(spins, 1000);
   QVERIFY2(highest - lowest < 4096, qPrintable(QString("stack moved by %1 bytes").arg(highest - lowest)));
+}
+
+void TestSpin::stakeRefusedWhileItsLargestWinCouldNotBeCredited_data() {
+  QTest::addColumn<qint64>("bank");
+  QTest::addColumn<qint64>("total");
+  QTest::addColumn<int>("button");
+  QTest::addColumn<bool>("spins");
+  // At 25 lines a spin wins at most (1500 + 20) x 25 per credit a line.
+  constexpr qint64 kMax = 2147483647, kLargestAt1 = 1520 * 25;
+  QTest::newRow("room for the largest win at 1") << kMax - kLargestAt1 + 25 << qint64{0} << 1 << true;
+  QTest::newRow("one credit short at 1") << kMax - kLargestAt1 + 26 << qint64{0} << 1 << false;
+  QTest::newRow("a full credit") << kMax << qint64{0} << 1 << false;
+  QTest::newRow("room at 1, not at 20") << kMax - 2 * kLargestAt1 << qint64{0} << 6 << false;
+  QTest::newRow("total won near its limit") << qint64{1000} << kMax - 100 << 1 << false;
+}
+
+// A win that could not be credited would vanish: such a stake is refused, with a message,
+// and nothing is booked.
+void TestSpin::stakeRefusedWhileItsLargestWinCouldNotBeCredited() {
+  QFETCH(qint64, bank);
+  QFETCH(qint64, total);
+  QFETCH(int, button);
+  QFETCH(bool, spins);
+  GameFixture f;
+  f.m.bank = static_cast<std::int32_t>(bank);
+  f.m.total = static_cast<std::int32_t>(total);
+  f.m.amountinvested = static_cast<std::int32_t>(bank - total);
+  f.queueSpin(1, 1, 1, 1, 1);
+  f.pressPlay(button);
+  QCOMPARE(f.m.games, spins ? 1 : 0);
+  QCOMPARE(f.host.messages.size(), spins ? std::size_t{0} : std::size_t{1});
+  if (!spins) {
+    QCOMPARE(qint64{f.m.bank}, bank);
+    QCOMPARE(f.host.messages.front().title, QString("Slot_Murko"));
+    QVERIFY(f.screen().play[1]->isEnabled());
+  }
 }
 
 QTEST_MAIN(TestSpin)

@@ -10,14 +10,22 @@
 
 namespace murko::seam {
 
+namespace {
+FeatureHeavyRandom& moons() {
+  // MURKO_TEST_MOONS: how often in a hundred a reel shows a Moon, for runs that must meet the features.
+  static FeatureHeavyRandom moons(qEnvironmentVariable("MURKO_TEST_SEED").toULongLong(),
+                                  qEnvironmentVariableIntValue("MURKO_TEST_MOONS"));
+  return moons;
+}
+}  // namespace
+
+void watchFreeSpins(const Machine& machine) { moons().machine = &machine; }
+
 RandomSource& outcomes() {
   static GameRandom fallback = qEnvironmentVariableIsSet("MURKO_TEST_SEED")
                                    ? GameRandom::withSeed(qEnvironmentVariable("MURKO_TEST_SEED").toULongLong())
                                    : GameRandom();
-  // MURKO_TEST_MOONS: how often in a hundred a reel shows a Moon, for runs that must meet the features.
-  static FeatureHeavyRandom moons(qEnvironmentVariable("MURKO_TEST_SEED").toULongLong(),
-                                  qEnvironmentVariableIntValue("MURKO_TEST_MOONS"));
-  static ScriptedRandom scripted(qEnvironmentVariableIsSet("MURKO_TEST_MOONS") ? static_cast<RandomSource*>(&moons)
+  static ScriptedRandom scripted(qEnvironmentVariableIsSet("MURKO_TEST_MOONS") ? static_cast<RandomSource*>(&moons())
                                                                                : &fallback);
   static const bool loaded = [] {
     if (qEnvironmentVariableIsEmpty("MURKO_TEST_OUTCOMES")) return false;

@@ -2,6 +2,7 @@
 // The outcome seam of the test build `murko-test`: the real game, but its draws come first
 // from a file of numbers, so end-to-end tests can force a spin, a series or a card. The
 // installed `murko` is built without this file and has no way to choose its outcomes.
+#include "core/machine.h"
 #include "core/random.h"
 
 namespace murko::seam {
@@ -11,5 +12,7 @@ namespace murko::seam {
 // MURKO_TEST_SEED, when set, makes the fallback reproducible; MURKO_TEST_MOONS=p makes it
 // show a Moon on a reel p times in a hundred outside free spins.
 RandomSource& outcomes();
+// The Moon bias of MURKO_TEST_MOONS leaves the free spins of this machine unbiased.
+void watchFreeSpins(const Machine& machine);
 
 }  // namespace murko::seam

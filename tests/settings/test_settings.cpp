@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "core/corrections.h"
+#include "core/series.h"
 #include "game/players.h"
 
 using namespace murko;
@@ -164,6 +165,10 @@ class TestSettings : public QObject {
   void conversion_data();
   void conversion();
   void junkInTheFileIsSkipped();
+  void booksSolveOneUnreadableAmount_data();
+  void booksSolveOneUnreadableAmount();
+  void seriesThatCannotResumeIsSettled_data();
+  void seriesThatCannotResumeIsSettled();
   void unusableFile_data();
   void unusableFile();
   void selectSlotResetsThenLoads_data();
@@ -346,11 +351,12 @@ void TestSettings::conversion_data() {
   QTest::addColumn<qint64>("expected");
   const qint64 unchanged = 7;
   QTest::newRow("missing key") << "bank" << QString() << unchanged;
-  QTest::newRow("empty") << "bank"
+  // An unreadable amount of the books is solved from the others (see booksSolveOneUnreadableAmount).
+  QTest::newRow("empty") << "games"
                          << "" << unchanged;
-  QTest::newRow("abc") << "bank"
+  QTest::newRow("abc") << "games"
                        << "abc" << unchanged;
-  QTest::newRow("99999999999 as a Long") << "bank"
+  QTest::newRow("99999999999 as a Long") << "games"
                                          << "99999999999" << unchanged;
   QTest::newRow("99999999999 as an Integer") << "howmanyspins"
                                              << "99999999999" << unchanged;
@@ -370,7 +376,7 @@ void TestSettings::conversion_data() {
                                         << "2147483647" << qint64{2147483647};
   QTest::newRow("-2147483648 as a Long") << "total"
                                          << "-2147483648" << qint64{-2147483647 - 1};
-  QTest::newRow("2147483648 as a Long") << "total"
+  QTest::newRow("2147483648 as a Long") << "games"
                                         << "2147483648" << unchanged;
   QTest::newRow("blanks around") << "games"
                                  << " 12 " << qint64{12};
@@ -378,7 +384,7 @@ void TestSettings::conversion_data() {
                          << "12abc" << unchanged;
   QTest::newRow("decimal point") << "games"
                                  << "1.5" << unchanged;
-  QTest::newRow("hexadecimal") << "amountinvested"
+  QTest::newRow("hexadecimal") << "games"
                                << "0x10" << unchanged;
   QTest::newRow("true as -1") << "soundonoff"
                               << "-1" << qint64{-1};
@@ -433,6 +439,91 @@ void TestSettings::junkInTheFileIsSkipped() {
   Machine saved = namedPlayer();
   savePlayer(saved, store);
   QCOMPARE(loadInProbe("1"), fieldsOf(saved));
+}
+
+void TestSettings::booksSolveOneUnreadableAmount_data() {
+  QTest::addColumn<QString>("stored");  // key=value pairs, blank-separated
+  QTest::addColumn<QString>("solved");  // the key solved from the books, or none
+  QTest::addColumn<qint64>("value");
+  QTest::addColumn<bool>("unclean");
+  const QString books = "amountinvested=10000 total=1500 wager=2500 ";
+  QTest::newRow("bank abc") << books + "bank=abc" << "bank" << qint64{9000} << true;
+  QTest::newRow("bank blank") << books + "bank=" << "bank" << qint64{9000} << true;
+  QTest::newRow("bank 1e5, a series owed")
+      << books + "bank=1e5 freespinstotal=11 freespinsplayed=2 freespinwin=300 freespinbet=1 freespinlines=25"
+      << "bank" << qint64{8700} << true;
+  QTest::newRow("wager 0x100") << "amountinvested=10000 total=1500 bank=9000 wager=0x100"
+                               << "wager" << qint64{2500} << true;
+  QTest::newRow("invested too long") << "total=1500 wager=2500 bank=9000 amountinvested=" + QString(5000, '7')
+                                     << "amountinvested" << qint64{10000} << true;
+  // Two unknown: the bank keeps what it had (0), and a statistic takes up the difference.
+  QTest::newRow("bank and total") << "amountinvested=10000 wager=2500 bank=x total=y"
+                                  << "total" << qint64{-7500} << true;
+  QTest::newRow("a missing bank is a first run") << books << "bank" << qint64{0} << false;
+  QTest::newRow("all readable") << books + "bank=7" << "bank" << qint64{7} << false;
+}
+
+void TestSettings::booksSolveOneUnreadableAmount() {
+  QFETCH(QString, stored);
+  QFETCH(QString, solved);
+  QFETCH(qint64, value);
+  QFETCH(bool, unclean);
+  MemorySettingsStore store;
+  for (const QString& pair : stored.split(' ', Qt::SkipEmptyParts))
+    store.write("zelto", "player1", pair.section('=', 0, 0), pair.section('=', 1));
+  Machine m;
+  m.playerslot = "1";
+  const LoadNotes notes = loadPlayer(m, store);
+  QCOMPARE(numberField(m, solved), value);
+  QCOMPARE(notes.unclean, unclean);
+  QVERIFY(!notes.seriesSettled);
+}
+
+void TestSettings::seriesThatCannotResumeIsSettled_data() {
+  QTest::addColumn<QString>("series");  // total played win bet lines
+  QTest::addColumn<bool>("resumed");
+  QTest::addColumn<bool>("settled");
+  QTest::addColumn<qint64>("bank");  // after the load; the books give 9000 in all
+  QTest::newRow("whole") << "11 3 200 1 25" << true << false << qint64{8800};
+  QTest::newRow("the longest a series goes") << "1000 999 200 20 25" << true << false << qint64{8800};
+  QTest::newRow("taken earlier") << "0 0 0 0 0" << false << false << qint64{8800};
+  QTest::newRow("7 lines") << "10 3 200 1 7" << false << true << qint64{9000};
+  QTest::newRow("99 lines") << "10 3 200 1 99" << false << true << qint64{9000};
+  QTest::newRow("0 lines") << "10 3 200 1 0" << false << true << qint64{9000};
+  QTest::newRow("bet 4") << "11 3 200 4 25" << false << true << qint64{9000};
+  QTest::newRow("bet -1") << "11 3 200 -1 25" << false << true << qint64{9000};
+  QTest::newRow("bet 0") << "11 3 200 0 25" << false << true << qint64{9000};
+  QTest::newRow("played beyond total") << "11 12 200 1 25" << false << true << qint64{9000};
+  QTest::newRow("played below 0") << "11 -1 200 1 25" << false << true << qint64{9000};
+  QTest::newRow("total 0 with a win") << "0 0 200 1 25" << false << true << qint64{9000};
+  QTest::newRow("total -3") << "-3 0 200 1 25" << false << true << qint64{9000};
+  QTest::newRow("32767 spins") << "32767 0 200 1 25" << false << true << qint64{9000};
+  QTest::newRow("1001 spins") << "1001 5 200 1 25" << false << true << qint64{9000};
+  QTest::newRow("a win of abc: the books give it") << "11 3 abc 1 25" << false << true << qint64{9000};
+}
+
+// A stored series the game cannot play on is settled: its win credited as a take would.
+void TestSettings::seriesThatCannotResumeIsSettled() {
+  QFETCH(QString, series);
+  QFETCH(bool, resumed);
+  QFETCH(bool, settled);
+  QFETCH(qint64, bank);
+  MemorySettingsStore store;
+  KeyValues values = {{"amountinvested", "10000"}, {"total", "1500"}, {"wager", "2500"}, {"bank", "8800"}};
+  const QStringList parts = series.split(' ');
+  for (std::size_t i = 0; i < kSeriesKeys.size(); ++i) values.append({kSeriesKeys[i], parts[int(i)]});
+  store.writeSection("zelto", "player1", values);
+  Machine m;
+  m.playerslot = "1";
+  const LoadNotes notes = loadPlayer(m, store);
+  QCOMPARE(seriesOwed(m), resumed);
+  QCOMPARE(notes.seriesSettled, settled);
+  QCOMPARE(qint64{m.bank}, bank);
+  if (settled) QCOMPARE(notes.settledWin, 200);
+  if (!resumed) {  // the next save stores no series, in numbers
+    QVERIFY(savePlayer(m, store));
+    for (const char* key : kSeriesKeys) QCOMPARE(store.read("zelto", "player1", key), QString("0"));
+  }
 }
 
 void TestSettings::unusableFile_data() {

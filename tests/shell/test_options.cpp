@@ -6,6 +6,7 @@
 #include "screen/autoplaysettings.h"
 #include "screen/frmmurkooptions.h"
 #include "shell/autoplayoptions.h"
+#include "shell/creditinput.h"
 #include "shell/options.h"
 #include "shell/startup.h"
 
@@ -40,6 +41,9 @@ class TestOptions : public QObject {
   void optionsTakeEffectAtOnce();
   void switchingSlotsLoadsThatPlayer();
   void switchingSlotsDropsTheWinOnShow();
+  void switchingToAPlayerWithASeriesPlaysItOn();
+  void switchingToAnUnreadablePlayerKeepsACopy();
+  void noPlayerChangeWhileSavesFail();
   void closingSavesAndBringsTheGameBack();
   void screenSize();
   void notDuringFreeSpinsOrGamble();
@@ -281,6 +285,78 @@ void TestOptions::switchingSlotsDropsTheWinOnShow() {
   QCOMPARE(f.screen().PANELBANK->text(), QString("50"));
   QVERIFY(!f.screen().doublebutton->isEnabled());
   QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("1015"));  // 1000 - 25 + 40, saved on opening
+}
+
+// As at start-up: the chosen player's unfinished series shows and plays on by itself, at its
+// own bet and lines, and the take credits it.
+void TestOptions::switchingToAPlayerWithASeriesPlaysItOn() {
+  GameFixture f;
+  f.store.writeSection("zelto", "player1", {{"bank", "500"}, {"amountinvested", "500"}});
+  f.store.writeSection("zelto", "player2", {{"currentplayer", "Igor"},
+                                            {"bank", "975"},
+                                            {"amountinvested", "1000"},
+                                            {"wager", "25"},
+                                            {"total", "999"},
+                                            {"freespinstotal", "11"},
+                                            {"freespinsplayed", "10"},
+                                            {"freespinwin", "999"},
+                                            {"freespinbet", "2"},
+                                            {"freespinlines", "10"}});
+  QVERIFY(f.game->shell->Form_Load());
+  FrmMurkoOptions& d = openOptions(f);
+  d.machine[2]->click();
+  d.btnokplayer->click();
+  MurkoScreen& s = f.screen();
+  QVERIFY(s.play[1]->isHidden());
+  QCOMPARE(s.LABWIN->text(), QString("999"));
+  QCOMPARE(s.lblwin->text(), QString("$ 9.99"));
+  QCOMPARE(int(f.m.betperline), 2);
+  QCOMPARE(int(f.m.linesplayed), 10);
+  // The last free spin: a losing one, then the take.
+  f.rng.pushStops(2, 6, 1, 1, 1);
+  f.rng.push(25);
+  f.rng.push(1);
+  for (int t = 0; t < 30'000 && !(s.takewin->isVisible() && s.takewin->isEnabled()); t += 10) f.host.advance(10);
+  QVERIFY(s.takewin->isEnabled());
+  QCOMPARE(int(f.m.freespinsplayed), 11);
+  s.takewin->click();
+  QCOMPARE(f.m.bank, 975 + 999);
+  QCOMPARE(f.m.games, 0);  // the free spin cost no stake
+  QCOMPARE(f.store.read("zelto", "player2", "bank"), QString("1974"));
+}
+
+// A player whose stored values cannot be read: a copy of the store is kept and the player told.
+void TestOptions::switchingToAnUnreadablePlayerKeepsACopy() {
+  GameFixture f;
+  f.store.writeSection("zelto", "player2", {{"amountinvested", "600"}, {"bank", "abc"}});
+  QVERIFY(f.game->shell->Form_Load());
+  FrmMurkoOptions& d = openOptions(f);
+  d.machine[2]->click();
+  QCOMPARE(f.store.copiesKept(), QStringList{"zelto"});
+  QCOMPARE(f.host.messages.size(), std::size_t{1});
+  QCOMPARE(f.host.messages.front().title, QString("Slot_Murko"));
+  QCOMPARE(f.m.bank, 600);  // what the books say
+}
+
+// The store holds an older player while saves fail: opening the dialog keeps the player in
+// play, and another player cannot be chosen until a save goes through.
+void TestOptions::noPlayerChangeWhileSavesFail() {
+  GameFixture f;
+  f.store.writeSection("zelto", "player1", {{"bank", "100"}, {"amountinvested", "100"}});
+  f.store.writeSection("zelto", "player2", {{"bank", "7"}, {"amountinvested", "7"}});
+  QVERIFY(f.game->shell->Form_Load());
+  f.store.setFailWrites(true);
+  f.game->credit->COINSIN_Click();
+  FrmMurkoOptions& d = openOptions(f);
+  QCOMPARE(f.m.bank, 120);
+  d.machine[2]->click();
+  QCOMPARE(f.m.playerslot, std::string("1"));
+  QCOMPARE(f.m.bank, 120);
+  QVERIFY(d.machine[1]->isChecked());
+  f.store.setFailWrites(false);
+  d.machine[2]->click();
+  QCOMPARE(f.m.bank, 7);
+  QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("120"));
 }
 
 void TestOptions::closingSavesAndBringsTheGameBack() {

@@ -60,6 +60,7 @@ class TestShutdown : public QObject {
   void requestAtEveryWaitOfAWinningSpin_data();
   void requestAtEveryWaitOfAWinningSpin();
   void everySaveOfAPlayingGameBalances();
+  void failedSavesAreToldOnceAndRetriedAtTheEnd();
 };
 
 void TestShutdown::requestWhileTheWindowComesUp_data() {
@@ -148,6 +149,39 @@ void TestShutdown::everySaveOfAPlayingGameBalances() {
   QCOMPARE(f.store.writes().size(), qsizetype(6));
   for (const MemorySettingsStore::Batch& batch : f.store.writes()) QVERIFY(balances(batch));
   QCOMPARE(value(f.store.writes().back(), "bank"), 1000 + 20 - 25 + 40 - 25 + 20);
+}
+
+// The player hears of the first save that failed, not of every one, plays on, hears when
+// saving works again, and at the end may retry until the save is through.
+void TestShutdown::failedSavesAreToldOnceAndRetriedAtTheEnd() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.store.setFailWrites(true);
+  for (int i = 0; i < 3; ++i) f.game->credit->COINSIN_Click();
+  f.host.runPosted();
+  QCOMPARE(f.host.messages.size(), std::size_t{1});
+  QVERIFY(f.host.messages.back().text.startsWith("Sorry... Your game could not be saved !!!"));
+  QCOMPARE(f.host.messages.back().title, QString("Slot_Murko"));
+  f.store.setFailWrites(false);
+  f.game->credit->COINSIN_Click();
+  f.host.runPosted();
+  QCOMPARE(f.host.messages.size(), std::size_t{2});
+  QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("80"));
+
+  f.store.setFailWrites(true);
+  f.game->credit->COINSIN_Click();
+  int asked = 0;
+  f.host.onMessage = [&](const TestHost::Message& message) {
+    if (message.buttons == MessageButtons::YesNo && ++asked == 2) f.store.setFailWrites(false);
+  };
+  f.host.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+  f.game->shell->Form_QueryUnload();
+  f.host.runPosted();
+  QCOMPARE(asked, 2);  // tried again while still failing, then once more after room was made
+  QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("100"));
+  // The notice of the fifth coin's failed save was still waiting: once the game ends it no
+  // longer shows; the two questions did.
+  QCOMPARE(f.host.messages.size(), std::size_t{4});
 }
 
 QTEST_MAIN(TestShutdown)

@@ -2,6 +2,7 @@
 // The per-user settings store: text values addressed by application name, section and key.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <tuple>
@@ -24,6 +25,20 @@ class SettingsStore {
   bool write(const QString& app, const QString& section, const QString& key, const QString& value) {
     return writeSection(app, section, {{key, value}});
   }
+
+  // Whether the key is stored, even with an empty value.
+  virtual bool contains(const QString& app, const QString& section, const QString& key) const = 0;
+  // Whether the application's file reads back as the store writes it: every line a section,
+  // a key=value or a comment, text in UTF-8 with no NUL. A missing file reads cleanly.
+  virtual bool readsCleanly(const QString& app) = 0;
+  // Keeps a copy of the application's file beside it, named <file>.unreadable-<date and
+  // time>. The copy's name; empty when none could be made.
+  virtual QString keepCopy(const QString& app) = 0;
+  // The size of the application's file in bytes (0 when there is none).
+  virtual qint64 size(const QString& app) = 0;
+  // Removes, in one write, every section whose name is not in `sections` and every key of
+  // those sections that is not in `keys`. False when the store refused.
+  virtual bool keepOnly(const QString& app, const QStringList& sections, const QStringList& keys) = 0;
 };
 
 // INI files in the user's configuration folder, one per application name:
@@ -33,6 +48,11 @@ class IniSettingsStore : public SettingsStore {
  public:
   QString read(const QString& app, const QString& section, const QString& key) override;
   bool writeSection(const QString& app, const QString& section, const KeyValues& values) override;
+  bool contains(const QString& app, const QString& section, const QString& key) const override;
+  bool readsCleanly(const QString& app) override;
+  QString keepCopy(const QString& app) override;
+  qint64 size(const QString& app) override;
+  bool keepOnly(const QString& app, const QStringList& sections, const QStringList& keys) override;
 
   static QString fileName(const QString& app);
 };
@@ -49,8 +69,16 @@ class MemorySettingsStore : public SettingsStore {
   QString read(const QString& app, const QString& section, const QString& key) override;
   bool writeSection(const QString& app, const QString& section, const KeyValues& values) override;
 
+  bool contains(const QString& app, const QString& section, const QString& key) const override;
+  bool readsCleanly(const QString& app) override { return !unclean_.contains(app); }
+  QString keepCopy(const QString& app) override;
+  qint64 size(const QString& app) override;
+  bool keepOnly(const QString& app, const QStringList& sections, const QStringList& keys) override;
+
   void setFailWrites(bool fail) { failWrites_ = fail; }
-  bool contains(const QString& app, const QString& section, const QString& key) const;
+  // The application's file reads as something the store would not write, until it is written.
+  void setUnclean(const QString& app) { unclean_ << app; }
+  const QStringList& copiesKept() const { return copies_; }
   bool isEmpty() const { return values_.empty(); }
   const QList<Batch>& writes() const { return writes_; }
   void forgetWrites() { writes_.clear(); }
@@ -58,6 +86,8 @@ class MemorySettingsStore : public SettingsStore {
  private:
   std::map<std::tuple<QString, QString, QString>, QString> values_;
   QList<Batch> writes_;
+  QStringList unclean_;
+  QStringList copies_;
   bool failWrites_ = false;
 };
 

@@ -3,20 +3,23 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace murko {
 
 namespace {
-QString lockFileFor(const QString& storeFile) {
-  return QFileInfo(storeFile).absolutePath() + QStringLiteral("/murko.lock");
-}
 
 // The user's own runtime folder where there is one (private to the user), else a name
 // Qt places in the temporary folder; either way one address per store.
@@ -32,17 +35,27 @@ QString serverNameFor(const QString& storeFile) {
 }  // namespace
 
 StoreLock::StoreLock(const QString& storeFile)
-    : lockName_(lockFileFor(storeFile)), serverName_(serverNameFor(storeFile)), lock_(lockName_) {
-  // The game holds the lock for hours: only a dead holder makes it stale, never its age.
-  lock_.setStaleLockTime(0);
+    : folder_(QFileInfo(storeFile).absolutePath()), serverName_(serverNameFor(storeFile)) {}
+
+StoreLock::~StoreLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
-StoreLock::~StoreLock() = default;
-
-bool StoreLock::acquire() {
-  QDir().mkpath(QFileInfo(lockName_).absolutePath());
-  if (lock_.tryLock(0)) return true;
-  return lock_.error() != QLockFile::LockFailedError;
+StoreLock::Outcome StoreLock::acquire() {
+  if (fd_ >= 0) return Outcome::Held;
+  QDir().mkpath(folder_);
+  const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Outcome::Unavailable;
+  int result;
+  do result = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (result != 0 && errno == EINTR);
+  if (result == 0) {
+    fd_ = fd;
+    return Outcome::Held;
+  }
+  const bool elsewhere = errno == EWOULDBLOCK;
+  ::close(fd);
+  return elsewhere ? Outcome::HeldElsewhere : Outcome::Unavailable;
 }
 
 bool StoreLock::askRunningGameToFront(int waitMs) {
@@ -60,7 +73,7 @@ bool StoreLock::askRunningGameToFront(int waitMs) {
 }
 
 void StoreLock::answerSecondStarts(std::function<void()> toFront) {
-  if (!lock_.isLocked()) return;  // running without a lock: the address may be another game's
+  if (fd_ < 0) return;  // running without a lock: the address may be another game's
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   // We hold the lock, so an address still there belongs to a game that died.

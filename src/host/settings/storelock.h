@@ -1,8 +1,7 @@
 #pragma once
 // One running game per settings store. Two games on one store would each save their own view
-// of the player over the other's, so the first start holds a lock file beside the store for
-// as long as it runs, and a second start hands over to it instead of opening a game.
-#include <QLockFile>
+// of the player over the other's, so the first start holds a lock for as long as it runs, and
+// a second start hands over to it instead of opening a game.
 #include <QString>
 
 #include <functional>
@@ -21,23 +20,27 @@ class StoreLock {
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;
 
-  // True when this game now holds the store. A lock left by a game that died (kill -9, a
-  // crash) is taken over at once; one that cannot be made at all (no writable folder) does
-  // not stop the game. False only while another game runs on the same store.
-  bool acquire();
+  enum class Outcome { Held, HeldElsewhere, Unavailable };
+  // The lock is the kernel's (flock) on the folder that holds the store: it goes with the
+  // process that holds it, so a game that died (kill -9, a crash, a power cut) never locks
+  // the player out, and as the folder holds the store it cannot vanish while a game runs.
+  // It needs no file to be written, so it works on a full disk or a read-only folder too.
+  // Held: this game now holds the store. HeldElsewhere: another game runs on it.
+  // Unavailable: no lock can be had (the folder cannot be made or opened).
+  Outcome acquire();
   // For a second start: asks the running game to bring its window to the front. False
   // when it did not answer within `waitMs` (it may still be starting).
   bool askRunningGameToFront(int waitMs = 2000);
   // For the running game: `toFront` runs, from the event loop, whenever a second start asks.
   void answerSecondStarts(std::function<void()> toFront);
 
-  QString lockFileName() const { return lockName_; }
+  QString lockedFolder() const { return folder_; }
   QString serverName() const { return serverName_; }
 
  private:
-  QString lockName_;
+  QString folder_;
   QString serverName_;
-  QLockFile lock_;
+  int fd_ = -1;
   std::unique_ptr<QLocalServer> server_;
 };
 

@@ -1,0 +1,96 @@
+#include "game/notices.h"
+
+#include <QFile>
+#include <QMessageBox>
+
+#include "game/game.h"
+#include "host/host.h"
+#include "host/settings/store.h"
+
+namespace murko {
+
+namespace {
+const QString kTitle = QStringLiteral("Slot_Murko");
+// Six players of sixteen short keys take a few kilobytes; far beyond is not the game's.
+constexpr qint64 kLargestOwnStore = 256 * 1024;
+
+void tell(Host& host, const QString& text) { host.messageBox(text, kTitle, MessageIcon::Information); }
+
+QString keptText(const QString& opening, const QString& copy) {
+  return copy.isEmpty() ? opening + QStringLiteral("\rNo copy of the file could be kept.")
+                        : opening + QStringLiteral("\rA copy of the file was kept as\r") + copy;
+}
+}  // namespace
+
+void SaveWatch::afterSave(Host& host, bool saved) {
+  failing_ = !saved;
+  if (ending_ || saved == !told_) return;
+  told_ = !saved;
+  host.post([this, &host, saved] {
+    if (ending_) return;
+    tell(host, saved ? QStringLiteral("Your game is saved again !!")
+                     : QStringLiteral("Sorry... Your game could not be saved !!!\r"
+                                      "The disk may be full, or the settings folder read-only.\r"
+                                      "Play goes on, and every spin tries to save again."));
+  });
+}
+
+void SaveWatch::tellUnsaved(Host& host) {
+  tell(host, QStringLiteral("Sorry... Your game could not be saved !!!\r"
+                            "The player cannot be changed until it is."));
+}
+
+bool SaveWatch::askRetry(Host& host) {
+  return host.messageBox(QStringLiteral("Sorry... Your game could not be saved !!!\r"
+                                        "Everything played since the last save will be lost.\r"
+                                        "Free some space, then press Yes to try again.\r"
+                                        "Press No to quit without saving."),
+                         kTitle, MessageIcon::Critical, MessageButtons::YesNo,
+                         MessageAnswer::Yes) == MessageAnswer::Yes;
+}
+
+void tellLoadNotes(Game& game, const LoadNotes& notes) {
+  SettingsStore& store = game.host.settings();
+  if (notes.unclean)
+    tell(game.host, keptText(QStringLiteral("Some of the stored players could not be read."),
+                             store.keepCopy(QLatin1String(kPlayerApp))));
+  if (notes.seriesSettled)
+    tell(game.host, QStringLiteral("A free-spin series could not be played on.\rIts win of %1 is on your credit.")
+                        .arg(notes.settledWin));
+}
+
+void trimForeignKeys(Game& game) {
+  SettingsStore& store = game.host.settings();
+  const QString app = QLatin1String(kPlayerApp);
+  const qint64 before = store.size(app);
+  if (before <= kLargestOwnStore) return;
+  const QString copy = store.keepCopy(app);
+  if (copy.isEmpty()) return;  // nothing is dropped that is not kept
+  QStringList sections;
+  for (int slot = 1; slot <= 6; ++slot) sections << playerSection(std::to_string(slot));
+  if (!store.keepOnly(app, sections, playerSectionKeys()) || store.size(app) == before) {
+    QFile::remove(copy);  // all of it was the game's own (a very long name): nothing to keep
+    return;
+  }
+  tell(game.host, keptText(QStringLiteral("The players' file held much the game does not use."), copy));
+}
+
+void tellCreditFull(Game& game, bool series) {
+  tell(game.host, series ? QStringLiteral("Sorry... Your credit is full,\rThe free spins end here\r(Take your win !!!)")
+                         : QStringLiteral("Sorry... Your credit is full,\rThis bet could win more than it holds\r"
+                                          "(Try a smaller bet !!!)"));
+}
+
+// Asked before the game and its host exist, as the second start's notice is.
+bool playWithoutLock() {
+  QMessageBox box(QMessageBox::Critical, kTitle,
+                  QStringLiteral("The game cannot make sure it is the only one running !!!\n"
+                                 "(Its settings folder cannot be locked.)\n"
+                                 "Two games at once would overwrite each other's play.\n"
+                                 "Play anyway ?"),
+                  QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace murko
