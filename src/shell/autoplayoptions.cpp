@@ -1,5 +1,7 @@
 #include "shell/autoplayoptions.h"
 
+#include <QPointer>
+
 #include "core/series.h"
 #include "game/game.h"
 #include "screen/autoplaysettings.h"
@@ -32,7 +34,10 @@ void AutoplayOptions::autoplayon_ContextMenu() {
 void AutoplayOptions::cmdautoplay_Click(QWidget& options) {
   if (dialog_) return;
   g.sound(122);
-  open(options, [&options] { options.activateWindow(); });
+  // Options may be gone by the time this window closes (it is deleted once closed).
+  open(options, [alive = QPointer<QWidget>(&options)] {
+    if (alive) alive->activateWindow();
+  });
 }
 
 void AutoplayOptions::open(QWidget& over, std::function<void()> afterClose) {
