@@ -73,7 +73,7 @@ package-test: package
 
 # Takes the screenshots of the metainfo (packaging/screenshots) from the real game under Xvfb.
 screenshots: game
-	./packaging/take-screenshots.sh $(GAME_BUILD)/murko packaging/screenshots
+	./tests/with-services.sh ./packaging/take-screenshots.sh $(GAME_BUILD)/murko packaging/screenshots
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(GAME_BUILD) $(PACKAGE_BUILD)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # take-screenshots.sh GAME OUTDIR: the screenshots of the AppStream metainfo, taken from the real
-# game on an Xvfb display of its own with a fresh HOME: the game screen after a few spins
+# game on the Xvfb display of tests/with-services.sh with a fresh HOME: the game screen after a few spins
 # (game.png) and the pay table (paytable.png), as 256-colour PNGs. `make screenshots` runs it.
 set -euo pipefail
 game=$(realpath "$1")
@@ -14,12 +14,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=80
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-Xvfb ":${display}" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
-export DISPLAY=":${display}" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+# The display is the one tests/with-services.sh started (make screenshots runs this under it).
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
