@@ -182,6 +182,7 @@ void FreeSpins::showCompleted() {
 
 void FreeSpins::endForFullCredit() {
   endSeriesNow(g.m);
+  g.events.announce(SeriesCompleted{g.m.freespinwin, g.m.freespinsplayed});
   showCompleted();
   tellCreditFull(g, true);
 }
