@@ -56,10 +56,14 @@ bool seriesResumable(std::int32_t total, std::int32_t played, std::int32_t win, 
 }
 
 std::int64_t largestSpinWin(std::int32_t betperline, std::int32_t lines, int multiplier) {
-  std::int64_t topLinePay = 0;
-  for (const auto& pays : kPayTable)
-    for (std::int16_t pay : pays) topLinePay = std::max<std::int64_t>(topLinePay, pay);
-  const std::int64_t topScatter = *std::max_element(kScatterMultiples.begin(), kScatterMultiples.end());
+  // The top pays, found once from the tables.
+  static constexpr std::int64_t topLinePay = [] {
+    std::int64_t top = 0;
+    for (const auto& pays : kPayTable)
+      for (std::int16_t pay : pays) top = std::max<std::int64_t>(top, pay);
+    return top;
+  }();
+  static constexpr std::int64_t topScatter = *std::max_element(kScatterMultiples.begin(), kScatterMultiples.end());
   const std::int64_t bet = std::max(betperline, 0), played = std::clamp(lines, 0, kLines);
   return (topLinePay * bet * played + topScatter * bet * played) * multiplier;
 }

@@ -10,11 +10,10 @@
 namespace murko {
 
 namespace {
-const QString kTitle = QStringLiteral("Slot_Murko");
 // Six players of sixteen short keys take a few kilobytes; far beyond is not the game's.
 constexpr qint64 kLargestOwnStore = 256 * 1024;
 
-void tell(Host& host, const QString& text) { host.messageBox(text, kTitle, MessageIcon::Information); }
+void tell(Host& host, const QString& text) { host.messageBox(text, Game::messageTitle(), MessageIcon::Information); }
 
 QString keptText(const QString& opening, const QString& copy) {
   return copy.isEmpty() ? opening + QStringLiteral("\rNo copy of the file could be kept.")
@@ -45,7 +44,7 @@ bool SaveWatch::askRetry(Host& host) {
                                         "Everything played since the last save will be lost.\r"
                                         "Free some space, then press Yes to try again.\r"
                                         "Press No to quit without saving."),
-                         kTitle, MessageIcon::Critical, MessageButtons::YesNo,
+                         Game::messageTitle(), MessageIcon::Critical, MessageButtons::YesNo,
                          MessageAnswer::Yes) == MessageAnswer::Yes;
 }
 
@@ -83,7 +82,7 @@ void tellCreditFull(Game& game, bool series) {
 
 // Asked before the game and its host exist, as the second start's notice is.
 bool playWithoutLock() {
-  QMessageBox box(QMessageBox::Critical, kTitle,
+  QMessageBox box(QMessageBox::Critical, Game::messageTitle(),
                   QStringLiteral("The game cannot make sure it is the only one running !!!\n"
                                  "(Its settings folder cannot be locked.)\n"
                                  "Two games at once would overwrite each other's play.\n"

@@ -34,18 +34,17 @@ bool readable(const QString&, const std::string&) { return true; }
 // statistic takes up the difference, so credit is never made up.
 void solveBooks(Machine& m, const QStringList& unreadable, std::int64_t seriesWin) {
   const std::int64_t bank = m.bank, invested = m.amountinvested, total = m.total, wager = m.wager;
-  const std::pair<const char*, std::int64_t> solved[] = {{"total", bank + seriesWin - invested + wager},
-                                                         {"wager", invested + total - bank - seriesWin},
-                                                         {"amountinvested", bank + seriesWin - total + wager},
-                                                         {"bank", invested + total - wager - seriesWin}};
-  for (const auto& [key, value] : solved) {
+  const struct {
+    const char* key;
+    std::int32_t Machine::*field;
+    std::int64_t value;
+  } solved[] = {{"total", &Machine::total, bank + seriesWin - invested + wager},
+                {"wager", &Machine::wager, invested + total - bank - seriesWin},
+                {"amountinvested", &Machine::amountinvested, bank + seriesWin - total + wager},
+                {"bank", &Machine::bank, invested + total - wager - seriesWin}};
+  for (const auto& [key, field, value] : solved) {
     if (!unreadable.contains(QLatin1String(key))) continue;
-    if (value < INT32_MIN || value > INT32_MAX) return;
-    const auto v = static_cast<std::int32_t>(value);
-    if (key == std::string_view("total")) m.total = v;
-    if (key == std::string_view("wager")) m.wager = v;
-    if (key == std::string_view("amountinvested")) m.amountinvested = v;
-    if (key == std::string_view("bank")) m.bank = v;
+    if (value >= INT32_MIN && value <= INT32_MAX) m.*field = static_cast<std::int32_t>(value);
     return;
   }
 }
@@ -144,7 +143,7 @@ bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed) {
   const QString section = playerSection(m.playerslot);
   if (m.freespinstotal > 0 || anySeriesKey(store, section)) values.append(seriesValues(m));
   // Players who never set a limit keep the keys they had.
-  if (m.autoplaylimits.any() || !store.read(kPlayerApp, section, QLatin1String(kAutoplayKeys[0])).isEmpty())
+  if (m.autoplaylimits.any() || store.contains(kPlayerApp, section, QLatin1String(kAutoplayKeys[0])))
     values.append(autoplayValues(m.autoplaylimits));
   return store.writeSection(kPlayerApp, playerSection(m.playerslot), values);
 }

@@ -117,10 +117,8 @@ void SpinSequence::play_Click(int Index) {
     if (!(m.freespinsplayed < m.freespinstotal)) {
       if (Index >= 1 && Index <= 6) m.betperline = kBetPerLine[Index - 1];
       if (m.stake() <= m.bank && !roomForNextWin(m)) {
-        m.autoplay = 0;
-        s.autoplayon->show();
+        if (m.autoplay != 0) p.autoplay->stop();  // autoplay ends as if turned off
         s.autoplayon->setEnabled(true);
-        s.autoplayoff->hide();
         return tellCreditFull(g, false);
       }
       if (m.stake() <= m.bank) {
@@ -279,9 +277,8 @@ void SpinSequence::endOfSpin() {
   const std::int32_t before = m.bank;
   checkedAdd(m.bank, m.spinwin);
   winHandedOver();
-  if (m.spinwin >= 1)
-    g.events.announce(WinCredited{WinCredited::EndOfSpin, static_cast<std::int32_t>(m.bank - before), m.bank});
   if (m.spinwin >= 1) {
+    g.events.announce(WinCredited{WinCredited::EndOfSpin, static_cast<std::int32_t>(m.bank - before), m.bank});
     p.counter->startCounting();
   } else {
     s.LABWIN->setText("No Win");

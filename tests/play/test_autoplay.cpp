@@ -235,6 +235,7 @@ void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
 void TestAutoplay::endsAsIfTurnedOff_data() {
   QTest::addColumn<QString>("how");
   QTest::newRow("the credit runs out") << "credit";
+  QTest::newRow("the credit is too full for the next win") << "full";
   QTest::newRow("AUTOPLAY OFF during a spin") << "spin";
   QTest::newRow("AUTOPLAY OFF in the award's pause") << "award";
 }
@@ -256,7 +257,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
   }
   GameFixture f;
   MurkoScreen& s = f.screen();
-  f.m.bank = how == "credit" ? 30 : 1000;
+  f.m.bank = how == "credit" ? 30 : how == "full" ? 2'147'450'000 : 1000;
   QStringList litBusy;
   bool pressed = false;
   const auto pressOffWhen = [&](bool now) {
@@ -266,7 +267,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
     }
     if (pressed && f.game->spin->spinRunning()) litBusy << litWhileBusy(s);
   };
-  if (how == "credit") {
+  if (how == "credit" || how == "full") {
     queue(f, kLosing);
   } else if (how == "spin") {
     queue(f, kLosing);
