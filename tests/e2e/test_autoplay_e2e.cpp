@@ -111,8 +111,10 @@ void TestAutoplayEndToEnd::onThenOff() {
     QVERIFY(game.signal(SIGTERM));
     QVERIFY(game.waitForExit());
   }
+  // The books as stored: a series won before OFF waits for TAKE WIN in freespinwin, not in the bank.
   const int bank = stored(home.path(), "bank").toInt();
-  QCOMPARE(bank, 5000 - stored(home.path(), "wager").toInt() + stored(home.path(), "total").toInt());
+  QCOMPARE(bank + stored(home.path(), "freespinwin").toInt(),
+           5000 - stored(home.path(), "wager").toInt() + stored(home.path(), "total").toInt());
   {
     // The next run goes straight to the spins: a notice would hold the first spin until answered.
     RunningGame game(home.path());

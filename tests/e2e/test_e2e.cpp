@@ -97,7 +97,7 @@ void TestEndToEnd::killAfterASpinLosesNothing() {
   QCOMPARE(stored(home.path(), "games"), QString("1"));
   QCOMPARE(stored(home.path(), "wager"), QString("25"));
   const int bank = stored(home.path(), "bank").toInt(), total = stored(home.path(), "total").toInt();
-  QCOMPARE(bank, 100 - 25 + total);
+  QCOMPARE(bank + stored(home.path(), "freespinwin").toInt(), 100 - 25 + total);  // a series waits in freespinwin
   QCOMPARE(stored(home.path(), "amountinvested"), QString("100"));
 }
 
