@@ -19,6 +19,11 @@ PictureList& PictureList::appendPending(QFuture<QList<QImage>> pending, int coun
   return *this;
 }
 
+void PictureList::replace(QList<QPixmap> pictures) const {
+  waitUntilReady();
+  if (pictures.size() == shared_->pictures.size()) shared_->pictures = std::move(pictures);
+}
+
 QSize PictureList::size() const { return count() == 0 ? QSize() : picture(1).deviceIndependentSize().toSize(); }
 
 QPixmap PictureList::picture(int number) const {

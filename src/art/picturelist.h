@@ -21,6 +21,10 @@ class PictureList {
   PictureList& append(const QList<QPixmap>& pictures);
   PictureList& appendPending(QFuture<QList<QImage>> pending, int count);
 
+  // Puts pictures of another size in place of every picture, for every copy of the list;
+  // the count stays. Waits for pending pictures first, so none of the old size lands later.
+  void replace(QList<QPixmap> pictures) const;
+
   const QString& name() const { return name_; }
   int count() const { return static_cast<int>(shared_->pictures.size()); }
   // Logical size of picture 1; lists with mixed sizes (cards and suit tiles) report their first.

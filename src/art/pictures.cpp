@@ -50,34 +50,12 @@ QStringList numbered(const QString& stem, int count) {
   return ids;
 }
 
-// Strip slot k (0..28) shows position 24 for k = 0, position k for 1..24, position k - 24 after that.
-int stripPosition(int slot) {
-  if (slot == 0) return kStripLength;
-  return slot <= kStripLength ? slot : slot - kStripLength;
-}
-
-QImage composeStrip(const Images& symbolImages, int reel, qreal dpr) {
-  const int height = kSymbolSize.height();
-  QImage strip(QSize(qRound(kStripSize.width() * dpr), qRound(kStripSize.height() * dpr)), QImage::Format_RGB32);
-  strip.setDevicePixelRatio(dpr);
-  // The symbols tile the whole strip, so it needs no clearing and no blending.
-  QPainter painter(&strip);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  for (int slot = 0; slot < kStripSymbols; ++slot) {
-    const Symbol s = kStrips[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(stripPosition(slot) - 1)];
-    painter.drawImage(QPointF(0, slot * height), symbolImages[symbolIndex(s)]);
-  }
-  return strip;
-}
-
-// The twelve symbols, then the five strips made of them.
+// The twelve symbols. They fill their cells: opaque images copy onto the reels without blending.
 Images renderSymbols(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("symbols"));
   Images out;
-  // Symbols fill their cells: opaque images copy into the strips and onto the screen without blending.
   for (const char* id : kSymbolIds)
     out.append(sheet.render(QString::fromLatin1(id), dpr).convertToFormat(QImage::Format_RGB32));
-  for (int reel = 1; reel <= kReels; ++reel) out.append(composeStrip(out, reel, dpr));
   return out;
 }
 
@@ -131,9 +109,12 @@ Images renderButtons(qreal dpr) {
   return out;
 }
 
+Images renderBackground(qreal dpr) {
+  return {Sheet::named(QStringLiteral("background")).render(QStringLiteral("background"), dpr)};
+}
+
 Images renderScreen(qreal dpr) {
-  return {Sheet::named(QStringLiteral("background")).render(QStringLiteral("background"), dpr),
-          Sheet::named(QStringLiteral("murko")).render(QStringLiteral("icon"), kIconPixels / 256.0)};
+  return renderBackground(dpr) << Sheet::named(QStringLiteral("murko")).render(QStringLiteral("icon"), kIconPixels / 256.0);
 }
 
 QList<QPixmap> pixmaps(Images images) {
@@ -150,6 +131,19 @@ using Job = Images (*)(qreal);
 enum FirstFrame { Symbols, Screen, Buttons, Markers, Highlight };
 const QList<Job> kFirstFrame = {renderSymbols, renderScreen, renderButtons, renderMarkers, renderHighlight};
 
+// A rescale renders everything again, the biggest jobs first; the icon keeps its size.
+enum Rescaled { RSymbols, RBackground, RButtons, RMarkers, RHighlight, RScatter, RWild, RPanel, RPanelFrames, RCards, RBanners };
+const QList<Job> kRescale = {renderSymbols, renderBackground, renderButtons, renderMarkers,
+                             renderHighlight, renderScatter, renderWild, renderPanel, renderPanelFrames,
+                             renderCards, renderBanners};
+
+std::array<std::array<QPixmap, 3>, kButtonCount> buttonLooks(QList<QPixmap> pixmaps) {
+  std::array<std::array<QPixmap, 3>, kButtonCount> out;
+  for (std::size_t b = 0; b < out.size(); ++b)
+    for (std::size_t s = 0; s < 3; ++s) out[b][s] = pixmaps[static_cast<qsizetype>(3 * b + s)];
+  return out;
+}
+
 }  // namespace
 
 Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
@@ -158,14 +152,9 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
   // Rendering happens into images on every core; pixmaps are made here, on the GUI thread.
   QList<Images> first = QtConcurrent::blockingMapped(kFirstFrame, [dpr = dpr_](Job job) { return job(dpr); });
 
-  QList<QPixmap> symbolPixmaps = pixmaps(std::move(first[Symbols]));
-  for (std::size_t i = 0; i < reels_.size(); ++i) reels_[i] = symbolPixmaps[kSymbolCount + static_cast<qsizetype>(i)];
-  symbolPixmaps.resize(kSymbolCount);
-  symbols_ = PictureList(QStringLiteral("symbols"), symbolPixmaps);
+  symbols_ = PictureList(QStringLiteral("symbols"), pixmaps(std::move(first[Symbols])));
   linepics_ = PictureList(QStringLiteral("linepics"), pixmaps(std::move(first[Markers])));
-  const QList<QPixmap> buttonPixmaps = pixmaps(std::move(first[Buttons]));
-  for (std::size_t b = 0; b < buttons_.size(); ++b)
-    for (std::size_t s = 0; s < 3; ++s) buttons_[b][s] = buttonPixmaps[static_cast<qsizetype>(3 * b + s)];
+  buttons_ = buttonLooks(pixmaps(std::move(first[Buttons])));
   const QList<QPixmap> screenPixmaps = pixmaps(std::move(first[Screen]));
   background_ = screenPixmaps[0];
   icon_ = QIcon(screenPixmaps[1]);
@@ -185,13 +174,37 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
   imagefreespins_.appendPending(later(renderPanelFrames), kPanelFrames - 1);
 }
 
+Pictures::~Pictures() = default;
+
+void Pictures::rescale(qreal scale) const {
+  if (qFuzzyCompare(scale, wantedScale_)) return;
+  wantedScale_ = scale;
+  const int generation = ++generation_;
+  const qreal ratio = scale * dpr_;
+  QtConcurrent::mapped(&workers_, kRescale, [ratio](Job job) { return job(ratio); })
+      .then(receiver_.get(), [this, generation](QFuture<Images> done) { takeRescaled(done.results(), generation); });
+}
+
+// Only the latest rescale is taken: one overtaken by another size would show the wrong one.
+void Pictures::takeRescaled(const QList<Images>& rendered, int generation) const {
+  if (generation != generation_ || rendered.size() != kRescale.size()) return;
+  const auto take = [&rendered](Rescaled job) { return pixmaps(rendered[job]); };
+  symbols_.replace(take(RSymbols));
+  background_ = take(RBackground).constFirst();
+  buttons_ = buttonLooks(take(RButtons));
+  linepics_.replace(take(RMarkers));
+  imageList1_.replace(take(RScatter) << take(RHighlight));
+  imageList2_.replace(take(RWild));
+  imagefreespins_.replace(take(RPanel) << take(RPanelFrames));
+  imagelistcards_.replace(take(RCards));
+  banners_.replace(take(RBanners));
+  scale_ = wantedScale_;
+  if (onRescaled) onRescaled();
+}
+
 void Pictures::waitUntilComplete() const {
   for (const PictureList* list : {&imageList1_, &imageList2_, &imagelistcards_, &banners_, &imagefreespins_})
     list->waitUntilReady();
-}
-
-QPixmap Pictures::reel(int n) const {
-  return n >= 1 && n <= kReels ? reels_[static_cast<std::size_t>(n - 1)] : QPixmap();
 }
 
 QPixmap Pictures::button(Button b, ButtonState state) const {

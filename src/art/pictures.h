@@ -1,13 +1,17 @@
 #pragma once
 // src/art: the picture lists, rendered from the SVG sheets. Depends on core only.
-// Every picture of the game, rendered once at start-up from the SVG sheets of the resources,
-// crisp at the screen's device pixel ratio. What the first frame shows is ready when the
-// constructor returns; the rest renders on a worker meanwhile, and a look at a picture of
-// it waits until it is done.
+// Every picture of the game, rendered from the SVG sheets of the resources, crisp at the
+// screen's device pixel ratio. What the first frame shows is ready when the constructor
+// returns; the rest renders on a worker meanwhile, and a look at a picture of it waits until
+// it is done. When the cabinet is shown larger or smaller, every picture is rendered again
+// from the SVG at the new size on the workers, while the pictures of the old size stay in use.
 #include <QIcon>
+#include <QObject>
 #include <QPixmap>
 #include <QThreadPool>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "art/picturelist.h"
 #include "core/symbols.h"
@@ -16,7 +20,7 @@ namespace murko::art {
 
 // Logical sizes, in pixels.
 inline constexpr QSize kSymbolSize{125, 125};
-inline constexpr QSize kStripSize{125, 3625};  // 29 symbols: position 24, positions 1..24, positions 1..4
+inline constexpr QSize kStripSize{125, 3625};  // a reel's strip: 29 symbols, see stripSlotPosition
 inline constexpr QSize kMarkerSize{52, 27};    // 780 x 405 twips
 inline constexpr QSize kPanelSize{500, 250};   // the free-spin panel
 inline constexpr QSize kCardSize{95, 135};
@@ -60,8 +64,19 @@ constexpr Button paylineButton(int index) { return static_cast<Button>(static_ca
 class Pictures {
  public:
   explicit Pictures(qreal devicePixelRatio = 1.0);
+  ~Pictures();
 
   qreal devicePixelRatio() const { return dpr_; }
+  // The cabinet's scale the pictures are rendered for: their pixels per logical pixel are
+  // scale() x devicePixelRatio(), their logical sizes never change.
+  qreal scale() const { return scale_; }
+  // Renders every picture again for `scale` on the workers; once all are done, the lists
+  // (and every copy of them) hold the new pictures and onRescaled runs on the GUI thread.
+  // A later call supersedes one still rendering. The pictures stay the same art, which is
+  // why this is const: only the pixels they are rendered at change.
+  void rescale(qreal scale) const;
+  // Runs on the GUI thread once a rescale has replaced the pictures.
+  mutable std::function<void()> onRescaled;
   // Waits until every picture is rendered; call it on the GUI thread.
   void waitUntilComplete() const;
 
@@ -79,8 +94,6 @@ class Pictures {
   const PictureList& symbols() const { return symbols_; }
 
   QPixmap symbol(Symbol s) const { return symbols_.picture(symbolIndex(s) + 1); }
-  // The strip picture of reel 1..5 (`reel1` .. `reel5`); null for any other reel.
-  QPixmap reel(int n) const;
   // Rendered later.
   QPixmap banner(Banner b) const { return banners_.picture(static_cast<int>(b) + 1); }
   QPixmap button(Button b, ButtonState state = ButtonState::Normal) const;
@@ -90,14 +103,20 @@ class Pictures {
   QIcon icon() const { return icon_; }
 
  private:
+  void takeRescaled(const QList<QList<QImage>>& rendered, int generation) const;
+
   qreal dpr_;
+  mutable qreal scale_ = 1.0;
+  mutable qreal wantedScale_ = 1.0;
+  mutable int generation_ = 0;
   // One thread fewer than the cores, so that the GUI thread keeps a core while the rest renders;
   // destroying the pool waits for its work.
-  QThreadPool workers_;
+  mutable QThreadPool workers_;
+  // Receives finished rescales on the GUI thread; gone before the pool, so none lands late.
+  std::unique_ptr<QObject> receiver_ = std::make_unique<QObject>();
   PictureList linepics_, imageList1_, imageList2_, imagefreespins_, imagelistcards_, symbols_, banners_;
-  std::array<QPixmap, 5> reels_;
-  std::array<std::array<QPixmap, 3>, kButtonCount> buttons_;
-  QPixmap background_;
+  mutable std::array<std::array<QPixmap, 3>, kButtonCount> buttons_;
+  mutable QPixmap background_;
   QIcon icon_;
 };
 

@@ -23,6 +23,8 @@ class RealHost final : public Host {
 
   // The game screen: sleeps paint it before blocking, message boxes sit on it.
   void setWindow(QWidget* window) { window_ = window; }
+  // The style sheet of the message boxes, so they look like the rest of the game.
+  void setMessageBoxStyle(const QString& styleSheet) { messageStyle_ = styleSheet; }
 
   void yield() override;
   void sleep(int ms) override;
@@ -39,6 +41,8 @@ class RealHost final : public Host {
   int screenDpi() override;
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;
+  bool canChangeScreenSize() override;
+  bool returnToScreenSize(QSize size) override;
   QSize screenSize() override;
   QRect availableScreenArea() override;
   void restoreOverrideCursor() override;
@@ -51,6 +55,7 @@ class RealHost final : public Host {
   std::unique_ptr<SoundPlayer> sounds_;
   DisplayMode* display_;
   QPointer<QWidget> window_;
+  QString messageStyle_;
   std::vector<std::unique_ptr<Timer>> timers_;
   bool quitting_ = false;
 };

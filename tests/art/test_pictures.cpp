@@ -33,12 +33,6 @@ double meanSaturation(const QImage& img) {
   return sum / (img.width() * img.height());
 }
 
-// Strip slot k of a reel's picture: one symbol height, from the top.
-QImage stripSlot(const QPixmap& strip, int slot) {
-  const int h = kSymbolSize.height() * qRound(strip.devicePixelRatio());
-  return image(strip).copy(0, slot * h, strip.width(), h);
-}
-
 }  // namespace
 
 class TestPictures : public QObject {
@@ -112,28 +106,6 @@ class TestPictures : public QObject {
       for (const QPoint corner : {QPoint(0, 0), QPoint(124, 0), QPoint(0, 124), QPoint(124, 124)})
         QCOMPARE(qAlpha(img.pixel(corner)), 255);
     }
-  }
-
-  void stripsHoldTheReelsSymbolsAndLoop_data() {
-    QTest::addColumn<int>("reel");
-    for (int r = 1; r <= kReels; ++r) QTest::newRow(qPrintable(QStringLiteral("reel%1").arg(r))) << r;
-  }
-  void stripsHoldTheReelsSymbolsAndLoop() {
-    QFETCH(int, reel);
-    const QPixmap strip = pics->reel(reel);
-    QCOMPARE(strip.size(), kStripSize);
-    const auto& positions = kStrips[static_cast<std::size_t>(reel - 1)];
-    for (int pos = 1; pos <= kStripLength; ++pos)
-      QVERIFY2(stripSlot(strip, pos) == image(pics->symbol(positions[static_cast<std::size_t>(pos - 1)])),
-               qPrintable(QStringLiteral("position %1").arg(pos)));
-    // Above position 1 the strip shows position 24; below position 24, positions 1 to 4.
-    QVERIFY(stripSlot(strip, 0) == stripSlot(strip, kStripLength));
-    for (int k = 1; k <= 4; ++k) QVERIFY(stripSlot(strip, kStripLength + k) == stripSlot(strip, k));
-  }
-
-  void reelOutsideOneToFiveIsNull() {
-    QVERIFY(pics->reel(0).isNull());
-    QVERIFY(pics->reel(6).isNull());
   }
 
   void badgeOverWildShowsBoth() {
@@ -260,7 +232,6 @@ class TestPictures : public QObject {
       QCOMPARE(p.deviceIndependentSize().toSize(), logical);
     };
     check(hi.symbol(Symbol::Devil), kSymbolSize);
-    check(hi.reel(3), kStripSize);
     check(hi.linepics().picture(50), kMarkerSize);
     check(hi.ImageList2().overlay(5, 33), kSymbolSize);
     check(hi.imagefreespins().picture(1), kPanelSize);
@@ -271,6 +242,39 @@ class TestPictures : public QObject {
     const QImage sharp = image(hi.symbol(Symbol::Werewolf));
     const QImage scaled = image(pics->symbol(Symbol::Werewolf)).scaled(sharp.size());
     QVERIFY(sharp != scaled);
+  }
+
+  // A rescale renders every list again at the new pixels per logical pixel, in place for every
+  // copy of the list, with the logical sizes kept; a later rescale overtakes an earlier one.
+  void rescaleRendersEveryPictureAgain() {
+    const Pictures art(1.5);
+    const PictureList copy = art.ImageList2();
+    int rescales = 0;
+    art.onRescaled = [&rescales] { ++rescales; };
+    art.rescale(3.0);
+    art.rescale(2.0);
+    QTRY_COMPARE_WITH_TIMEOUT(rescales, 1, 20000);
+    QTest::qWait(100);
+    QCOMPARE(rescales, 1);
+    QCOMPARE(art.scale(), 2.0);
+    const auto check = [](const QPixmap& p, QSize logical) {
+      QCOMPARE(p.devicePixelRatio(), 3.0);
+      QCOMPARE(p.deviceIndependentSize().toSize(), logical);
+    };
+    for (int n = 1; n <= kSymbolCount; ++n) check(art.symbols().picture(n), kSymbolSize);
+    for (int n = 1; n <= 50; ++n) check(art.linepics().picture(n), kMarkerSize);
+    for (int n = 1; n <= 21; ++n) check(art.ImageList1().picture(n), kSymbolSize);
+    for (int n = 1; n <= copy.count(); ++n) check(copy.picture(n), kSymbolSize);
+    for (int n = 1; n <= 15; ++n) check(art.imagefreespins().picture(n), kPanelSize);
+    check(art.imagelistcards().picture(1), kCardSize);
+    check(art.banner(Banner::Win), kBannerSize);
+    check(art.background(), kBackgroundSize);
+    for (int b = 0; b < kButtonCount; ++b)
+      check(art.button(static_cast<Button>(b), ButtonState::Pressed), pics->button(static_cast<Button>(b)).size());
+    // The same size again renders nothing.
+    art.rescale(2.0);
+    QTest::qWait(200);
+    QCOMPARE(rescales, 1);
   }
 };
 

@@ -134,6 +134,13 @@ bool TestHost::changeScreenSize(int width, int height) {
   return true;
 }
 
+bool TestHost::returnToScreenSize(QSize size) {
+  if (!displayCanSwitch) return false;
+  screen = size;
+  userMode = size;
+  return true;
+}
+
 void TestHost::restoreScreenSize() {
   if (displayCanSwitch) screen = userMode;
 }
