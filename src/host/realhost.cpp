@@ -103,7 +103,6 @@ MessageAnswer RealHost::messageBox(const QString& text, const QString& title, Me
                                    MessageAnswer defaultAnswer) {
   QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
                   QString(text).replace('\r', '\n'), QMessageBox::NoButton, window_);
-  box.setStyleSheet(messageStyle_);
   if (buttons == MessageButtons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(defaultAnswer == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);

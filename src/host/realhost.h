@@ -23,8 +23,6 @@ class RealHost final : public Host {
 
   // The game screen: sleeps paint it before blocking, message boxes sit on it.
   void setWindow(QWidget* window) { window_ = window; }
-  // The style sheet of the message boxes, so they look like the rest of the game.
-  void setMessageBoxStyle(const QString& styleSheet) { messageStyle_ = styleSheet; }
 
   void yield() override;
   void sleep(int ms) override;
@@ -55,7 +53,6 @@ class RealHost final : public Host {
   std::unique_ptr<SoundPlayer> sounds_;
   DisplayMode* display_;
   QPointer<QWidget> window_;
-  QString messageStyle_;
   std::vector<std::unique_ptr<Timer>> timers_;
   bool quitting_ = false;
 };

@@ -80,7 +80,6 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   });
   qApp->installEventFilter(this);
   adjustSize();
-  firstSize_ = size();
 }
 
 void MurkoScreen::refreshPictures() {
@@ -103,7 +102,7 @@ void MurkoScreen::takeGeometry(const QRect& wanted) {
 QRect MurkoScreen::normalPlace() const {
   if (fullScreen_ && !maximizedBeforeFullScreen_ && normalBeforeFullScreen_.isValid()) return normalBeforeFullScreen_;
   if (maximized_ && normalBeforeMaximized_.isValid()) return normalBeforeMaximized_;
-  return normalGeometry();
+  return maximized_ || fullScreen_ ? normalGeometry() : geometry();
 }
 
 void MurkoScreen::maximize() {
@@ -145,6 +144,8 @@ void MurkoScreen::fillScreen(bool on) {
 
 void MurkoScreen::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  // The cabinet is the view's picture, not the window's child: it is turned off with the window.
+  if (event->type() == QEvent::EnabledChange) surface_->setEnabled(isEnabled());
   if (event->type() == QEvent::WindowStateChange) {
     // Maximized by the window manager's own button; a bare X server forgets the state at
     // once, so only what the window asked for itself ends it.

@@ -121,8 +121,6 @@ class MurkoScreen : public QMainWindow {
   // Maximized, also where no window manager does it.
   void maximize();
   bool fillsScreen() const { return geometryBeforeFill_.isValid(); }
-  // The window's size before anyone resized it.
-  QSize firstSize() const { return firstSize_; }
   // Runs once the window's size, position or full-screen state changed and held a moment.
   std::function<void()> onPlaceChanged;
   // The pictures, rendered again at the cabinet's new scale, put on every control.
@@ -166,7 +164,6 @@ class MurkoScreen : public QMainWindow {
   bool maximized_ = false;
   QRect normalBeforeMaximized_;
   QRect geometryBeforeFill_;
-  QSize firstSize_;
 };
 
 }  // namespace murko

@@ -96,7 +96,6 @@ void Shell::shutdownSequence() {
     g.saveWatch.saveAtEnd(g.host, [this] { return g.savePlayer(); });
     g.playerLoaded = false;  // a spin this request interrupted ends without another save
   }
-  storeWindowPlace(g);
   g.host.restoreScreenSize();
   undoLeftoverMode(g);
   // Every timer stops: nothing may animate, count, roll up or press play again while the

@@ -58,16 +58,10 @@ void storeWindowPlace(Game& g) {
                            {QStringLiteral("height"), number(frame.height())},
                            {QStringLiteral("maximized"), number(s.maximizedHere() ? 1 : 0)},
                            {QStringLiteral("fullscreen"), number(s.fullScreen() ? 1 : 0)}};
-  bool same = true, stored = false;
-  for (const auto& [key, value] : place) {
-    const QString was = g.host.settings().read(QLatin1String(kNoticeApp), kWindowSection, key);
-    same = same && was == value;
-    stored = stored || !was.isEmpty();
-  }
-  // The place a first start gives needs no line in the file either.
-  const bool firstPlace = !s.maximizedHere() && !s.fullScreen() && frame.size() == s.firstSize() &&
-                          frame.topLeft() == g.host.availableScreenArea().topLeft();
-  if (same || (!stored && firstPlace)) return;
+  bool same = true;
+  for (const auto& [key, value] : place)
+    same = same && g.host.settings().read(QLatin1String(kNoticeApp), kWindowSection, key) == value;
+  if (same) return;
   g.host.settings().writeSection(QLatin1String(kNoticeApp), kWindowSection, place);
 }
 
