@@ -79,7 +79,8 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
     if (onPlaceChanged) onPlaceChanged();
   });
   qApp->installEventFilter(this);
-  adjustSize();
+  // The cabinet at its own size to begin with (adjustSize would keep to two thirds of the screen).
+  resize(sizeHint());
 }
 
 void MurkoScreen::refreshPictures() {
