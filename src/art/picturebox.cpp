@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace murko::art {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
@@ -49,14 +51,28 @@ QSize PictureBox::sizeHint() const { return pixmap_.deviceIndependentSize().toSi
 void PictureBox::paintEvent(QPaintEvent*) {
   if (pixmap_.isNull()) return;
   QPainter painter(this);
-  smoothWhenStretched(painter, pixmap_);
-  painter.drawPixmap(0, 0, pixmap_);
+  drawPicture(painter, QPointF(0, 0), pixmap_);
 }
 
-void smoothWhenStretched(QPainter& painter, const QPixmap& pixmap) {
+void drawPicture(QPainter& painter, const QPointF& topLeft, const QPixmap& pixmap) {
   // The device transform holds the device's own pixel ratio as well as every scale on the way.
-  const qreal devicePixels = painter.deviceTransform().m11();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, !qFuzzyCompare(devicePixels, pixmap.devicePixelRatio()));
+  const QTransform device = painter.deviceTransform();
+  const qreal ratio = pixmap.devicePixelRatio();
+  if (device.type() > QTransform::TxScale || !qFuzzyCompare(device.m11(), ratio) || !qFuzzyCompare(device.m22(), ratio)) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(topLeft, pixmap);
+    return;
+  }
+  const QPointF at = device.map(topLeft);
+  const QTransform world = painter.worldTransform();
+  // Whatever the painter applies after the world transform (a shared painter's offset and
+  // scale) is undone, so that the copy lands on whole device pixels with no scaling at all.
+  painter.setWorldTransform(QTransform());
+  const QTransform afterWorld = painter.deviceTransform();
+  painter.setWorldTransform(QTransform::fromTranslate(std::round(at.x()), std::round(at.y())) * afterWorld.inverted());
+  const QRectF whole(QPointF(0, 0), QSizeF(pixmap.size()));
+  painter.drawPixmap(whole, pixmap, whole);
+  painter.setWorldTransform(world);
 }
 
 }  // namespace murko::art

@@ -43,8 +43,9 @@ class PictureBox : public QWidget {
   int overlayNumber_ = 0;
 };
 
-// Pictures are drawn pixel for pixel where they were rendered for the painter's scale, and
-// smoothed only while one of another size stands in (the cabinet was just resized).
-void smoothWhenStretched(QPainter& painter, const QPixmap& pixmap);
+// Draws a picture at its logical size: where it was rendered for the painter's scale, pixel for
+// pixel on whole device pixels (a plain copy, the fast path at any scale); otherwise, while one
+// of another size stands in (the cabinet was just resized), stretched smoothly.
+void drawPicture(QPainter& painter, const QPointF& topLeft, const QPixmap& pixmap);
 
 }  // namespace murko::art

@@ -190,6 +190,8 @@ void MurkoScreen::buildReels() {
   for (int r = 1; r <= 5; ++r) {
     auto* window = new QWidget(surface);
     window->setObjectName(QString("Picture%1").arg(r));
+    // Its strip covers it whole: nothing behind a reel is painted at each step of a spin.
+    window->setAttribute(Qt::WA_OpaquePaintEvent);
     placeTwips(window, kReelLeftTwips[r], kReelTopTwips, 1875, 5625);
     Picture[r] = window;
     reel[r] = new ReelStrip(window, art.symbols(), r);

@@ -48,14 +48,19 @@ QSize PictureButton::sizeHint() const {
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPixmap& face = !isEnabled() ? faces_.disabled : isDown() ? faces_.pressed : faces_.normal;
-  // The history row shows card tiles smaller than they were drawn.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (face.deviceIndependentSize() == QSizeF(size())) art::smoothWhenStretched(painter, face);
-  painter.drawPixmap(rect(), face);
+  const auto draw = [&] {
+    if (face.deviceIndependentSize() == QSizeF(size())) {
+      art::drawPicture(painter, QPointF(0, 0), face);
+    } else {  // the history row shows card tiles smaller than they were drawn
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawPixmap(rect(), face);
+    }
+  };
+  draw();
   if (hover_ && isEnabled() && !isDown()) {
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.setOpacity(0.12);
-    painter.drawPixmap(rect(), face);
+    draw();
   }
 }
 
@@ -89,9 +94,7 @@ void ReelStrip::paintEvent(QPaintEvent* event) {
   const auto& strip = kStrips[static_cast<std::size_t>(reel_ - 1)];
   for (int slot = r.top() / height; slot <= r.bottom() / height; ++slot) {
     const Symbol s = strip[static_cast<std::size_t>(stripSlotPosition(slot) - 1)];
-    const QPixmap picture = symbols_.picture(symbolIndex(s) + 1);
-    art::smoothWhenStretched(painter, picture);
-    painter.drawPixmap(QRect(0, slot * height, art::kSymbolSize.width(), height), picture);
+    art::drawPicture(painter, QPointF(0, slot * height), symbols_.picture(symbolIndex(s) + 1));
   }
 }
 
