@@ -50,6 +50,25 @@ void showAt(World& w, QSize size) {
   s.view->viewport()->repaint();
 }
 
+// Runs first, before anything was shown at 4K: the process's resident memory at the cabinet's own size and full screen at 4K, after a spin at each.
+void BM_MemoryAt4k(benchmark::State& state) {
+  World& w = world();
+  double atDefault = 0, at4k = 0;
+  for (auto _ : state) {
+    showAt(w, w.game.screen->size() - w.game.screen->view->size() + kCabinet);
+    w.m.bank = 1'000'000;
+    w.game.spin->play_Click(1);
+    atDefault = rssMegabytes();
+    showAt(w, k4k);
+    w.game.spin->play_Click(1);
+    at4k = rssMegabytes();
+  }
+  state.counters["rss_default_MB"] = atDefault;
+  state.counters["rss_4k_MB"] = at4k;
+  state.counters["growth_MB"] = at4k - atDefault;
+}
+BENCHMARK(BM_MemoryAt4k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // Arg 0: the cabinet at its own size; arg 1: full screen at 3840x2160.
 void BM_AnimationStep(benchmark::State& state) {
   World& w = world();
@@ -76,24 +95,6 @@ void BM_ResizeSettle4k(benchmark::State& state) {
 }
 BENCHMARK(BM_ResizeSettle4k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
 
-// The process's resident memory at the cabinet's own size and full screen at 4K, after a spin at each.
-void BM_MemoryAt4k(benchmark::State& state) {
-  World& w = world();
-  double atDefault = 0, at4k = 0;
-  for (auto _ : state) {
-    showAt(w, w.game.screen->size() - w.game.screen->view->size() + kCabinet);
-    w.m.bank = 1'000'000;
-    w.game.spin->play_Click(1);
-    atDefault = rssMegabytes();
-    showAt(w, k4k);
-    w.game.spin->play_Click(1);
-    at4k = rssMegabytes();
-  }
-  state.counters["rss_default_MB"] = atDefault;
-  state.counters["rss_4k_MB"] = at4k;
-  state.counters["growth_MB"] = at4k - atDefault;
-}
-BENCHMARK(BM_MemoryAt4k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_WholeSpin(benchmark::State& state) {
   World& w = world();

@@ -131,11 +131,13 @@ using Job = Images (*)(qreal);
 enum FirstFrame { Symbols, Screen, Buttons, Markers, Highlight };
 const QList<Job> kFirstFrame = {renderSymbols, renderScreen, renderButtons, renderMarkers, renderHighlight};
 
-// A rescale renders everything again, the biggest jobs first; the icon keeps its size.
-enum Rescaled { RSymbols, RBackground, RButtons, RMarkers, RHighlight, RScatter, RWild, RPanel, RPanelFrames, RCards, RBanners };
-const QList<Job> kRescale = {renderSymbols, renderBackground, renderButtons, renderMarkers,
-                             renderHighlight, renderScatter, renderWild, renderPanel, renderPanelFrames,
-                             renderCards, renderBanners};
+// A rescale renders everything again in two rounds: what the screen shows at once, then the
+// animation frames and hidden panels. The icon keeps its size.
+enum Shown { RSymbols, RBackground, RButtons, RMarkers };
+const QList<Job> kRescaleShown = {renderSymbols, renderBackground, renderButtons, renderMarkers};
+enum Later { RScatter, RHighlight, RWild, RPanel, RPanelFrames, RCards, RBanners };
+const QList<Job> kRescaleLater = {renderScatter, renderHighlight, renderWild, renderPanel, renderPanelFrames,
+                                  renderCards, renderBanners};
 
 std::array<std::array<QPixmap, 3>, kButtonCount> buttonLooks(QList<QPixmap> pixmaps) {
   std::array<std::array<QPixmap, 3>, kButtonCount> out;
@@ -181,24 +183,36 @@ void Pictures::rescale(qreal scale) const {
   wantedScale_ = scale;
   const int generation = ++generation_;
   const qreal ratio = scale * dpr_;
-  QtConcurrent::mapped(&workers_, kRescale, [ratio](Job job) { return job(ratio); })
-      .then(receiver_.get(), [this, generation](QFuture<Images> done) { takeRescaled(done.results(), generation); });
+  const auto render = [ratio](Job job) { return job(ratio); };
+  // Only the latest rescale is taken: one overtaken by another size would show the wrong one.
+  QtConcurrent::mapped(&workers_, kRescaleShown, render)
+      .then(receiver_.get(), [this, generation, render](QFuture<Images> shown) {
+        if (generation != generation_) return;
+        takeShown(shown.results());
+        QtConcurrent::mapped(&workers_, kRescaleLater, render)
+            .then(receiver_.get(), [this, generation](QFuture<Images> later) {
+              if (generation == generation_) takeLater(later.results());
+            });
+      });
 }
 
-// Only the latest rescale is taken: one overtaken by another size would show the wrong one.
-void Pictures::takeRescaled(const QList<Images>& rendered, int generation) const {
-  if (generation != generation_ || rendered.size() != kRescale.size()) return;
-  const auto take = [&rendered](Rescaled job) { return pixmaps(rendered[job]); };
+void Pictures::takeShown(const QList<Images>& rendered) const {
+  const auto take = [&rendered](Shown job) { return pixmaps(rendered[job]); };
   symbols_.replace(take(RSymbols));
   background_ = take(RBackground).constFirst();
   buttons_ = buttonLooks(take(RButtons));
   linepics_.replace(take(RMarkers));
+  scale_ = wantedScale_;
+  if (onRescaled) onRescaled();
+}
+
+void Pictures::takeLater(const QList<Images>& rendered) const {
+  const auto take = [&rendered](Later job) { return pixmaps(rendered[job]); };
   imageList1_.replace(take(RScatter) << take(RHighlight));
   imageList2_.replace(take(RWild));
   imagefreespins_.replace(take(RPanel) << take(RPanelFrames));
   imagelistcards_.replace(take(RCards));
   banners_.replace(take(RBanners));
-  scale_ = wantedScale_;
   if (onRescaled) onRescaled();
 }
 

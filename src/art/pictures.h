@@ -70,8 +70,10 @@ class Pictures {
   // The cabinet's scale the pictures are rendered for: their pixels per logical pixel are
   // scale() x devicePixelRatio(), their logical sizes never change.
   qreal scale() const { return scale_; }
-  // Renders every picture again for `scale` on the workers; once all are done, the lists
-  // (and every copy of them) hold the new pictures and onRescaled runs on the GUI thread.
+  // Renders every picture again for `scale` on the workers: first what the screen shows at
+  // once, then the animation frames and hidden panels. After each round the lists (and every
+  // copy of them) hold the new pictures and onRescaled runs on the GUI thread; scale() tells
+  // the new scale from the first round on.
   // A later call supersedes one still rendering. The pictures stay the same art, which is
   // why this is const: only the pixels they are rendered at change.
   void rescale(qreal scale) const;
@@ -103,7 +105,8 @@ class Pictures {
   QIcon icon() const { return icon_; }
 
  private:
-  void takeRescaled(const QList<QList<QImage>>& rendered, int generation) const;
+  void takeShown(const QList<QList<QImage>>& rendered) const;
+  void takeLater(const QList<QList<QImage>>& rendered) const;
 
   qreal dpr_;
   mutable qreal scale_ = 1.0;

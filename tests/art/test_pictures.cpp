@@ -253,9 +253,9 @@ class TestPictures : public QObject {
     art.onRescaled = [&rescales] { ++rescales; };
     art.rescale(3.0);
     art.rescale(2.0);
-    QTRY_COMPARE_WITH_TIMEOUT(rescales, 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rescales, 2, 20000);  // what shows at once, then the rest
     QTest::qWait(100);
-    QCOMPARE(rescales, 1);
+    QCOMPARE(rescales, 2);
     QCOMPARE(art.scale(), 2.0);
     const auto check = [](const QPixmap& p, QSize logical) {
       QCOMPARE(p.devicePixelRatio(), 3.0);
@@ -274,7 +274,7 @@ class TestPictures : public QObject {
     // The same size again renders nothing.
     art.rescale(2.0);
     QTest::qWait(200);
-    QCOMPARE(rescales, 1);
+    QCOMPARE(rescales, 2);
   }
 };
 
