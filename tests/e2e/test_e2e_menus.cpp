@@ -108,7 +108,7 @@ void TestEndToEndMenus::optionsChooseSoundSlotAndName() {
     run({"key", "Return"}, game.env);
     QTest::qWait(300);
     screenshot("options-named");
-    clickAt(game, options.x + 661, options.y + 414);  // btnokplayer
+    clickAt(game, options.x + 776, options.y + 414);  // btnokplayer
     QCOMPARE(run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()), "--name",
                   "Murko Options"},
                  game.env),
