@@ -94,9 +94,10 @@ void MurkoScreen::refreshPictures() {
 
 // Without a window manager (a bare X server) nobody answers a request for full screen or
 // maximized: the window then takes the asked-for place itself, a moment later.
-void MurkoScreen::takeGeometry(const QRect& wanted) {
-  QTimer::singleShot(200, this, [this, wanted] {
-    if (geometry() != wanted && frameGeometry() != wanted) setGeometry(wanted);
+void MurkoScreen::takeGeometry(std::function<QRect()> wanted) {
+  QTimer::singleShot(200, this, [this, wanted = std::move(wanted)] {
+    const QRect place = wanted();
+    if (place.isValid() && geometry() != place && frameGeometry() != place) setGeometry(place);
   });
 }
 
@@ -110,7 +111,8 @@ void MurkoScreen::maximize() {
   if (!maximized_ && !fullScreen_) normalBeforeMaximized_ = geometry();
   maximized_ = true;
   showMaximized();
-  if (screen()) takeGeometry(screen()->availableGeometry());
+  // Asked when the moment comes: a display mode just switched may not have reached Qt yet.
+  takeGeometry([this] { return screen() ? screen()->availableGeometry() : QRect(); });
 }
 
 void MurkoScreen::setFullScreen(bool on) {
@@ -120,13 +122,13 @@ void MurkoScreen::setFullScreen(bool on) {
     maximizedBeforeFullScreen_ = maximized_ || isMaximized();
     if (!maximizedBeforeFullScreen_) normalBeforeFullScreen_ = geometry();
     showFullScreen();
-    if (screen()) takeGeometry(screen()->geometry());
+    takeGeometry([this] { return screen() ? screen()->geometry() : QRect(); });
   } else if (maximizedBeforeFullScreen_) {
     maximize();
   } else {
     maximized_ = false;
     showNormal();
-    if (normalBeforeFullScreen_.isValid()) takeGeometry(normalBeforeFullScreen_);
+    takeGeometry([place = normalBeforeFullScreen_] { return place; });
   }
 }
 
@@ -135,7 +137,13 @@ void MurkoScreen::fillScreen(bool on) {
   if (on) {
     if (!maximized_) geometryBeforeFill_ = geometry();
     maximize();
+    // The new mode reaches Qt a moment after the switch: the window follows the screen's size.
+    if (screen())
+      fillFollows_ = connect(screen(), &QScreen::availableGeometryChanged, this, [this](const QRect& area) {
+        if (fillsScreen()) setGeometry(area);
+      });
   } else if (geometryBeforeFill_.isValid()) {
+    disconnect(fillFollows_);
     maximized_ = false;
     showNormal();
     setGeometry(geometryBeforeFill_);

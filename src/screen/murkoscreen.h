@@ -155,7 +155,7 @@ class MurkoScreen : public QMainWindow {
 
   QWidget* surface_ = nullptr;
   art::PictureBox* cabinet_ = nullptr;
-  void takeGeometry(const QRect& wanted);
+  void takeGeometry(std::function<QRect()> wanted);
 
   QTimer placeSettle_;
   bool maximizedBeforeFullScreen_ = false;
@@ -164,6 +164,7 @@ class MurkoScreen : public QMainWindow {
   bool maximized_ = false;
   QRect normalBeforeMaximized_;
   QRect geometryBeforeFill_;
+  QMetaObject::Connection fillFollows_;
 };
 
 }  // namespace murko
