@@ -29,6 +29,7 @@ class RunningGame {
     env.insert("DISPLAY", qEnvironmentVariable("MURKO_TEST_DISPLAY"));
     env.insert("HOME", home);
     env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");  // the game history
     env.remove("QT_QPA_PLATFORM");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
