@@ -81,7 +81,13 @@ RecallWindow::RecallWindow(const art::Pictures& art, std::vector<GameRecord> gam
   cmdsave->setObjectName("cmdsave");
   cmdclose = new QPushButton(QStringLiteral("Close"), this);
   cmdclose->setObjectName("cmdclose");
-  for (QPushButton* b : {cmdolder, cmdnewer, cmdstatistics, cmdsave, cmdclose}) b->setAutoDefault(false);
+  for (QPushButton* b : {cmdolder, cmdnewer})
+    b->setStyleSheet(QStringLiteral("QPushButton:disabled { color: #6a5a48; border-color: #5a4424; background: #1c0608; }"));
+  // A dialog's buttons pass the focus round with the arrows; here the arrows step the recall.
+  for (QPushButton* b : {cmdolder, cmdnewer, cmdstatistics, cmdsave, cmdclose}) {
+    b->setAutoDefault(false);
+    b->installEventFilter(this);
+  }
   buttons->addWidget(cmdolder);
   buttons->addWidget(cmdnewer);
   buttons->addStretch(1);
@@ -294,12 +300,24 @@ void RecallWindow::showStep() {
     lblgamble->setText(bets.join('\n'));
 }
 
-// The buttons pass the arrows on (they are in no group), so the arrows step whatever has the focus.
+bool RecallWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+  }
+  return CabinetDialog::eventFilter(watched, event);
+}
+
 void RecallWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Left)
     stepBack();
   else if (event->key() == Qt::Key_Right)
     stepForward();
+  else if (event->matches(QKeySequence::Save) && onSaveCsv)
+    onSaveCsv();
   else
     CabinetDialog::keyPressEvent(event);
 }

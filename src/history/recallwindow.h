@@ -68,6 +68,7 @@ class RecallWindow : public CabinetDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* buildRecall();

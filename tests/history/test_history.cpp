@@ -17,6 +17,8 @@
 #include "history/history.h"
 #include "history/recallwindow.h"
 #include "play/play.h"
+#include "screen/frmmurkooptions.h"
+#include "shell/options.h"
 
 using namespace murko;
 using namespace murko::history;
@@ -304,7 +306,10 @@ void TestHistory::deletingDetailsClearsThatPlayerOnly() {
   other.slot = 4;
   QVERIFY(storeOf(f).write(other, {25, 0, 0, 0}));
   QCOMPARE(storeOf(f).count(3), 1);
-  f.game->game.events.announce(f.game->game.playerOnMachine(true));
+  f.game->options->mnuplayer_Click();
+  QVERIFY(f.game->options->dialog());
+  f.host.answers.push_back(MessageAnswer::Yes);
+  f.game->options->dialog()->Btndeletedetails->click();
   QCOMPARE(storeOf(f).count(3), 0);
   QCOMPARE(storeOf(f).count(4), 1);
 }
@@ -332,7 +337,7 @@ void TestHistory::historyFollowsOptions() {
   f.m.bank = f.m.amountinvested = 1000;
   startPlayer(f);
   MurkoScreen& s = f.screen();
-  QCOMPARE(s.mnuhistory->text(), QString("History"));
+  QCOMPARE(s.mnuhistory->text(), QString("&History"));
   QVERIFY(s.mnuhistory->isEnabled());
   queue(f, kThreeScatters);
   f.rng.push(1);
@@ -389,7 +394,7 @@ void TestHistory::recallStepsThroughGames() {
   QCOMPARE(w->lblcreditafter->text(), QString::number(f.m.bank));
   QTest::keyClick(w, Qt::Key_Right);
   QCOMPARE(w->currentStep(), 12);  // nothing newer
-  QTest::keyClick(w, Qt::Key_Left);
+  QTest::keyClick(w->cmdclose, Qt::Key_Left);  // whatever has the focus
   QCOMPARE(w->currentStep(), 11);
   QCOMPARE(w->currentSpin()->freeSpin, 11);
   QCOMPARE(w->lblstep->text(), QString("Free spin 11 of 11   x3"));
