@@ -30,6 +30,21 @@ History::History(Game& game) : g(game), store_(game.host.dataFolder()) {
     return QFileDialog::getSaveFileName(&over, QStringLiteral("Save as CSV..."), suggested,
                                         QStringLiteral("CSV files (*.csv)"));
   };
+  // Opened once the game is up (the first frame does not wait for it), before the recorder
+  // hears the player loaded; what the opening found is told once the screen is there.
+  startup_ = g.events.subscribe([this](const GameEvent& event) {
+    if (!std::holds_alternative<PlayerChanged>(event) && !std::holds_alternative<PlayerSaving>(event)) return;
+    if (!opened_) open();
+    if (pendingNotice_.isEmpty()) return;
+    const QString text = std::exchange(pendingNotice_, QString());
+    g.host.post([this, text] { tellOnce(text); });
+  });
+  recorder_ = std::make_unique<history::Recorder>(g.events, store_, [] { return QDateTime::currentMSecsSinceEpoch(); });
+  recorder_->onWriteFailed = [this] { return afterWriteFailed(); };
+}
+
+void History::open() {
+  opened_ = true;
   switch (store_.open()) {
     case history::HistoryStore::Opened::SetAside:
       pendingNotice_ = QStringLiteral("The game history could not be read. It was kept as\n%1\nand a new history "
@@ -43,14 +58,6 @@ History::History(Game& game) : g(game), store_(game.host.dataFolder()) {
     default:
       break;
   }
-  recorder_ = std::make_unique<history::Recorder>(g.events, store_, [] { return QDateTime::currentMSecsSinceEpoch(); });
-  recorder_->onWriteFailed = [this] { return afterWriteFailed(); };
-  // What the opening found is told once the game screen is up, after the player is loaded.
-  startup_ = g.events.subscribe([this](const GameEvent& event) {
-    if (!std::holds_alternative<PlayerChanged>(event) || pendingNotice_.isEmpty()) return;
-    const QString text = std::exchange(pendingNotice_, QString());
-    g.host.post([this, text] { tellOnce(text); });
-  });
 }
 
 History::~History() { delete window_; }
@@ -78,6 +85,7 @@ bool History::afterWriteFailed() {
 
 void History::mnuhistory_Click() {
   if (g.m.inFreeSpins() || window_ || !g.screen->mnuhistory->isEnabled()) return;
+  if (!opened_) open();
   g.sound(122);
   const int slot = history::slotNumber(g.m.playerslot);
   const QString player = QString::fromStdString(g.m.currentplayer).toUpper();

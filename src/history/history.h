@@ -36,6 +36,7 @@ class History {
   std::function<QString(QWidget& over, const QString& suggested)> chooseCsvFile;
 
  private:
+  void open();
   void tellOnce(const QString& text);
   bool afterWriteFailed();
 
@@ -46,6 +47,7 @@ class History {
   history::RecallWindow* window_ = nullptr;
   QString pendingNotice_;
   bool told_ = false;
+  bool opened_ = false;
 };
 
 }  // namespace murko

@@ -85,10 +85,10 @@ void TestHistoryEndToEnd::playRecallExport() {
   {
     RunningGame game(home.path());
     QVERIFY(game.waitForWindow());
-    QVERIFY(QFileInfo::exists(database));  // in the player's data folder, under this HOME
     for (int i = 0; i < 2; ++i) game.clickTwips(kCoinLeft, kButtonRowA);
     game.key("space");
     QVERIFY(waitFor([&] { return stored(home.path(), "games") == "1"; }));
+    QVERIFY(QFileInfo::exists(database));  // in the player's data folder, under this HOME
     QTest::qWait(2500);  // the win rolls up
     game.key("space");
     QVERIFY(waitFor([&] { return stored(home.path(), "games") == "2"; }));
