@@ -66,6 +66,8 @@ class Host {
   virtual void playSound(int number, bool loop) = 0;
 
   virtual SettingsStore& settings() = 0;
+  // The folder of the game's own data files (the game history); empty keeps none.
+  virtual QString dataFolder() = 0;
 
   // The screen: its logical DPI as windows are laid out, and the display mode.
   virtual int screenDpi() = 0;

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -18,6 +19,8 @@
 #include "host/sound/soundplayer.h"
 
 namespace murko {
+
+QString RealHost::dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 class RealHost::Timer final : public GameTimer {
  public:

@@ -36,6 +36,7 @@ class RealHost final : public Host {
   void loadSounds() override;
   void playSound(int number, bool loop) override;
   SettingsStore& settings() override { return store_; }
+  QString dataFolder() override;
   int screenDpi() override;
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;

@@ -64,7 +64,7 @@ bool Shell::Form_Load() {
   trimForeignKeys(g);
   const LoadNotes notes = loadPlayer(m, g.host.settings());
   g.playerLoaded = true;
-  g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
+  g.events.announce(g.playerOnMachine());
   s.setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(m.currentplayer));
   g.showCredit();
   g.host.restoreOverrideCursor();

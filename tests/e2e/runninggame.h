@@ -25,6 +25,7 @@ class RunningGame {
   explicit RunningGame(const QString& home, const QStringList& prefix = {}, const QString& program = binary(),
                        const QProcessEnvironment& extra = {}) {
     env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home + "/.local/share");  // the game history, unless `extra` puts it elsewhere
     env.insert(extra);
     env.insert("DISPLAY", qEnvironmentVariable("MURKO_TEST_DISPLAY"));
     env.insert("HOME", home);

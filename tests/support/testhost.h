@@ -4,6 +4,7 @@
 // clock without firing timers (the real UI thread is blocked then too); yield fires the
 // timers that are due now and runs posted work, as the real event loop would.
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <deque>
@@ -49,6 +50,9 @@ class TestHost final : public Host {
     if (onSound) onSound(number);
   }
   SettingsStore& settings() override { return store_; }
+  // A fresh folder of this host's own, unless a test names another.
+  QString dataFolder() override;
+  QString dataFolderOverride;
   int screenDpi() override { return dpi; }
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;
@@ -91,6 +95,7 @@ class TestHost final : public Host {
   bool displayCanSwitch = true;
 
  private:
+  std::unique_ptr<QTemporaryDir> dataDir_;
   class Timer;
   void fireDue();
   SettingsStore& store_;

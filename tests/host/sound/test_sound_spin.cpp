@@ -49,6 +49,7 @@ class NotingHost final : public Host {
     real.playSound(number, loop);
   }
   SettingsStore& settings() override { return real.settings(); }
+  QString dataFolder() override { return {}; }
   int screenDpi() override { return 96; }
   bool changeScreenSize(int, int) override { return false; }
   void restoreScreenSize() override {}
