@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <csignal>
@@ -91,6 +92,8 @@ int main(int argc, char* argv[]) {
   murko::seam::watchFreeSpins(machine);
 #endif
   const murko::art::Pictures art(app.devicePixelRatio());
+  // Rendering leaves megabytes of freed heap behind; give them back once it is over.
+  art.whenRendered([] { ::malloc_trim(0); });
   murko::House house(machine, host, rng, art);
   host.setWindow(house.screen);
   QApplication::setWindowIcon(art.icon());
