@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <cstring>
 #include <mutex>
@@ -51,7 +52,7 @@ std::unique_ptr<PictureCache>& slot() {
 
 }  // namespace
 
-PictureCache::PictureCache(QString folder) : folder_(std::move(folder)) {}
+PictureCache::PictureCache(QString folder, qint64 keepFree) : folder_(std::move(folder)), keepFree_(keepFree) {}
 
 void PictureCache::install(std::unique_ptr<PictureCache> cache) { slot() = std::move(cache); }
 
@@ -92,6 +93,8 @@ QImage PictureCache::find(const QString& key) const {
 void PictureCache::store(const QString& key, const QImage& image) const {
   if (image.isNull() || folder_.isEmpty()) return;
   if (!QDir().mkpath(folder_)) return;
+  const QStorageInfo disk(folder_);
+  if (!disk.isValid() || disk.bytesAvailable() - image.sizeInBytes() < keepFree_) return;
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
   header.layout = kLayout;

@@ -14,7 +14,11 @@ namespace murko::art {
 
 class PictureCache {
  public:
-  explicit PictureCache(QString folder);
+  // A picture is written only while this much room is left on the folder's disk after it: the
+  // cache never takes the room the player's store needs to be saved.
+  static constexpr qint64 kKeepFree = 64LL * 1024 * 1024;
+
+  explicit PictureCache(QString folder, qint64 keepFree = kKeepFree);
 
   // The cache the sheets use; none until one is installed (the game installs one at start-up,
   // tests only where they look at it).
@@ -35,6 +39,7 @@ class PictureCache {
 
  private:
   QString folder_;
+  qint64 keepFree_;
 };
 
 }  // namespace murko::art

@@ -1,5 +1,6 @@
 // The disk cache of rendered pictures: a second render reads the first one's pixels back, and
 // a damaged file is ignored, the picture rendered again and the file written again.
+#include <QStorageInfo>
 #include <QtTest>
 
 #include <memory>
@@ -122,6 +123,15 @@ class TestPictureCache : public QObject {
     PictureCache::install(nullptr);
     Sheet(kSvg).render("eye", 1.0);
     QVERIFY(!QDir(dir_.path() + "/pictures").exists());
+  }
+
+  // A disk without room to spare is left to the player's store: nothing is written.
+  void aNearlyFullDiskIsLeftAlone() {
+    const QString folder = dir_.path() + "/pictures";
+    PictureCache::install(std::make_unique<PictureCache>(folder, QStorageInfo(dir_.path()).bytesAvailable()));
+    const QImage image = Sheet(kSvg).render("eye", 1.0);
+    QCOMPARE(image.pixelColor(10, 4).red(), 0xc0);
+    QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
   }
 
   // A folder that cannot be written leaves the pictures uncached and still drawn.
