@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace murko::art {
@@ -17,9 +18,19 @@ class PictureList {
   explicit PictureList(QString name, QList<QPixmap> pictures = {});
 
   // While the list is being made: adds pictures after those it has, or `count` pictures that
-  // `pending` delivers once they are rendered.
+  // `pending` delivers once they are rendered. `needed` runs before the first wait for them
+  // (their rendering may be held back until someone needs them).
   PictureList& append(const QList<QPixmap>& pictures);
-  PictureList& appendPending(QFuture<QList<QImage>> pending, int count);
+  PictureList& appendPending(QFuture<QList<QImage>> pending, int count, std::function<void()> needed = {});
+  // `count` pictures that `render` makes only when they are wanted, and that may be let go of
+  // again (one such run per list): the memory of pictures seen only now and then.
+  using Render = std::function<QFuture<QList<QImage>>()>;
+  PictureList& appendOnDemand(int count, Render render);
+
+  // Starts rendering the pictures made on demand, unless they are there or on their way.
+  void load() const;
+  // Lets go of the pictures made on demand; a later look renders them again.
+  void release() const;
 
   const QString& name() const { return name_; }
   int count() const { return static_cast<int>(shared_->pictures.size()); }
@@ -30,7 +41,8 @@ class PictureList {
   // Picture `first` with picture `second` drawn over it: the first shows wherever the second is
   // transparent. A null pixmap when `first` is not in the list; `first` alone when `second` is not.
   QPixmap overlay(int first, int second) const;
-  // Whether picture `number` can be had without waiting for it to render.
+  // Whether picture `number` can be had without waiting for it to render (or to be rendered
+  // again after a release).
   bool isReady(int number) const;
   // Waits for every pending picture and makes it a pixmap.
   void waitUntilReady() const;
@@ -40,12 +52,22 @@ class PictureList {
     QFuture<QList<QImage>> images;
     qsizetype first = 0;  // index of its first picture
     qsizetype count = 0;
+    std::function<void()> needed;
+  };
+  struct OnDemand {
+    qsizetype first = 0;
+    qsizetype count = 0;
+    Render render;
+    bool loaded = false;
   };
   // Copies share this, so a batch is waited for and converted once for all of them.
   struct Shared {
     QList<QPixmap> pictures;
     QList<Batch> pending;
+    OnDemand onDemand;
   };
+
+  bool onDemand(int number) const;
 
   const Batch* batchOf(int number) const;
   void take(const Batch& batch) const;

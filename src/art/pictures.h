@@ -2,12 +2,15 @@
 // src/art: the picture lists, rendered from the SVG sheets. Depends on core only.
 // Every picture of the game, rendered once at start-up from the SVG sheets of the resources,
 // crisp at the screen's device pixel ratio. What the first frame shows is ready when the
-// constructor returns; the rest renders on a worker meanwhile, and a look at a picture of
-// it waits until it is done.
+// constructor returns; the rest renders on a worker once the first frame is on the screen
+// (or at once when one of its pictures is needed before), and a look at a picture of it waits
+// until it is done.
 #include <QIcon>
 #include <QPixmap>
 #include <QThreadPool>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "art/picturelist.h"
 #include "core/symbols.h"
@@ -60,8 +63,19 @@ constexpr Button paylineButton(int index) { return static_cast<Button>(static_ca
 class Pictures {
  public:
   explicit Pictures(qreal devicePixelRatio = 1.0);
+  ~Pictures();
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
 
   qreal devicePixelRatio() const { return dpr_; }
+  // The first frame is painted: the rest may render now. Only the first call counts.
+  void firstFrameShown() const;
+  // The free-spin panel's frames: rendered on a worker from now, and let go of.
+  void loadPanelFrames() const;
+  void releasePanelFrames() const;
+  // Runs `done` once every picture rendered later is rendered, on the worker that rendered the
+  // last (at once, here, when that has happened already).
+  void whenRendered(std::function<void()> done) const;
   // Waits until every picture is rendered; call it on the GUI thread.
   void waitUntilComplete() const;
 
@@ -71,7 +85,9 @@ class Pictures {
   const PictureList& ImageList1() const { return imageList1_; }
   // Rendered later. Wild frames 1..17; badges of x2 18..21, x3 22..25, x5 26..29, x10 30..33, clear around the badge.
   const PictureList& ImageList2() const { return imageList2_; }
-  // Rendered later. The free-spin panel: 1 its background, 2..15 the frames laid over it.
+  // Rendered later. The free-spin panel: 1 its background, 2..15 the frames laid over it; the
+  // frames are rendered only when wanted (loadPanelFrames(), or a look at one of them) and
+  // let go of by releasePanelFrames().
   const PictureList& imagefreespins() const { return imagefreespins_; }
   // Rendered later. Aces of hearts, clubs, diamonds, spades; the joker; the suit tiles in the same order.
   const PictureList& imagelistcards() const { return imagelistcards_; }
@@ -94,6 +110,9 @@ class Pictures {
   // One thread fewer than the cores, so that the GUI thread keeps a core while the rest renders;
   // destroying the pool waits for its work.
   QThreadPool workers_;
+  // Opened by firstFrameShown() or the first wait for a later picture; the workers sleep until then.
+  struct Gate;
+  std::shared_ptr<Gate> gate_;
   PictureList linepics_, imageList1_, imageList2_, imagefreespins_, imagelistcards_, symbols_, banners_;
   std::array<QPixmap, 5> reels_;
   std::array<std::array<QPixmap, 3>, kButtonCount> buttons_;

@@ -26,7 +26,9 @@ Game::Game(Machine& machine, Host& h, RandomSource& random, const art::Pictures&
 
 Game::~Game() = default;
 
+// With the sound off only the refusal is ever heard: no other clip is made ready.
 void Game::sound(int number, bool loop) {
+  if (m.soundonoff == kTrue) host.prepareSounds();
   if (m.soundonoff == kTrue || number == 119) host.playSound(number, loop);
 }
 

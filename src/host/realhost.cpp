@@ -116,6 +116,11 @@ void RealHost::loadSounds() {
   sounds_ = std::make_unique<SoundPlayer>(*soundBank_);
 }
 
+void RealHost::prepareSounds() {
+  if (sounds_ && !soundsPrepared_) sounds_->prepare();
+  soundsPrepared_ = sounds_ != nullptr;
+}
+
 void RealHost::playSound(int number, bool loop) {
   if (sounds_) sounds_->play(number, loop);
 }

@@ -34,6 +34,7 @@ class RealHost final : public Host {
   MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
                            MessageAnswer defaultAnswer) override;
   void loadSounds() override;
+  void prepareSounds() override;
   void playSound(int number, bool loop) override;
   SettingsStore& settings() override { return store_; }
   QString dataFolder() override;
@@ -50,6 +51,7 @@ class RealHost final : public Host {
   SettingsStore& store_;
   std::unique_ptr<SoundBank> soundBank_;
   std::unique_ptr<SoundPlayer> sounds_;
+  bool soundsPrepared_ = false;
   DisplayMode* display_;
   QPointer<QWidget> window_;
   std::vector<std::unique_ptr<Timer>> timers_;

@@ -15,8 +15,6 @@ InfoScreens::InfoScreens(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
   QObject::connect(s.mnuptble, &QAction::triggered, [this] { mnuptble_Click(); });
   QObject::connect(s.mnuabout, &QAction::triggered, [this] { mnuabout_Click(); });
-  // The exact figures take a tenth of a second: they are counted while the player plays.
-  par::startExactAggregates();
 }
 
 InfoScreens::~InfoScreens() {

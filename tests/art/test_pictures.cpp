@@ -2,6 +2,8 @@
 // the cabinet's layout, what is ready for the first frame, HiDPI.
 #include <QtTest>
 
+#include <atomic>
+
 #include "art/pictures.h"
 #include "core/tables.h"
 
@@ -239,10 +241,54 @@ class TestPictures : public QObject {
     QCOMPARE(fresh.ImageList1().count(), 21);
     QCOMPARE(fresh.imagelistcards().count(), 9);
     fresh.waitUntilComplete();
-    for (const PictureList* l :
-         {&fresh.ImageList1(), &fresh.ImageList2(), &fresh.imagefreespins(), &fresh.imagelistcards()})
+    for (const PictureList* l : {&fresh.ImageList1(), &fresh.ImageList2(), &fresh.imagelistcards()})
       for (int n = 1; n <= l->count(); ++n) QVERIFY(l->isReady(n));
+    QVERIFY(fresh.imagefreespins().isReady(1));
     QCOMPARE(fresh.banner(Banner::Lose).size(), kBannerSize);
+  }
+
+  // The later pictures leave the cores to the first frame: none renders before it is shown
+  // (unless one is needed), and all of them once it is; then the one waiting is told.
+  void theRestWaitsForTheFirstFrame() {
+    const Pictures fresh(1.0);
+    std::atomic<int> told{0};
+    fresh.whenRendered([&told] { ++told; });
+    QTest::qWait(300);
+    QVERIFY(!fresh.ImageList2().isReady(1));
+    QVERIFY(!fresh.imagelistcards().isReady(1));
+    QCOMPARE(told.load(), 0);
+    fresh.firstFrameShown();
+    QTRY_COMPARE_WITH_TIMEOUT(told.load(), 1, 20000);
+    QVERIFY(fresh.ImageList2().isReady(1));
+    QVERIFY(fresh.imagelistcards().isReady(9));
+    fresh.whenRendered([&told] { ++told; });  // after the fact: at once
+    QCOMPARE(told.load(), 2);
+  }
+
+  void aPictureNeededEarlyDoesNotWaitForTheFirstFrame() {
+    const Pictures fresh(1.0);
+    QCOMPARE(fresh.imagelistcards().picture(1).deviceIndependentSize().toSize(), kCardSize);
+  }
+
+  // The free-spin panel's frames exist only while a series is announced.
+  void panelFramesComeAndGo() {
+    const Pictures fresh(1.0);
+    fresh.firstFrameShown();
+    QVERIFY(!fresh.imagefreespins().isReady(2));
+    fresh.loadPanelFrames();
+    fresh.waitUntilComplete();
+    for (int n = 2; n <= 15; ++n) QVERIFY(fresh.imagefreespins().isReady(n));
+    const QImage frame = fresh.imagefreespins().picture(15).toImage();
+    fresh.releasePanelFrames();
+    for (int n = 2; n <= 15; ++n) QVERIFY(!fresh.imagefreespins().isReady(n));
+    QVERIFY(fresh.imagefreespins().isReady(1));
+    // A look at a frame brings them back, the same as before.
+    QCOMPARE(fresh.imagefreespins().picture(15).toImage(), frame);
+    fresh.releasePanelFrames();
+    fresh.loadPanelFrames();
+    fresh.releasePanelFrames();  // let go of while still rendering
+    QVERIFY(!fresh.imagefreespins().isReady(2));
+    QCOMPARE(fresh.imagefreespins().picture(2).deviceIndependentSize().toSize(), kPanelSize);
   }
 
   void hiDpiRendersDevicePixels_data() {

@@ -30,6 +30,7 @@ class RunningGame {
     env.insert("DISPLAY", qEnvironmentVariable("MURKO_TEST_DISPLAY"));
     env.insert("HOME", home);
     env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");  // the rendered pictures stay in the HOME
     env.remove("QT_QPA_PLATFORM");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);

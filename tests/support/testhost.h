@@ -45,6 +45,7 @@ class TestHost final : public Host {
   MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
                            MessageAnswer defaultAnswer) override;
   void loadSounds() override { ++soundLoads; }
+  void prepareSounds() override { ++soundPreparations; }
   void playSound(int number, bool loop) override {
     sounds.push_back({number, loop, now_});
     if (onSound) onSound(number);
@@ -82,6 +83,7 @@ class TestHost final : public Host {
   std::function<void()> onWait;  // runs at every yield, sleep and first paint, before it
   std::function<void(int)> onSleep;  // runs as a sleep begins (the reels sleep at every step)
   int soundLoads = 0;
+  int soundPreparations = 0;
   int yields = 0;
   std::vector<std::pair<std::int64_t, std::int64_t>> waits;  // (from, until) of each waitUntil
   int quitRequests = 0;

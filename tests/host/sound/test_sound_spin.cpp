@@ -44,6 +44,7 @@ class NotingHost final : public Host {
     return real.messageBox(text, title, icon, buttons, defaultAnswer);
   }
   void loadSounds() override { real.loadSounds(); }
+  void prepareSounds() override { real.prepareSounds(); }
   void playSound(int number, bool loop) override {
     asked.push_back({number, Clock::now()});
     real.playSound(number, loop);
@@ -97,6 +98,7 @@ void TestSoundSpin::knocksSoundAsTheReelsStop() {
   game.screen->show();
   host.loadSounds();
   m.soundonoff = kTrue;
+  host.prepareSounds();
   m.reelspeed = static_cast<std::int16_t>(speed);
   m.machinepay = 5;
   m.bank = 10000;
