@@ -28,6 +28,9 @@ constexpr int kFirstAnswerMs = 500;
 constexpr size_t kNoEnd = static_cast<size_t>(-1);
 // A sound that replaces another fades in over this long while the other fades out.
 constexpr int kCrossfadeUs = 3000;
+// A sound replaced at once by the next (a reel's knock by the Moon's sound as reel 3 stops) is
+// heard this long first: its attack, past any lead-in, instead of a click.
+constexpr int kHeardAtLeastMs = 20;
 
 // What the game plays first comes first: the end of loading, buttons, reel stops, refusals.
 const int kConversionOrder[] = {111, 122, 106, 119, 101, 102, 103, 104, 105, 108, 109,
@@ -359,7 +362,7 @@ void PulseOutput::rewrite() {
   const int64_t back = std::clamp<int64_t>(std::min(queued - taken, written_ - keepUntil_), 0,
                                           std::min<int64_t>(queued, static_cast<int64_t>(history_.size())));
   written_ -= back;
-  keepUntil_ = written_ + pa_usec_to_bytes(inUs(kRequestMs), spec) / sizeof(qint16);
+  keepUntil_ = written_ + pa_usec_to_bytes(inUs(kHeardAtLeastMs), spec) / sizeof(qint16);
   const auto frames = static_cast<size_t>(std::max<int64_t>(target - (queued - back), 1));
   size_t endAt = kNoEnd;
   render(frames, &endAt);
