@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "art/pictures.h"
 #include "core/random.h"
@@ -14,6 +15,9 @@
 namespace murko::bench {
 
 struct RealGame {
+  // The game history goes to a folder of the benchmark's own, never the user's.
+  QTemporaryDir dataHome;
+  bool dataHomeSet = qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
   MemorySettingsStore store;
   RealHost host{store, nullptr};
   GameRandom fallback = GameRandom::withSeed(5);

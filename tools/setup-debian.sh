@@ -8,7 +8,8 @@ set -euo pipefail
 
 game=(
   cmake g++ make pkg-config ninja-build
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  libqt6sql6-sqlite
   libmpg123-dev libsndfile1-dev libxrandr-dev libpulse-dev libspeexdsp-dev
   fonts-dejavu-core
 )

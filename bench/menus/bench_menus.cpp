@@ -1,12 +1,15 @@
 // Opening the options dialog, the pay table (its exact figures included) and the about box
-// through the real host, from the menu command until the window is shown and painted.
-// Target: under 100 ms each.
+// through the real host, from the menu command until the window is shown and painted; arg 1
+// with two busy loops beside (a loaded machine). Target: under 100 ms each, loaded too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 
+#include "busyloops.h"
 #include "core/par.h"
 #include "realgame.h"
 #include "screen/aboutmurko.h"
@@ -35,15 +38,20 @@ World& world() {
 // Times open() up to the window painted, then closes it untimed.
 template <typename Open, typename Close>
 void timeOpening(benchmark::State& state, Open open, Close close) {
+  std::unique_ptr<bench::BusyLoops> busy;
+  if (state.range(0) == 1) busy = std::make_unique<bench::BusyLoops>(2);
+  double worst = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     QWidget* window = open();
     window->repaint();
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    worst = std::max(worst, std::chrono::duration<double, std::milli>(end - start).count());
     close(window);
     QApplication::processEvents();
   }
+  state.counters["worst_ms"] = worst;
 }
 
 void BM_OpenOptions(benchmark::State& state) {
@@ -56,7 +64,7 @@ void BM_OpenOptions(benchmark::State& state) {
       },
       [](QWidget* window) { window->close(); });
 }
-BENCHMARK(BM_OpenOptions)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenOptions)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenPayTable(benchmark::State& state) {
   World& w = world();
@@ -70,7 +78,7 @@ void BM_OpenPayTable(benchmark::State& state) {
       },
       [](QWidget* window) { window->close(); });
 }
-BENCHMARK(BM_OpenPayTable)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPayTable)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenAbout(benchmark::State& state) {
   World& w = world();
@@ -82,13 +90,16 @@ void BM_OpenAbout(benchmark::State& state) {
       },
       [](QWidget* window) { window->close(); });
 }
-BENCHMARK(BM_OpenAbout)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAbout)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The count behind the pay table's figures, which the game starts on a worker at start-up.
+// The count behind the pay table's figures, which the game starts on a worker once its first
+// frame is shown (a pay table opened before it is done waits for the rest of it).
 void BM_ExactCounts(benchmark::State& state) {
+  std::unique_ptr<bench::BusyLoops> busy;
+  if (state.range(0) == 1) busy = std::make_unique<bench::BusyLoops>(2);
   for (auto _ : state) benchmark::DoNotOptimize(par::enumerateAll(2));
 }
-BENCHMARK(BM_ExactCounts)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactCounts)->ArgName("loaded")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) { return murko::bench::runWithApplication(argc, argv); }

@@ -6,8 +6,11 @@
 
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <thread>
+#include <vector>
 
+#include "busyloops.h"
 #include "host/sound/soundbank.h"
 #include "host/sound/soundplayer.h"
 #include "host/sound/streamclip.h"
@@ -17,11 +20,11 @@ using namespace murko;
 
 namespace {
 
-// What the game does once at start-up: all 22 clips.
+// Every one of the 22 clips decoded (a game with its sound on does it once, in the background).
 void BM_LoadSoundBank(benchmark::State& state) {
   for (auto _ : state) {
     SoundBank bank;
-    benchmark::DoNotOptimize(bank.sampleCount(kLastSound));
+    for (int n = kFirstSound; n <= kLastSound; ++n) benchmark::DoNotOptimize(bank.sampleCount(n));
   }
 }
 BENCHMARK(BM_LoadSoundBank)->Unit(benchmark::kMillisecond);
@@ -47,6 +50,13 @@ void BM_ConvertAllClips(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertAllClips)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Every clip converted, as a game with its sound on has them; false with no server.
+bool converted(SoundPlayer& player) {
+  player.prepare();
+  while (!player.isReady() && player.hasOutput()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return player.hasOutput();
+}
+
 const std::string& sink() {
   static const std::string name = qEnvironmentVariable("MURKO_TEST_PULSE_SINK").toStdString();
   return name;
@@ -58,8 +68,7 @@ void BM_PlayToFirstSample(benchmark::State& state) {
   if (sink().empty()) return state.SkipWithError("no null sink (run through make bench)");
   const SoundBank bank;
   SoundPlayer player(bank);
-  while (!player.isReady() && player.hasOutput()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (!player.hasOutput()) return state.SkipWithError("the player reached no server");
+  if (!converted(player)) return state.SkipWithError("the player reached no server");
   probe::Recorder recording(sink() + ".monitor");
   const bool afterQuiet = state.range(0) == 1;
   const int plays = afterQuiet ? 8 : 50;
@@ -99,8 +108,7 @@ void BM_IdleCpu(benchmark::State& state) {
   if (sink().empty()) return state.SkipWithError("no null sink (run through make bench)");
   const SoundBank bank;
   SoundPlayer player(bank);
-  while (!player.isReady() && player.hasOutput()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (!player.hasOutput()) return state.SkipWithError("the player reached no server");
+  if (!converted(player)) return state.SkipWithError("the player reached no server");
   double share = 0;
   for (auto _ : state) {
     if (state.range(0) == 1) player.play(122, false);
@@ -112,6 +120,76 @@ void BM_IdleCpu(benchmark::State& state) {
   state.counters["cpu_percent"] = share * 100;
 }
 BENCHMARK(BM_IdleCpu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Runs of digital silence of at least `shortest` seconds in a stretch of the recording.
+std::vector<double> silences(const std::vector<float>& s, double shortest) {
+  std::vector<double> runs;
+  size_t run = 0;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && s[i] == 0.0f) {
+      ++run;
+      continue;
+    }
+    if (double(run) / probe::Recorder::kRate >= shortest) runs.push_back(double(run) / probe::Recorder::kRate);
+    run = 0;
+  }
+  return runs;
+}
+
+// A free-spin series' worth of sound beside two busy loops: the looping theme (107) for 60 s
+// in all, cut every 5 s by a reel knock (106) and started again. Counted:
+// runs of digital silence of 5 ms or more inside the theme (a stream that ran dry), and how
+// soon each sound was heard.
+void BM_LoopUnderLoad(benchmark::State& state) {
+  if (sink().empty()) return state.SkipWithError("no null sink (run through make bench)");
+  const SoundBank bank;
+  SoundPlayer player(bank);
+  if (!converted(player)) return state.SkipWithError("the player reached no server");
+  // The theme's own silences, as the null sink's rate has it (none, so every one heard is a gap).
+  std::vector<float> theme;
+  for (qint16 v : toStreamFormat(bank.clip(107), probe::Recorder::kRate, true)) theme.push_back(float(v) / 32768.0f);
+  const std::vector<double> own = silences(theme, 0.005);
+  probe::Recorder recording(sink() + ".monitor");
+  std::vector<double> onsets, gaps;
+  int lost = 0;
+  for (auto _ : state) {
+    bench::BusyLoops busy(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto heard = [&](int number, probe::Clock::time_point asked) {
+      const probe::Attack attack = probe::attackOf(bank.clip(number));
+      const double due = recording.secondsAt(asked) + attack.leadSeconds;
+      recording.waitUntil(due + 0.3);
+      const probe::Match match = recording.find(attack.pattern, due - 0.02, due + 0.25);
+      if (match.score < 0.6) {
+        ++lost;
+        return -1.0;
+      }
+      onsets.push_back((match.seconds - due) * 1000);
+      return match.seconds - attack.leadSeconds;
+    };
+    for (int round = 0; round < 12; ++round) {
+      const auto asked = probe::Clock::now();
+      player.play(107, true);
+      const double start = heard(107, asked);
+      std::this_thread::sleep_until(asked + std::chrono::milliseconds(5000));
+      const double end = recording.secondsAt(probe::Clock::now());
+      if (start >= 0)
+        for (double gap : silences(recording.samples(start + 0.05, end), 0.005)) gaps.push_back(gap * 1000);
+      const auto knocked = probe::Clock::now();
+      player.play(106, false);
+      heard(106, knocked);
+      std::this_thread::sleep_until(knocked + std::chrono::milliseconds(400));
+    }
+    player.stop();
+  }
+  state.counters["gaps"] = double(gaps.size());
+  state.counters["longest_gap_ms"] = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
+  state.counters["onset_median_ms"] = probe::median(onsets);
+  state.counters["onset_max_ms"] = onsets.empty() ? 0 : *std::max_element(onsets.begin(), onsets.end());
+  state.counters["lost"] = lost;
+  state.counters["own_silences"] = double(own.size());
+}
+BENCHMARK(BM_LoopUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -15,7 +16,9 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +110,101 @@ BENCHMARK_CAPTURE(BM_FirstFrame, bare_qt_window, BARE_WINDOW_BINARY)
     ->Unit(benchmark::kMillisecond);
 
 using Clock = std::chrono::steady_clock;
+
+// One start of a program, measured: its first frame, then two seconds of idling.
+struct Start {
+  double firstFrameMs = -1;
+  double cpuSeconds = 0;  // user and system time of all its threads, start to idle end
+  double rssMiB = 0;      // resident once it has idled
+};
+
+Start startAndIdle(const char* program, Display* display, unsigned long before, const std::string& home) {
+  Start result;
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+    unsetenv("QT_QPA_PLATFORM");
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    if (pixelAt(display, 400, 300) != before) {
+      result.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  result.rssMiB = static_cast<double>(residentKiB(pid)) / 1024.0;
+  kill(pid, SIGKILL);
+  rusage usage{};
+  int status = 0;
+  wait4(pid, &status, 0, &usage);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  for (int i = 0; i < 2000 && pixelAt(display, 400, 300) != before; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return result;
+}
+
+double middle(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The game and a bare window of its size started in turns, so that both see the same machine:
+// the game's first frame, CPU for start and 2 s of idling and resident memory as ratios of the
+// bare window's (medians of 7 each). Cold: a fresh HOME each time, nothing cached. Warm: the
+// game's HOME kept from start to start. MURKO_BENCH_GAME names another build of the game to
+// compare the same way.
+void BM_GameAgainstBareWindow(benchmark::State& state) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return state.SkipWithError("no X display (run through make bench)");
+  static const unsigned long root = pixelAt(display, 400, 300);
+  const char* other = std::getenv("MURKO_BENCH_GAME");
+  const char* game = other && *other ? other : MURKO_BINARY;
+  const bool warm = state.range(0) == 1;
+  const auto freshHome = [] {
+    char home[] = "/tmp/murko-bench-home.XXXXXX";
+    return std::string(mkdtemp(home) ? home : "");
+  };
+  const std::string gameHome = freshHome();
+  if (warm) startAndIdle(game, display, root, gameHome);  // the first start fills the HOME
+  std::vector<double> frame, cpu, rss, bareFrame, bareCpu, bareRss;
+  for (auto _ : state) {
+    for (int round = 0; round < 7; ++round) {
+      const std::string home = warm ? gameHome : freshHome();
+      const Start g = startAndIdle(game, display, root, home);
+      if (!warm) std::system(("rm -rf " + home).c_str());
+      const std::string bareHome = freshHome();
+      const Start b = startAndIdle(BARE_WINDOW_BINARY, display, root, bareHome);
+      std::system(("rm -rf " + bareHome).c_str());
+      if (g.firstFrameMs < 0 || b.firstFrameMs < 0) return state.SkipWithError("a window never painted");
+      frame.push_back(g.firstFrameMs), cpu.push_back(g.cpuSeconds), rss.push_back(g.rssMiB);
+      bareFrame.push_back(b.firstFrameMs), bareCpu.push_back(b.cpuSeconds), bareRss.push_back(b.rssMiB);
+    }
+  }
+  std::system(("rm -rf " + gameHome).c_str());
+  state.counters["frame_ms"] = middle(frame);
+  state.counters["bare_frame_ms"] = middle(bareFrame);
+  state.counters["frame_ratio"] = middle(frame) / middle(bareFrame);
+  state.counters["cpu_s"] = middle(cpu);
+  state.counters["bare_cpu_s"] = middle(bareCpu);
+  state.counters["cpu_ratio"] = middle(cpu) / middle(bareCpu);
+  state.counters["rss_MiB"] = middle(rss);
+  state.counters["bare_rss_MiB"] = middle(bareRss);
+  state.counters["rss_ratio"] = middle(rss) / middle(bareRss);
+  std::ifstream loadavg("/proc/loadavg");
+  double load = 0;
+  loadavg >> load;
+  state.counters["load_1min"] = load;
+  XCloseDisplay(display);
+}
+BENCHMARK(BM_GameAgainstBareWindow)->ArgName("warm")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 double msSince(Clock::time_point t, Clock::time_point now = Clock::now()) {
   return std::chrono::duration<double, std::milli>(now - t).count();

@@ -1,6 +1,7 @@
 #include "app/house.h"
 
 #include "gamble/gamble.h"
+#include "history/history.h"
 #include "lines/lines.h"
 #include "play/play.h"
 #include "shell/autoplayoptions.h"
@@ -30,7 +31,8 @@ House::House(Machine& machine, Host& host, RandomSource& rng, const art::Picture
       shell(std::make_unique<Shell>(game)),
       autoplayOptions(std::make_unique<AutoplayOptions>(game)),
       options(std::make_unique<Options>(game, *autoplayOptions)),
-      info(std::make_unique<InfoScreens>(game)) {
+      info(std::make_unique<InfoScreens>(game)),
+      history(std::make_unique<History>(game)) {
   game.lines = linesRoom_.get();
   game.play = playRoom_.get();
   game.gamble = gambleRoom_.get();

@@ -22,6 +22,7 @@ class Shell;
 class Options;
 class InfoScreens;
 class AutoplayOptions;
+class History;
 class MurkoScreen;
 
 class House {
@@ -58,6 +59,8 @@ class House {
   const std::unique_ptr<AutoplayOptions> autoplayOptions;
   const std::unique_ptr<Options> options;
   const std::unique_ptr<InfoScreens> info;
+  // Watches the game through its events; made last so it hears each event after the rooms.
+  const std::unique_ptr<History> history;
 };
 
 }  // namespace murko

@@ -3,12 +3,14 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <csignal>
 
 #include "app/commandline.h"
 #include "app/house.h"
+#include "art/picturecache.h"
 #include "art/pictures.h"
 #include "core/machine.h"
 #include "core/random.h"
@@ -92,7 +94,11 @@ int main(int argc, char* argv[]) {
 #ifdef MURKO_TEST_SEAM
   murko::seam::watchFreeSpins(machine);
 #endif
+  // Every start after the first reads the rendered pictures back from the user's cache folder.
+  murko::art::PictureCache::install(std::make_unique<murko::art::PictureCache>(murko::art::PictureCache::userFolder()));
   const murko::art::Pictures art(app.devicePixelRatio());
+  // Rendering leaves megabytes of freed heap behind; give them back once it is over.
+  art.whenRendered([] { ::malloc_trim(0); });
   murko::House house(machine, host, rng, art);
   host.setWindow(house.screen);
   QApplication::setWindowIcon(art.icon());

@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QtConcurrent>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "art/sheet.h"
 #include "core/tables.h"
 
@@ -135,9 +138,9 @@ const QList<Job> kFirstFrame = {renderSymbols, renderScreen, renderButtons, rend
 // animation frames and hidden panels. The icon keeps its size.
 enum Shown { RSymbols, RBackground, RButtons, RMarkers };
 const QList<Job> kRescaleShown = {renderSymbols, renderBackground, renderButtons, renderMarkers};
-enum Later { RScatter, RHighlight, RWild, RPanel, RPanelFrames, RCards, RBanners };
-const QList<Job> kRescaleLater = {renderScatter, renderHighlight, renderWild, renderPanel, renderPanelFrames,
-                                  renderCards, renderBanners};
+// The free-spin panel's frames are not among them: they are rendered again only while loaded.
+enum Later { RScatter, RHighlight, RWild, RPanel, RCards, RBanners };
+const QList<Job> kRescaleLater = {renderScatter, renderHighlight, renderWild, renderPanel, renderCards, renderBanners};
 
 std::array<std::array<QPixmap, 3>, kButtonCount> buttonLooks(QList<QPixmap> pixmaps) {
   std::array<std::array<QPixmap, 3>, kButtonCount> out;
@@ -148,7 +151,39 @@ std::array<std::array<QPixmap, 3>, kButtonCount> buttonLooks(QList<QPixmap> pixm
 
 }  // namespace
 
-Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
+struct Pictures::Gate {
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool open = false;
+  bool cancelled = false;
+  int rendering = 0;  // jobs not finished yet
+  std::function<void()> whenRendered;
+
+  void finished() {
+    std::function<void()> done;
+    {
+      std::lock_guard lock(mutex);
+      if (--rendering == 0) done = std::move(whenRendered);
+    }
+    if (done) done();
+  }
+
+  // False when the pictures are going away: nothing is rendered then.
+  bool wait() {
+    std::unique_lock lock(mutex);
+    opened.wait(lock, [this] { return open; });
+    return !cancelled;
+  }
+  void openNow() {
+    {
+      std::lock_guard lock(mutex);
+      open = true;
+    }
+    opened.notify_all();
+  }
+};
+
+Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio), gate_(std::make_shared<Gate>()) {
   initPictureResources();
   workers_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
   // Rendering happens into images on every core; pixmaps are made here, on the GUI thread.
@@ -161,11 +196,23 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
   background_ = screenPixmaps[0];
   icon_ = QIcon(screenPixmaps[1]);
 
-  // The rest on the worker: first what the game screen's hidden panels show, then what a spin
-  // shows, the free-spin announcement last.
-  const auto later = [this](Job job) { return QtConcurrent::run(&workers_, job, dpr_); };
-  const auto pending = [&later](const char* name, Job job, qsizetype count) {
-    return PictureList(QString::fromLatin1(name)).appendPending(later(job), static_cast<int>(count));
+  // The rest on the worker, once the first frame is up, so that it does not compete with it:
+  // first what the game screen's hidden panels show, then what a spin shows, the free-spin
+  // announcement last.
+  const auto later = [this](Job job) {
+    {
+      std::lock_guard lock(gate_->mutex);
+      ++gate_->rendering;
+    }
+    return QtConcurrent::run(&workers_, [gate = gate_, job, dpr = dpr_] {
+      Images images = gate->wait() ? job(dpr) : Images();
+      gate->finished();
+      return images;
+    });
+  };
+  const auto needed = [gate = gate_] { gate->openNow(); };
+  const auto pending = [&later, &needed](const char* name, Job job, qsizetype count) {
+    return PictureList(QString::fromLatin1(name)).appendPending(later(job), static_cast<int>(count), needed);
   };
   imagelistcards_ = pending("imagelistcards", renderCards, kCardIds.size());
   banners_ = pending("banners", renderBanners, kBannerIds.size());
@@ -173,14 +220,45 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
   imageList1_ = pending("ImageList1", renderScatter, kMoonFrames + 1).append(pixmaps(std::move(first[Highlight])));
   imageList2_ =
       pending("ImageList2", renderWild, kDevilFrames + kBadgeFrames * static_cast<qsizetype>(kMultipliers.size()));
-  imagefreespins_.appendPending(later(renderPanelFrames), kPanelFrames - 1);
+  // The panel's frames are seen only as a series is awarded: rendered then, let go of after.
+  // They are rendered at the scale of the moment.
+  imagefreespins_.appendOnDemand(kPanelFrames - 1,
+                                 [this] { return QtConcurrent::run(&workers_, renderPanelFrames, scale_ * dpr_); });
 }
 
-Pictures::~Pictures() = default;
+// A pool being destroyed waits for its work: what never started is not rendered for nothing.
+Pictures::~Pictures() {
+  std::lock_guard lock(gate_->mutex);
+  if (!gate_->open) {
+    gate_->open = true;
+    gate_->cancelled = true;
+  }
+  gate_->opened.notify_all();
+}
+
+void Pictures::firstFrameShown() const { gate_->openNow(); }
+
+void Pictures::loadPanelFrames() const { imagefreespins_.load(); }
+
+void Pictures::releasePanelFrames() const { imagefreespins_.release(); }
+
+void Pictures::whenRendered(std::function<void()> done) const {
+  {
+    std::lock_guard lock(gate_->mutex);
+    if (gate_->rendering > 0) {
+      gate_->whenRendered = std::move(done);
+      return;
+    }
+  }
+  done();
+}
 
 void Pictures::rescale(qreal scale) const {
   if (qFuzzyCompare(scale, wantedScale_)) return;
   wantedScale_ = scale;
+  // The cabinet is on the screen by now; and the pictures waiting behind the gate would hold
+  // the workers, the new size behind them.
+  gate_->openNow();
   const int generation = ++generation_;
   const qreal ratio = scale * dpr_;
   const auto render = [ratio](Job job) { return job(ratio); };
@@ -210,7 +288,7 @@ void Pictures::takeLater(const QList<Images>& rendered) const {
   const auto take = [&rendered](Later job) { return pixmaps(rendered[job]); };
   imageList1_.replace(take(RScatter) << take(RHighlight));
   imageList2_.replace(take(RWild));
-  imagefreespins_.replace(take(RPanel) << take(RPanelFrames));
+  imagefreespins_.replace(take(RPanel));
   imagelistcards_.replace(take(RCards));
   banners_.replace(take(RBanners));
   if (onRescaled) onRescaled();

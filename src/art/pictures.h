@@ -2,9 +2,10 @@
 // src/art: the picture lists, rendered from the SVG sheets. Depends on core only.
 // Every picture of the game, rendered from the SVG sheets of the resources, crisp at the
 // screen's device pixel ratio. What the first frame shows is ready when the constructor
-// returns; the rest renders on a worker meanwhile, and a look at a picture of it waits until
-// it is done. When the cabinet is shown larger or smaller, every picture is rendered again
-// from the SVG at the new size on the workers, while the pictures of the old size stay in use.
+// returns; the rest renders on a worker once the first frame is on the screen (or at once when
+// one of its pictures is needed before), and a look at a picture of it waits until it is done.
+// When the cabinet is shown larger or smaller, the pictures are rendered again from the SVG at
+// the new size on the workers, while the pictures of the old size stay in use.
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
@@ -65,20 +66,30 @@ class Pictures {
  public:
   explicit Pictures(qreal devicePixelRatio = 1.0);
   ~Pictures();
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
 
   qreal devicePixelRatio() const { return dpr_; }
   // The cabinet's scale the pictures are rendered for: their pixels per logical pixel are
   // scale() x devicePixelRatio(), their logical sizes never change.
   qreal scale() const { return scale_; }
-  // Renders every picture again for `scale` on the workers: first what the screen shows at
-  // once, then the animation frames and hidden panels. After each round the lists (and every
-  // copy of them) hold the new pictures and onRescaled runs on the GUI thread; scale() tells
-  // the new scale from the first round on.
+  // Renders the pictures again for `scale` on the workers: first what the screen shows at
+  // once, then the animation frames and hidden panels (the free-spin panel's frames only while
+  // they are loaded). After each round the lists (and every copy of them) hold the new pictures
+  // and onRescaled runs on the GUI thread; scale() tells the new scale from the first round on.
   // A later call supersedes one still rendering. The pictures stay the same art, which is
   // why this is const: only the pixels they are rendered at change.
   void rescale(qreal scale) const;
   // Runs on the GUI thread once a rescale has replaced the pictures.
   mutable std::function<void()> onRescaled;
+  // The first frame is painted: the rest may render now. Only the first call counts.
+  void firstFrameShown() const;
+  // The free-spin panel's frames: rendered on a worker from now at the current scale, and let go of.
+  void loadPanelFrames() const;
+  void releasePanelFrames() const;
+  // Runs `done` once every picture rendered later is rendered, on the worker that rendered the
+  // last (at once, here, when that has happened already).
+  void whenRendered(std::function<void()> done) const;
   // Waits until every picture is rendered; call it on the GUI thread.
   void waitUntilComplete() const;
 
@@ -88,7 +99,9 @@ class Pictures {
   const PictureList& ImageList1() const { return imageList1_; }
   // Rendered later. Wild frames 1..17; badges of x2 18..21, x3 22..25, x5 26..29, x10 30..33, clear around the badge.
   const PictureList& ImageList2() const { return imageList2_; }
-  // Rendered later. The free-spin panel: 1 its background, 2..15 the frames laid over it.
+  // Rendered later. The free-spin panel: 1 its background, 2..15 the frames laid over it; the
+  // frames are rendered only when wanted (loadPanelFrames(), or a look at one of them) and
+  // let go of by releasePanelFrames().
   const PictureList& imagefreespins() const { return imagefreespins_; }
   // Rendered later. Aces of hearts, clubs, diamonds, spades; the joker; the suit tiles in the same order.
   const PictureList& imagelistcards() const { return imagelistcards_; }
@@ -117,6 +130,9 @@ class Pictures {
   mutable QThreadPool workers_;
   // Receives finished rescales on the GUI thread; gone before the pool, so none lands late.
   std::unique_ptr<QObject> receiver_ = std::make_unique<QObject>();
+  // Opened by firstFrameShown() or the first wait for a later picture; the workers sleep until then.
+  struct Gate;
+  std::shared_ptr<Gate> gate_;
   PictureList linepics_, imageList1_, imageList2_, imagefreespins_, imagelistcards_, symbols_, banners_;
   mutable std::array<std::array<QPixmap, 3>, kButtonCount> buttons_;
   mutable QPixmap background_;

@@ -1,10 +1,13 @@
 #include "art/sheet.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPainter>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+
+#include "art/picturecache.h"
 
 namespace murko::art {
 namespace {
@@ -75,7 +78,10 @@ QHash<QString, QList<Sheet::Use>> Sheet::readStacks(const QByteArray& svg) {
   return stacks;
 }
 
-Sheet::Sheet(const QByteArray& svg) : stacks_(readStacks(svg)) { renderer_.load(svg); }
+Sheet::Sheet(const QByteArray& svg)
+    : version_(QCryptographicHash::hash(svg, QCryptographicHash::Sha1)), stacks_(readStacks(svg)) {
+  renderer_.load(svg);
+}
 
 Sheet Sheet::named(const QString& name) {
   QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
@@ -106,6 +112,18 @@ const Sheet::Layer& Sheet::layer(const QString& id, QSize cell, qreal dpr) const
 QImage Sheet::render(const QString& id, qreal dpr) const {
   const QRectF cell = documentRect(id + QStringLiteral("-box"));
   QImage image = blank(cell.size().toSize(), dpr);
+  const PictureCache* cache = PictureCache::installed();
+  if (!cache || !renderer_.elementExists(id)) return draw(id, cell, std::move(image));
+  const QString key = PictureCache::keyOf(version_, id, image.size(), dpr);
+  QImage kept = cache->find(key);
+  if (!kept.isNull() && kept.size() == image.size() && kept.format() == image.format()) return kept;
+  image = draw(id, cell, std::move(image));
+  cache->store(key, image);
+  return image;
+}
+
+// Paints the picture into the blank image of its cell.
+QImage Sheet::draw(const QString& id, const QRectF& cell, QImage image) const {
   if (!renderer_.elementExists(id)) {
     qWarning("murko: no picture %s", qPrintable(id));
     return image;
@@ -114,7 +132,7 @@ QImage Sheet::render(const QString& id, qreal dpr) const {
   const auto stack = stacks_.constFind(id);
   if (stack != stacks_.constEnd()) {
     for (const Use& use : *stack) {
-      const Layer& l = layer(use.layer, cell.size().toSize(), dpr);
+      const Layer& l = layer(use.layer, cell.size().toSize(), image.devicePixelRatio());
       painter.setOpacity(use.opacity);
       painter.drawImage(QPointF(l.offset) + use.shift, l.image);
     }

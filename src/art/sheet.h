@@ -16,6 +16,7 @@ class Sheet {
   static Sheet named(const QString& name);  // :/pictures/<name>.svg
 
   // The picture at its cell's size, `dpr` device pixels to the pixel; clear outside its art.
+  // Read from the installed picture cache when it has it, and stored there when not.
   QImage render(const QString& id, qreal dpr) const;
 
  private:
@@ -33,6 +34,9 @@ class Sheet {
   QRectF documentRect(const QString& id) const;
   const Layer& layer(const QString& id, QSize cell, qreal dpr) const;
 
+  QImage draw(const QString& id, const QRectF& cell, QImage image) const;
+
+  QByteArray version_;  // of the art: a digest of the sheet's SVG
   mutable QSvgRenderer renderer_;
   QHash<QString, QList<Use>> stacks_;
   mutable QHash<QString, Layer> layers_;

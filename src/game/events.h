@@ -27,6 +27,7 @@ struct GameStarted {
   std::int16_t linesplayed = 0;
   std::int32_t creditBefore = 0;
   std::int32_t stake = 0;
+  std::int16_t machinepay = 0;  // the payout level it was played at
 };
 
 // The result of a spin once it stands: enough to draw the reels and every win again.
@@ -84,15 +85,38 @@ struct CreditBought {
   std::int32_t creditAfter = 0;
 };
 
+// Where a player's stored books stand: the meters that only play moves, and the series.
+// Two saves of different moments of play never share one mark, except for moments the store
+// cannot tell apart (a gamble entered, or collected, is stored as if collected).
+struct BooksMark {
+  std::int32_t wager = 0;
+  std::int32_t total = 0;
+  std::int16_t freespinsplayed = 0;
+  std::int16_t freespinstotal = 0;
+  friend bool operator==(const BooksMark&, const BooksMark&) = default;
+};
+
 // Another player's books are on the machine: loaded at start-up, chosen or deleted in Options.
 struct PlayerChanged {
   std::string playerslot;
   std::string player;
   std::int32_t credit = 0;
+  BooksMark books;
+  // A series the store holds plays on at this bet and these lines.
+  std::int16_t betperline = 0;
+  std::int16_t linesplayed = 0;
+  std::int16_t machinepay = 0;
+  bool detailsDeleted = false;  // the player's details were deleted in Options
+};
+
+// The player's books are about to be written to the store, standing at `books`.
+struct PlayerSaving {
+  std::string playerslot;
+  BooksMark books;
 };
 
 using GameEvent = std::variant<GameStarted, OutcomeSettled, SeriesAwarded, SeriesCompleted, GambleEntered, GambleBet,
-                               WinCredited, CreditBought, PlayerChanged>;
+                               WinCredited, CreditBought, PlayerChanged, PlayerSaving>;
 
 // How far an event moves the credit: the sum of these between two moments is the bank's movement.
 std::int64_t creditMovement(const GameEvent& event);

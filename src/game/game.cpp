@@ -5,6 +5,7 @@
 #include "core/credit.h"
 #include "core/gamble.h"
 #include "game/players.h"
+#include "screen/cabinetlook.h"
 #include "screen/meterlabel.h"
 #include "screen/murkoscreen.h"
 
@@ -25,7 +26,9 @@ Game::Game(Machine& machine, Host& h, RandomSource& random, const art::Pictures&
 
 Game::~Game() = default;
 
+// With the sound off only the refusal is ever heard: no other clip is made ready.
 void Game::sound(int number, bool loop) {
+  if (m.soundonoff == kTrue) host.prepareSounds();
   if (m.soundonoff == kTrue || number == 119) host.playSound(number, loop);
 }
 
@@ -47,6 +50,25 @@ void Game::stopWinDisplay() {
   if (play) play->stopWinAnimation();
 }
 
+void Game::present(CabinetDialog& window, std::function<void()> closed) {
+  MurkoScreen& s = *screen;
+  s.setEnabled(false);
+  window.setWindowIcon(s.windowIcon());
+  window.setWindowModality(Qt::ApplicationModal);
+  window.onClose = [this, &window, closed] {
+    window.hide();
+    window.deleteLater();
+    closed();
+    MurkoScreen& main = *screen;
+    main.setEnabled(true);
+    main.show();
+    main.activateWindow();
+  };
+  placeOver(window, s, host.availableScreenArea());
+  window.show();
+  host.paintWhenShown(window);
+}
+
 QString Game::messageTitle() { return QStringLiteral("Slot_Murko"); }
 
 std::int64_t Game::owedToPlayer() const {
@@ -55,9 +77,18 @@ std::int64_t Game::owedToPlayer() const {
 
 bool Game::savePlayer() {
   if (!playerLoaded) return false;
+  // Listeners that keep their own record of play write it first: a kill between the two
+  // leaves the record at most one save ahead, which the next load can tell and undo.
+  events.announce(PlayerSaving{m.playerslot, booksMark()});
   const bool saved = murko::savePlayer(m, host.settings(), owedToPlayer());
   saveWatch.afterSave(host, saved);
   return saved;
+}
+
+BooksMark Game::booksMark() const { return {m.wager, m.total, m.freespinsplayed, m.freespinstotal}; }
+
+PlayerChanged Game::playerOnMachine(bool detailsDeleted) const {
+  return {m.playerslot, m.currentplayer, m.bank, booksMark(), m.betperline, m.linesplayed, m.machinepay, detailsDeleted};
 }
 
 // The credit moves with the stake of a paid spin, every credited win, bought credit and a

@@ -6,6 +6,7 @@
 // and the few facts two or more rooms need (sound, the credit display, the menus, saving).
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "core/machine.h"
@@ -21,6 +22,7 @@ namespace art {
 class Pictures;
 }  // namespace art
 class MurkoScreen;
+class CabinetDialog;
 
 class Game {
  public:
@@ -54,6 +56,9 @@ class Game {
   // Every part of a win on show stops: the line flash (its line and markers cleared), the scatter
   // flash, the wild, the counter.
   void stopWinDisplay();
+  // Shows a window of the cabinet over the game screen, which is set aside while it is open;
+  // closing it runs `closed` and brings the game screen back. The window deletes itself.
+  void present(CabinetDialog& window, std::function<void()> closed);
   // The title of every message box of the game's own.
   static QString messageTitle();
 
@@ -64,6 +69,9 @@ class Game {
   // Every save goes through here: the player as the books stand, with what is owed counted
   // in the bank. Nothing is written unless a player is loaded (or was deliberately made).
   bool savePlayer();
+  // The player on the machine as PlayerChanged announces them.
+  PlayerChanged playerOnMachine(bool detailsDeleted = false) const;
+  BooksMark booksMark() const;
   // True once start-up has loaded the player from the store; a shutdown before that saves
   // nothing, and once the shutdown has saved, nothing the game still does reaches the store.
   bool playerLoaded = false;

@@ -60,12 +60,17 @@ class Host {
                                    MessageButtons buttons = MessageButtons::Ok,
                                    MessageAnswer defaultAnswer = MessageAnswer::Ok) = 0;
 
-  // Decode the 22 sounds into memory, once, at start-up.
+  // Open the sound output, once, at start-up; no clip is decoded yet.
   virtual void loadSounds() = 0;
+  // The game's sound is on: get every clip ready in the background. Until then a clip is
+  // made ready when it is first played.
+  virtual void prepareSounds() = 0;
   // Start sound 101..122 on the one channel (cutting whatever plays); 107 may loop.
   virtual void playSound(int number, bool loop) = 0;
 
   virtual SettingsStore& settings() = 0;
+  // The folder of the game's own data files (the game history); empty keeps none.
+  virtual QString dataFolder() = 0;
 
   // The screen: its logical DPI as windows are laid out, and the display mode.
   virtual int screenDpi() = 0;

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -19,6 +20,8 @@
 #include "host/sound/soundplayer.h"
 
 namespace murko {
+
+QString RealHost::dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 class RealHost::Timer final : public GameTimer {
  public:
@@ -118,6 +121,11 @@ void RealHost::loadSounds() {
   if (sounds_) return;
   soundBank_ = std::make_unique<SoundBank>();
   sounds_ = std::make_unique<SoundPlayer>(*soundBank_);
+}
+
+void RealHost::prepareSounds() {
+  if (sounds_ && !soundsPrepared_) sounds_->prepare();
+  soundsPrepared_ = sounds_ != nullptr;
 }
 
 void RealHost::playSound(int number, bool loop) {

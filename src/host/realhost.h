@@ -34,8 +34,10 @@ class RealHost final : public Host {
   MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
                            MessageAnswer defaultAnswer) override;
   void loadSounds() override;
+  void prepareSounds() override;
   void playSound(int number, bool loop) override;
   SettingsStore& settings() override { return store_; }
+  QString dataFolder() override;
   int screenDpi() override;
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;
@@ -51,6 +53,7 @@ class RealHost final : public Host {
   SettingsStore& store_;
   std::unique_ptr<SoundBank> soundBank_;
   std::unique_ptr<SoundPlayer> sounds_;
+  bool soundsPrepared_ = false;
   DisplayMode* display_;
   QPointer<QWidget> window_;
   std::vector<std::unique_ptr<Timer>> timers_;

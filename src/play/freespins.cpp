@@ -52,7 +52,10 @@ FreeSpins::FreeSpins(Game& game, Play& play)
 
 void FreeSpins::startScatterFlash() { Timerscatters.setEnabled(true); }
 void FreeSpins::stopScatterFlash() { Timerscatters.setEnabled(false); }
-void FreeSpins::stopPanel() { Timerfreespins.setEnabled(false); }
+void FreeSpins::stopPanel() {
+  Timerfreespins.setEnabled(false);
+  g.art.releasePanelFrames();
+}
 
 void FreeSpins::Timerscatters_Timer() {
   Machine& m = g.m;
@@ -82,6 +85,7 @@ void FreeSpins::Timerfreespins_Timer() {
     s.panfreespins->hide();
     veil_->hide();
     Timerfreespins.setEnabled(false);
+    g.art.releasePanelFrames();  // seven megabytes, until the next award
   }
 }
 
@@ -118,6 +122,7 @@ void FreeSpins::award() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   const int awarded = freeSpinsAwarded(m.scattercount);
+  g.art.loadPanelFrames();  // on a worker while the award is saved; the first is due in 100 ms
   g.savePlayer();
   s.LABLASTBET->hide();
   s.lbllast->hide();

@@ -247,7 +247,7 @@ void SpinSequence::spinbusiness() {
   owedwin_ = intoSeries ? 0 : m.spinwin;
   if (!m.inFreeSpins())
     g.events.announce(GameStarted{m.playerslot, m.currentplayer, m.betperline, m.linesplayed, creditBefore,
-                                  static_cast<std::int32_t>(creditBefore - m.bank)});
+                                  static_cast<std::int32_t>(creditBefore - m.bank), m.machinepay});
   announceOutcome();
   if (awarded > 0) g.events.announce(SeriesAwarded{awarded, m.freespinstotal, wasInSeries});
   if (!m.inFreeSpins()) g.showCredit();

@@ -185,6 +185,10 @@ void MurkoScreen::buildMenu() {
   mnuptble = add("mnuptble", "&Paytable");
   mnuabout = add("mnuabout", "&about");
   Mnupaylines = add("Mnupaylines", "PayLines");
+  mnuhistory = add("mnuhistory", "&History");
+  // The history may be looked at exactly when Options may: never mid-spin, in a series or gamble.
+  connect(mnuplayer, &QAction::enabledChanged, mnuhistory, &QAction::setEnabled);
+  connect(mnuplayer, &QAction::visibleChanged, mnuhistory, [this] { mnuhistory->setVisible(mnuplayer->isVisible()); });
   mnuexit = add("mnuexit", "&exit");
 }
 

@@ -92,6 +92,7 @@ class MurkoScreen : public QMainWindow {
 
   // menu
   QAction* mnuplayer = nullptr;
+  QAction* mnuhistory = nullptr;  // follows Options: open exactly when Options is
   QAction* mnuptble = nullptr;
   QAction* mnuabout = nullptr;
   QAction* Mnupaylines = nullptr;

@@ -15,8 +15,6 @@ InfoScreens::InfoScreens(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
   QObject::connect(s.mnuptble, &QAction::triggered, [this] { mnuptble_Click(); });
   QObject::connect(s.mnuabout, &QAction::triggered, [this] { mnuabout_Click(); });
-  // The exact figures take a tenth of a second: they are counted while the player plays.
-  par::startExactAggregates();
 }
 
 InfoScreens::~InfoScreens() {
@@ -43,7 +41,7 @@ void InfoScreens::mnuptble_Click() {
   g.screen->pannomoney->hide();
   pays_ = new MurkoPays(g.art);
   pays_->setUp(settingInForce());
-  present(*pays_, [this] { pays_ = nullptr; });
+  g.present(*pays_, [this] { pays_ = nullptr; });
 }
 
 void InfoScreens::mnuabout_Click() {
@@ -51,31 +49,7 @@ void InfoScreens::mnuabout_Click() {
   g.sound(122);
   about_ = new AboutMurko(g.art);
   about_->setUp();
-  present(*about_, [this] { about_ = nullptr; });
-}
-
-// The main window is set aside while the window is open; closing it brings the main window back.
-void InfoScreens::present(CabinetDialog& window, std::function<void()> forget) {
-  MurkoScreen& s = *g.screen;
-  s.setEnabled(false);
-  window.setWindowIcon(s.windowIcon());
-  window.setWindowModality(Qt::ApplicationModal);
-  window.onClose = [this, &window, forget] {
-    window.hide();
-    window.deleteLater();
-    forget();
-    bringBackMainWindow();
-  };
-  placeOver(window, s, g.host.availableScreenArea());
-  window.show();
-  g.host.paintWhenShown(window);
-}
-
-void InfoScreens::bringBackMainWindow() {
-  MurkoScreen& s = *g.screen;
-  s.setEnabled(true);
-  s.show();
-  s.activateWindow();
+  g.present(*about_, [this] { about_ = nullptr; });
 }
 
 }  // namespace murko

@@ -27,8 +27,6 @@ class InfoScreens {
   PayTableSetting settingInForce() const;
 
  private:
-  void present(CabinetDialog& window, std::function<void()> forget);
-  void bringBackMainWindow();
   Game& g;
   MurkoPays* pays_ = nullptr;
   AboutMurko* about_ = nullptr;

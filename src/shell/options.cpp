@@ -207,7 +207,7 @@ void Options::machine_Click(int Index) {
   if (!g.saveWatch.lastFailed() || g.savePlayer()) {
     if (m.playerslot != std::to_string(Index)) forgetPendingWin();
     tellLoadNotes(g, selectSlot(m, g.host.settings(), Index));
-    g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
+    g.events.announce(g.playerOnMachine());
   } else if (const int current = std::atoi(m.playerslot.c_str()); current != Index && current >= 1 && current <= 6) {
     FrmMurkoOptions::select(d.machine[current]);
     g.saveWatch.tellUnsaved(g.host);
@@ -261,7 +261,7 @@ void Options::Btndeletedetails_Click() {
     FrmMurkoOptions& d = *dialog_;
     forgetPendingWin();
     deletePlayerDetails(m, g.host.settings());
-    g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
+    g.events.announce(g.playerOnMachine(true));
     d.lblcurrentplayer->setText(QStringLiteral("Current Player   ") + playerInCapitals());
     d.lblgames->setText(QString::fromLatin1(kGames.playedOpening) + "0");
     d.lblwager->setText(QString::fromLatin1(kWager.playedOpening) + "0");

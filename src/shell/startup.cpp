@@ -5,6 +5,7 @@
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/corrections.h"
+#include "core/par.h"
 #include "game/game.h"
 #include "game/notices.h"
 #include "game/players.h"
@@ -60,13 +61,17 @@ bool Shell::Form_Load() {
   g.host.paintWhenShown(s);  // visible while the rest loads
   // Painting runs events: a close, a signal or the session's end may already have come.
   if (shutDown_) return false;
+  // Only now the rest of the pictures and the pay table's exact figures take the cores: the
+  // first frame had them to itself.
+  g.art.firstFrameShown();
+  par::startExactAggregates();
   g.host.loadSounds();
   if (shutDown_) return false;
   m.playerslot = "1";
   trimForeignKeys(g);
   const LoadNotes notes = loadPlayer(m, g.host.settings());
   g.playerLoaded = true;
-  g.events.announce(PlayerChanged{m.playerslot, m.currentplayer, m.bank});
+  g.events.announce(g.playerOnMachine());
   s.setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(m.currentplayer));
   g.showCredit();
   g.host.restoreOverrideCursor();

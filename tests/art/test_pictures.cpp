@@ -2,6 +2,8 @@
 // the cabinet's layout, what is ready for the first frame, HiDPI.
 #include <QtTest>
 
+#include <atomic>
+
 #include "art/pictures.h"
 #include "core/tables.h"
 
@@ -211,10 +213,54 @@ class TestPictures : public QObject {
     QCOMPARE(fresh.ImageList1().count(), 21);
     QCOMPARE(fresh.imagelistcards().count(), 9);
     fresh.waitUntilComplete();
-    for (const PictureList* l :
-         {&fresh.ImageList1(), &fresh.ImageList2(), &fresh.imagefreespins(), &fresh.imagelistcards()})
+    for (const PictureList* l : {&fresh.ImageList1(), &fresh.ImageList2(), &fresh.imagelistcards()})
       for (int n = 1; n <= l->count(); ++n) QVERIFY(l->isReady(n));
+    QVERIFY(fresh.imagefreespins().isReady(1));
     QCOMPARE(fresh.banner(Banner::Lose).size(), kBannerSize);
+  }
+
+  // The later pictures leave the cores to the first frame: none renders before it is shown
+  // (unless one is needed), and all of them once it is; then the one waiting is told.
+  void theRestWaitsForTheFirstFrame() {
+    const Pictures fresh(1.0);
+    std::atomic<int> told{0};
+    fresh.whenRendered([&told] { ++told; });
+    QTest::qWait(300);
+    QVERIFY(!fresh.ImageList2().isReady(1));
+    QVERIFY(!fresh.imagelistcards().isReady(1));
+    QCOMPARE(told.load(), 0);
+    fresh.firstFrameShown();
+    QTRY_COMPARE_WITH_TIMEOUT(told.load(), 1, 20000);
+    QVERIFY(fresh.ImageList2().isReady(1));
+    QVERIFY(fresh.imagelistcards().isReady(9));
+    fresh.whenRendered([&told] { ++told; });  // after the fact: at once
+    QCOMPARE(told.load(), 2);
+  }
+
+  void aPictureNeededEarlyDoesNotWaitForTheFirstFrame() {
+    const Pictures fresh(1.0);
+    QCOMPARE(fresh.imagelistcards().picture(1).deviceIndependentSize().toSize(), kCardSize);
+  }
+
+  // The free-spin panel's frames exist only while a series is announced.
+  void panelFramesComeAndGo() {
+    const Pictures fresh(1.0);
+    fresh.firstFrameShown();
+    QVERIFY(!fresh.imagefreespins().isReady(2));
+    fresh.loadPanelFrames();
+    fresh.waitUntilComplete();
+    for (int n = 2; n <= 15; ++n) QVERIFY(fresh.imagefreespins().isReady(n));
+    const QImage frame = fresh.imagefreespins().picture(15).toImage();
+    fresh.releasePanelFrames();
+    for (int n = 2; n <= 15; ++n) QVERIFY(!fresh.imagefreespins().isReady(n));
+    QVERIFY(fresh.imagefreespins().isReady(1));
+    // A look at a frame brings them back, the same as before.
+    QCOMPARE(fresh.imagefreespins().picture(15).toImage(), frame);
+    fresh.releasePanelFrames();
+    fresh.loadPanelFrames();
+    fresh.releasePanelFrames();  // let go of while still rendering
+    QVERIFY(!fresh.imagefreespins().isReady(2));
+    QCOMPARE(fresh.imagefreespins().picture(2).deviceIndependentSize().toSize(), kPanelSize);
   }
 
   void hiDpiRendersDevicePixels_data() {
@@ -265,6 +311,8 @@ class TestPictures : public QObject {
     for (int n = 1; n <= 50; ++n) check(art.linepics().picture(n), kMarkerSize);
     for (int n = 1; n <= 21; ++n) check(art.ImageList1().picture(n), kSymbolSize);
     for (int n = 1; n <= copy.count(); ++n) check(copy.picture(n), kSymbolSize);
+    // The panel's frames were let go of: they come back at the new size.
+    QVERIFY(!art.imagefreespins().isReady(2));
     for (int n = 1; n <= 15; ++n) check(art.imagefreespins().picture(n), kPanelSize);
     check(art.imagelistcards().picture(1), kCardSize);
     check(art.banner(Banner::Win), kBannerSize);
@@ -275,6 +323,28 @@ class TestPictures : public QObject {
     art.rescale(2.0);
     QTest::qWait(200);
     QCOMPARE(rescales, 2);
+  }
+
+  // The panel's frames follow a rescale while they are loaded, the old ones showing until the
+  // new are there; once let go of they are not rendered for nothing.
+  void panelFramesFollowARescale() {
+    const Pictures art(1.0);
+    art.firstFrameShown();
+    art.loadPanelFrames();
+    QCOMPARE(art.imagefreespins().picture(9).devicePixelRatio(), 1.0);
+    int rescales = 0;
+    art.onRescaled = [&rescales] { ++rescales; };
+    art.rescale(2.0);
+    QTRY_COMPARE_WITH_TIMEOUT(rescales, 2, 20000);
+    QVERIFY(art.imagefreespins().isReady(9));
+    QTRY_COMPARE_WITH_TIMEOUT(art.imagefreespins().picture(9).devicePixelRatio(), 2.0, 20000);
+    QCOMPARE(art.imagefreespins().picture(9).deviceIndependentSize().toSize(), kPanelSize);
+    art.releasePanelFrames();
+    art.rescale(3.0);
+    QTRY_COMPARE_WITH_TIMEOUT(rescales, 4, 20000);
+    QVERIFY(!art.imagefreespins().isReady(2));
+    QCOMPARE(art.imagefreespins().picture(1).devicePixelRatio(), 3.0);
+    QCOMPARE(art.imagefreespins().picture(2).devicePixelRatio(), 3.0);
   }
 };
 

@@ -25,10 +25,12 @@ class RunningGame {
   explicit RunningGame(const QString& home, const QStringList& prefix = {}, const QString& program = binary(),
                        const QProcessEnvironment& extra = {}) {
     env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home + "/.local/share");  // the game history, unless `extra` puts it elsewhere
     env.insert(extra);
     env.insert("DISPLAY", qEnvironmentVariable("MURKO_TEST_DISPLAY"));
     env.insert("HOME", home);
     env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");  // the rendered pictures stay in the HOME
     env.remove("QT_QPA_PLATFORM");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);

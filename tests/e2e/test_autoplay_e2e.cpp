@@ -103,7 +103,7 @@ void TestAutoplayEndToEnd::onThenOff() {
     // Spins follow one another without a press.
     QVERIFY(QTest::qWaitFor([&] { return games(home.path()) >= 3; }, 20000));
     game.clickTwips(kAutoplayLeft, kButtonRowA);  // the same place holds the off button now
-    QTest::qWait(1000);                           // a spin that was running ends
+    QTest::qWait(4000);                           // a spin that was running ends, its award pause too
     const int stopped = games(home.path());
     QTest::qWait(3000);
     QCOMPARE(games(home.path()), stopped);

@@ -1,10 +1,13 @@
 // The real game (the test build, its draws favouring the features) driven by a seeded stream
 // of clicks and keys on a real X server, and killed with SIGKILL at a random moment, run
 // after run on one store: every restart must find the store whole and the books balanced,
-// a series in progress playing on and a gamble counted as collected at its stake.
+// a series in progress playing on and a gamble counted as collected at its stake, and the game
+// history agreeing with the store: every game staked is in it, and nothing the store never saved.
 #include <QtTest>
 
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -37,6 +40,7 @@ struct Stored {
   QString fault;
   qint64 bank = 0, owedSeries = 0, booked = 0, games = 0;
   int seriesTotal = 0, seriesPlayed = 0;
+  qint64 wager = 0, total = 0;
 };
 
 QByteArray storeText(const QString& home) {
@@ -63,7 +67,29 @@ Stored readStore(const QString& home) {
   s.games = number("games");
   s.seriesTotal = int(number("freespinstotal"));
   s.seriesPlayed = int(number("freespinsplayed"));
+  s.wager = number("wager");
+  s.total = number("total");
   return s;
+}
+
+// The history's sums over the player's games: what they staked and what they paid.
+struct HistorySums {
+  qint64 games = -1, staked = 0, won = 0;
+};
+
+HistorySums readHistory(const QString& home) {
+  HistorySums sums;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "history");
+    db.setDatabaseName(home + "/.local/share/murko/history.sqlite");
+    db.setConnectOptions("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000");
+    QSqlQuery q(db);
+    if (db.open() && q.exec("SELECT count(*), coalesce(sum(stake), 0), coalesce(sum(won), 0) FROM games WHERE slot = 1") &&
+        q.next())
+      sums = {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
+  }
+  QSqlDatabase::removeDatabase("history");
+  return sums;
 }
 }  // namespace
 
@@ -90,7 +116,7 @@ void TestKillAnywhere::killedAtRandomMoments() {
 
   QTemporaryDir home;
   int seriesResumed = 0, seriesKilled = 0, killedAtTheAward = 0, killedAwaitingTake = 0, longestSeries = 0;
-  int gambleBets = 0;
+  int gambleBets = 0, historyChecks = 0;
   for (int runIndex = 1; runIndex <= runs; ++runIndex) {
     const QString where = QString("run %1, seed %2").arg(runIndex).arg(seed);
     const Stored before = readStore(home.path());
@@ -99,6 +125,22 @@ void TestKillAnywhere::killedAtRandomMoments() {
     extra.insert("MURKO_TEST_MOONS", "15");
     RunningGame game(home.path(), {}, QStringLiteral(MURKO_TEST_BINARY), extra);
     QVERIFY2(game.waitForWindow(), qPrintable("no window in " + where));
+    // Loaded, the history has every game the store saved and nothing more: the staked sum is the
+    // store's wager, the paid sum its total won. (A series that plays on by itself is checked
+    // at the next restart, when it stands still.)
+    if (before.present && !(before.seriesTotal > 0 && before.seriesPlayed < before.seriesTotal)) {
+      const HistorySums history = readHistory(home.path());
+      QVERIFY2(history.games >= 0, qPrintable("no history in " + where));
+      QVERIFY2(history.staked == before.wager && history.won == before.total,
+               qPrintable(QString("history (%1 games, staked %2, paid %3) and store (wager %4, total %5) apart in %6")
+                              .arg(history.games)
+                              .arg(history.staked)
+                              .arg(history.won)
+                              .arg(before.wager)
+                              .arg(before.total)
+                              .arg(where)));
+      ++historyChecks;
+    }
 
     // A series the last run left unfinished plays on by itself.
     if (before.present && before.seriesTotal > 0 && before.seriesPlayed < before.seriesTotal - 1) {
@@ -164,7 +206,7 @@ void TestKillAnywhere::killedAtRandomMoments() {
       "%d runs: %d killed with a series owed (%d at its award, %d waiting for the take), %d series played on after "
       "a restart, longest series %d free spins",
       runs, seriesKilled, killedAtTheAward, killedAwaitingTake, seriesResumed, longestSeries);
-  qInfo("%d gamble bets stored", gambleBets);
+  qInfo("%d gamble bets stored; history and store agreed at %d restarts", gambleBets, historyChecks);
 }
 
 QTEST_MAIN(TestKillAnywhere)

@@ -283,7 +283,12 @@ void TestStoreFaults::savesThatFail() {
   SmallDisk disk(home.path(), 512);
   QVERIFY(disk.mounted());
   writeFile(storeOf(home.path()), player("amountinvested=1000\nwager=0\ntotal=0\nbank=1000\ngames=0\n"));
-  RunningGame game(home.path());
+  // The game history, which keeps its file open, lives on another disk: a disk with a file open
+  // for writing cannot be made read-only under the game.
+  QTemporaryDir data;
+  QProcessEnvironment extra;
+  extra.insert("XDG_DATA_HOME", data.path());
+  RunningGame game(home.path(), {}, binary(), extra);
   QVERIFY(game.waitForWindow());
   auto breakDisk = [&] {
     if (!readOnly) return disk.fill();

@@ -36,7 +36,8 @@ struct Recording {
   }
   QStringList kinds() const {
     static const char* const names[] = {"GameStarted", "OutcomeSettled", "SeriesAwarded", "SeriesCompleted",
-                                        "GambleEntered", "GambleBet", "WinCredited", "CreditBought", "PlayerChanged"};
+                                        "GambleEntered", "GambleBet", "WinCredited", "CreditBought", "PlayerChanged",
+                                        "PlayerSaving"};
     QStringList list;
     for (const GameEvent& e : events) list << names[e.index()];
     return list;
@@ -104,7 +105,8 @@ void TestEvents::aForcedSpin() {
   Recording r(f);
   queue(f, kWildOnReel3);
   f.pressPlay(1, 5000);
-  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited"}));
+  // The save comes after everything the spin announced: a listener's record goes with it.
+  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited", "PlayerSaving"}));
   const GameStarted started = r.all<GameStarted>().front();
   QCOMPARE(started.playerslot, std::string("2"));
   QCOMPARE(started.player, std::string("ghoul"));
@@ -167,7 +169,7 @@ void TestEvents::aSeriesWithARetrigger() {
   QCOMPARE(int(credited.size()), 1);
   QCOMPARE(credited[0].kind, WinCredited::TakeWin);
   QCOMPARE(std::int64_t{credited[0].amount}, won);
-  QCOMPARE(r.kinds().back(), QString("WinCredited"));
+  QCOMPARE(r.kinds().mid(r.kinds().size() - 2), (QStringList{"WinCredited", "PlayerSaving"}));
   verifyCreditFollowsTheBank(r);
   QCOMPARE(std::int64_t{f.m.bank}, 1000 - 25 + won);
 }
@@ -185,8 +187,8 @@ void TestEvents::aGambleWonThenLost() {
   f.rng.push(3);  // diamonds: the spades bet loses
   gamble.suitbet_Click(4);
   f.run(5000);
-  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited", "GambleEntered", "GambleBet",
-                                   "GambleBet"}));
+  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited", "PlayerSaving", "GambleEntered",
+                                   "PlayerSaving", "GambleBet", "PlayerSaving", "GambleBet", "PlayerSaving"}));
   QCOMPARE(r.all<GambleEntered>().front().stake, 37);
   const auto bets = r.all<GambleBet>();
   QCOMPARE(bets[0].stake, 37);

@@ -58,7 +58,7 @@ echo "== the installed game on $DISPLAY with a fresh HOME"
 home="$work/home"
 mkdir -p "$home"
 t=$(now)
-env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM HOME="$home" /usr/games/murko >"$work/game.log" 2>&1 &
+env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$home" /usr/games/murko >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" --name "Current Player" | head -1) ||
   fail "no game window within 60 s: $(cat "$work/game.log")"

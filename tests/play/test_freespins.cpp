@@ -286,9 +286,14 @@ void TestFreeSpins::panelAnimation() {
   QCOMPARE(first.stoppedBefore, 12);
   QVERIFY(first.onBackground);
   QVERIFY(panel->isHidden());
+  // The frames are let go of once the panel has run, and rendered again for the next award.
+  const art::PictureList& frames = f.game->game.art.imagefreespins();
+  for (int n = 2; n <= 15; ++n) QVERIFY(!frames.isReady(n));
+  QVERIFY(frames.isReady(1));
   const Run second = runOnce();
   QCOMPARE(second.frames, all.mid(1));  // later runs show 2..15
   QCOMPARE(second.stoppedBefore, 12);
+  QVERIFY(!frames.isReady(2));
   QCOMPARE(std::count(f.host.sleeps.begin(), f.host.sleeps.end(), 3000), 2);
 }
 

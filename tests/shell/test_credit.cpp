@@ -155,6 +155,7 @@ void TestCredit::spaceBar() {
   if (spins) QCOMPARE(f.m.bank, bank - 50);
   if (bank == 0) {
     QCOMPARE(f.host.soundNumbers(), std::vector<int>{119});  // even with sounds off
+    QCOMPARE(f.host.soundPreparations, 0);                    // and nothing else made ready
     QVERIFY(f.screen().pannomoney->isVisibleTo(&f.screen()));
   }
   if (freespins) QVERIFY(f.host.sounds.empty());

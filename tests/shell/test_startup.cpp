@@ -30,6 +30,7 @@ void TestStartup::firstRun() {
   QCOMPARE(int(f.m.reelspeed), 1);
   QCOMPARE(f.m.soundonoff, kFalse);
   QVERIFY(f.host.sounds.empty());  // sounds are off on a first run, so no start-up sound
+  QCOMPARE(f.host.soundPreparations, 0);  // and no clip is made ready for nothing
   QCOMPARE(int(f.m.linesplayed), 25);
   QCOMPARE(int(f.m.betperline), 1);
   for (int i = 1; i <= 25; ++i) {
@@ -73,6 +74,7 @@ void TestStartup::storedPlayer() {
   QCOMPARE(f.screen().Lblcredit->text(), lblcredit);
   QCOMPARE(f.screen().windowTitle(), QString("Current Player       Vlad"));
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{111});
+  QVERIFY(f.host.soundPreparations > 0);  // the sound is on: every clip is made ready
 }
 
 void TestStartup::largeFontsRefuse() {

@@ -16,11 +16,21 @@ const art::Pictures& testArtwork() {
 }
 
 GameFixture::GameFixture(RandomSource* outcomes) : rng(outcomes ? outcomes : &fallback) {
+  buildHouse();
+  m.machinepay = 5;
+  m.reelspeed = 1;
+}
+
+void GameFixture::buildHouse() {
+  game.reset();
   game = std::make_unique<House>(m, host, rng, testArtwork());
   game->screen->loadPanelPictures();
   game->game.playerLoaded = true;  // the test makes its player; Form_Load starts over from the store
-  m.machinepay = 5;
-  m.reelspeed = 1;
+}
+
+void GameFixture::rebuildOn(const QString& folder) {
+  host.dataFolderOverride = folder;
+  buildHouse();
 }
 
 GameFixture::~GameFixture() = default;
@@ -28,6 +38,17 @@ GameFixture::~GameFixture() = default;
 void GameFixture::queueSpin(int s1, int s2, int s3, int s4, int s5, int regulation) {
   rng.pushStops(s1, s2, s3, s4, s5);
   rng.push(regulation);
+}
+
+void GameFixture::queueFreeSpin(const int (&stops)[5], int multiplierDraw) {
+  rng.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
+  rng.push(multiplierDraw);
+  rng.push(1);
+}
+
+bool GameFixture::runUntil(const std::function<bool()>& done, int ms) {
+  for (int t = 0; t < ms && !done(); t += 10) host.advance(10);
+  return done();
 }
 
 void GameFixture::enterFreeSpins(int total, int played) {

@@ -1,6 +1,7 @@
 #pragma once
 // A whole game on the test host: real screen and art, in-memory settings, virtual time,
 // and a random source that replays the outcomes a test asks for.
+#include <functional>
 #include <memory>
 
 #include "art/pictures.h"
@@ -22,10 +23,16 @@ struct GameFixture {
 
   // Queues one spin's outcome: five stops, then the payout regulation's draw.
   void queueSpin(int s1, int s2, int s3, int s4, int s5, int regulation = 1);
+  // Queues one free spin's outcome: five stops, the multiplier's draw, the regulation's draw.
+  void queueFreeSpin(const int (&stops)[5], int multiplierDraw = 25);
+  // Runs virtual time in steps until `done`, at most `ms`; whether it came.
+  bool runUntil(const std::function<bool()>& done, int ms = 300'000);
   // Presses play(index) as the player would and lets the event loop run for ms.
   void pressPlay(int index, int ms = 0);
   // Puts the machine into a free-spin series of `total` spins with `played` of them played.
   void enterFreeSpins(int total = 10, int played = 0);
+  // Builds the house again with its data files in `folder`, as a restart finds the last run's.
+  void rebuildOn(const QString& folder);
   // Runs the event loop on virtual time.
   void run(int ms) { host.advance(ms); }
 
@@ -36,6 +43,9 @@ struct GameFixture {
   Machine m;
   std::unique_ptr<House> game;
   MurkoScreen& screen() { return *game->screen; }
+
+ private:
+  void buildHouse();
 };
 
 }  // namespace murko

@@ -145,4 +145,10 @@ void TestHost::restoreScreenSize() {
   if (displayCanSwitch) screen = userMode;
 }
 
+QString TestHost::dataFolder() {
+  if (!dataFolderOverride.isEmpty()) return dataFolderOverride;
+  if (!dataDir_) dataDir_ = std::make_unique<QTemporaryDir>();
+  return dataDir_->path();
+}
+
 }  // namespace murko

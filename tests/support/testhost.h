@@ -4,6 +4,7 @@
 // clock without firing timers (the real UI thread is blocked then too); yield fires the
 // timers that are due now and runs posted work, as the real event loop would.
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <deque>
@@ -44,11 +45,15 @@ class TestHost final : public Host {
   MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
                            MessageAnswer defaultAnswer) override;
   void loadSounds() override { ++soundLoads; }
+  void prepareSounds() override { ++soundPreparations; }
   void playSound(int number, bool loop) override {
     sounds.push_back({number, loop, now_});
     if (onSound) onSound(number);
   }
   SettingsStore& settings() override { return store_; }
+  // A fresh folder of this host's own, unless a test names another.
+  QString dataFolder() override;
+  QString dataFolderOverride;
   int screenDpi() override { return dpi; }
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;
@@ -80,6 +85,7 @@ class TestHost final : public Host {
   std::function<void()> onWait;  // runs at every yield, sleep and first paint, before it
   std::function<void(int)> onSleep;  // runs as a sleep begins (the reels sleep at every step)
   int soundLoads = 0;
+  int soundPreparations = 0;
   int yields = 0;
   std::vector<std::pair<std::int64_t, std::int64_t>> waits;  // (from, until) of each waitUntil
   int quitRequests = 0;
@@ -93,6 +99,7 @@ class TestHost final : public Host {
   bool displayCanSwitch = true;
 
  private:
+  std::unique_ptr<QTemporaryDir> dataDir_;
   class Timer;
   void fireDue();
   SettingsStore& store_;

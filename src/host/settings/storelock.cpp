@@ -5,13 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,8 +23,8 @@ namespace murko {
 
 namespace {
 
-// The user's own runtime folder where there is one (private to the user), else a name
-// Qt places in the temporary folder; either way one address per store.
+// The user's own runtime folder where there is one (private to the user), else the
+// temporary folder; either way one address per store.
 QString serverNameFor(const QString& storeFile) {
   const QByteArray hash =
       QCryptographicHash::hash(QFileInfo(storeFile).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256)
@@ -30,7 +32,26 @@ QString serverNameFor(const QString& storeFile) {
           .left(16);
   const QString name = QStringLiteral("murko-") + QString::fromLatin1(hash);
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  return runtime.isEmpty() ? name : runtime + '/' + name;
+  return (runtime.isEmpty() ? QDir::tempPath() : runtime) + '/' + name;
+}
+
+// The socket's address; false when the path is too long for one.
+bool addressOf(const QString& name, sockaddr_un& address) {
+  const QByteArray path = QFile::encodeName(name);
+  address = {};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) return false;
+  std::copy(path.begin(), path.end(), address.sun_path);
+  return true;
+}
+
+// A plain Unix socket is all a second start needs: no network library is loaded for it.
+int connectedTo(const sockaddr_un& address) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return -1;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) return fd;
+  ::close(fd);
+  return -1;
 }
 }  // namespace
 
@@ -38,6 +59,11 @@ StoreLock::StoreLock(const QString& storeFile)
     : folder_(QFileInfo(storeFile).absolutePath()), serverName_(serverNameFor(storeFile)) {}
 
 StoreLock::~StoreLock() {
+  requests_.reset();
+  if (listening_ >= 0) {
+    ::close(listening_);
+    ::unlink(QFile::encodeName(serverName_).constData());
+  }
   if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
@@ -59,33 +85,41 @@ StoreLock::Outcome StoreLock::acquire() {
 }
 
 bool StoreLock::askRunningGameToFront(int waitMs) {
+  sockaddr_un address;
+  if (!addressOf(serverName_, address)) return false;
   const QDeadlineTimer deadline(waitMs);
   while (true) {
-    QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    if (socket.waitForConnected(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)))) {
-      socket.disconnectFromServer();
+    // A connection is the request.
+    const int fd = connectedTo(address);
+    if (fd >= 0) {
+      ::close(fd);
       return true;
     }
     if (deadline.hasExpired()) return false;
-    QThread::msleep(100);  // the running game may not listen yet
+    QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(deadline.remainingTime(), 1, 100)));  // the running game may not listen yet
   }
 }
 
 void StoreLock::answerSecondStarts(std::function<void()> toFront) {
-  if (fd_ < 0) return;  // running without a lock: the address may be another game's
-  server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  if (fd_ < 0 || listening_ >= 0) return;  // running without a lock: the address may be another game's
+  sockaddr_un address;
+  if (!addressOf(serverName_, address)) return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
   // We hold the lock, so an address still there belongs to a game that died.
-  QLocalServer::removeServer(serverName_);
-  if (!server_->listen(serverName_)) return;
-  // A connection is the request; nothing else is read from it.
-  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, toFront] {
+  ::unlink(address.sun_path);
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 8) != 0) {
+    ::close(fd);
+    return;
+  }
+  ::chmod(address.sun_path, S_IRUSR | S_IWUSR);  // the user's own starts only
+  listening_ = fd;
+  requests_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  QObject::connect(requests_.get(), &QSocketNotifier::activated, requests_.get(), [fd, toFront] {
     bool asked = false;
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    for (int socket; (socket = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
       asked = true;
-      socket->disconnectFromServer();
-      socket->deleteLater();
+      ::close(socket);  // nothing is read from it
     }
     if (asked) toFront();
   });

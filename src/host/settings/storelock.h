@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace murko {
 
@@ -35,13 +35,16 @@ class StoreLock {
   void answerSecondStarts(std::function<void()> toFront);
 
   QString lockedFolder() const { return folder_; }
+  // The running game's address: a Unix socket in the user's runtime folder (in the temporary
+  // folder where there is none).
   QString serverName() const { return serverName_; }
 
  private:
   QString folder_;
   QString serverName_;
   int fd_ = -1;
-  std::unique_ptr<QLocalServer> server_;
+  int listening_ = -1;
+  std::unique_ptr<QSocketNotifier> requests_;
 };
 
 }  // namespace murko

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include "host/sound/streamclip.h"
@@ -12,13 +13,24 @@ namespace murko {
 
 namespace {
 
-// The stream asks for more every 5 ms and holds 25 ms: a new sound starts at the next
-// request, and the whole path to the speaker stays within what a knock may lag its reel.
-constexpr int kTargetMs = 25;
+// The server holds this much of what is to come: a stream's thread kept off the processor for
+// less than that leaves no gap. A new sound does not wait behind it: it overwrites the queue
+// from just after what the server has already taken (see rewrite()).
+constexpr int kQueueMs = 250;
+// The server asks for more every 5 ms and keeps no more than that in the sink (early
+// requests), so that what is overwritten is heard within a few milliseconds.
 constexpr int kRequestMs = 5;
+// What the server may have taken but not yet told us: a request in flight and the sink's own.
+constexpr int kTakenMs = 2 * kRequestMs;
 constexpr int kRetryMs = 1000;
 // How long to wait at start-up for the server's first answer before going on silently.
 constexpr int kFirstAnswerMs = 500;
+constexpr size_t kNoEnd = static_cast<size_t>(-1);
+// A sound that replaces another fades in over this long while the other fades out.
+constexpr int kCrossfadeUs = 3000;
+// A sound replaced at once by the next (a reel's knock by the Moon's sound as reel 3 stops) is
+// heard this long first: its attack, past any lead-in, instead of a click.
+constexpr int kHeardAtLeastMs = 20;
 
 // What the game plays first comes first: the end of loading, buttons, reel stops, refusals.
 const int kConversionOrder[] = {111, 122, 106, 119, 101, 102, 103, 104, 105, 108, 109,
@@ -56,8 +68,7 @@ void dropOperation(pa_operation* operation) {
 
 }  // namespace
 
-PulseOutput::PulseOutput(const SoundBank& bank, Ended ended) : ended_(std::move(ended)) {
-  for (int n = kFirstSound; n <= kLastSound; ++n) clips_[indexOf(n)] = bank.clip(n);
+PulseOutput::PulseOutput(const SoundBank& bank, Ended ended) : bank_(bank), ended_(std::move(ended)) {
   loop_ = pa_threaded_mainloop_new();
   if (!loop_) return;
   pa_threaded_mainloop_set_name(loop_, "murko sound");
@@ -74,7 +85,11 @@ PulseOutput::PulseOutput(const SoundBank& bank, Ended ended) : ended_(std::move(
 }
 
 PulseOutput::~PulseOutput() {
-  stopping_ = true;
+  {
+    std::lock_guard lock(convertMutex_);
+    stopping_ = true;
+  }
+  convertWake_.notify_all();
   if (converter_.joinable()) converter_.join();
   if (!loop_) return;
   // Stopping the loop joins its thread; nothing waits on the server, which may be gone.
@@ -98,19 +113,13 @@ PulseOutput::~PulseOutput() {
 
 void PulseOutput::start(quint64 generation, int number, bool loop) {
   if (!loop_ || number < kFirstSound || number > kLastSound) return;
-  if (!ready_[indexOf(number)].load(std::memory_order_acquire)) wanted_ = number;
+  queueConversion(number, true);
   Locked lock(loop_);
-  const Playing asked{static_cast<int>(indexOf(number)), 0, loop, generation};
-  const bool unheard = playing_.index >= 0 && playing_.at == 0 && ready_[static_cast<size_t>(playing_.index)];
-  if (unheard && stream_ && !corked_)
-    next_ = asked;
-  else
-    playing_ = asked;
+  playing_ = {static_cast<int>(indexOf(number)), 0, loop, generation};
   silentBytes_ = 0;
-  if (stream_ && corked_ && pa_stream_get_state(stream_) == PA_STREAM_READY) {
-    const size_t room = pa_stream_writable_size(stream_);
-    if (room != static_cast<size_t>(-1) && room > 0) write(room, false);
-    cork(false);
+  if (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY) {
+    rewrite();
+    if (corked_) cork(false);
   }
 }
 
@@ -118,7 +127,52 @@ void PulseOutput::halt() {
   if (!loop_) return;
   Locked lock(loop_);
   playing_ = {};
-  next_ = {};
+  // What was queued of the sound would still be heard for a quarter of a second.
+  if (stream_ && !corked_ && pa_stream_get_state(stream_) == PA_STREAM_READY) rewrite();
+}
+
+void PulseOutput::prepareAll() {
+  if (!loop_) return;
+  for (int number : kConversionOrder) queueConversion(number, false);
+}
+
+void PulseOutput::queueConversion(int number, bool first) {
+  if (ready_[indexOf(number)].load(std::memory_order_acquire)) return;
+  {
+    std::lock_guard lock(convertMutex_);
+    const auto queued = std::find(toConvert_.begin(), toConvert_.end(), number);
+    if (first) {
+      if (queued != toConvert_.end()) toConvert_.erase(queued);
+      toConvert_.push_front(number);
+    } else if (queued == toConvert_.end()) {
+      toConvert_.push_back(number);
+    }
+    if (!converter_.joinable()) converter_ = std::thread([this] { convertLoop(); });
+  }
+  convertWake_.notify_one();
+}
+
+void PulseOutput::convertLoop() {
+  for (;;) {
+    int number = 0;
+    {
+      std::unique_lock lock(convertMutex_);
+      convertWake_.wait(lock, [this] { return stopping_ || (!toConvert_.empty() && rate_ > 0); });
+      if (stopping_) return;
+      number = toConvert_.front();
+      toConvert_.pop_front();
+    }
+    const size_t i = indexOf(number);
+    if (ready_[i].load(std::memory_order_acquire)) continue;
+    converted_[i] = toStreamFormat(bank_.clip(number), rate_, loops(number));
+    ready_[i].store(true, std::memory_order_release);
+    ++convertedCount_;
+    // A sound asked for before it was ready starts now, not behind the silence queued for it.
+    Locked lock(loop_);
+    if (playing_.index == static_cast<int>(i) && playing_.at == 0 && stream_ && !corked_ &&
+        pa_stream_get_state(stream_) == PA_STREAM_READY)
+      rewrite();
+  }
 }
 
 void PulseOutput::connect() {
@@ -168,28 +222,18 @@ void PulseOutput::serverInfo(const pa_server_info* info) {
   if (!info) return setOpen(false);
   if (rate_ == 0) {
     // The server's own rate, so that it need not resample; kept for later servers too.
-    rate_ = static_cast<int>(info->sample_spec.rate);
-    std::vector<int> order(std::begin(kConversionOrder), std::end(kConversionOrder));
-    converter_ = std::thread([this, order] { convert(order); });
+    {
+      std::lock_guard lock(convertMutex_);
+      rate_ = static_cast<int>(info->sample_spec.rate);
+    }
+    convertWake_.notify_all();
   }
   openStream();
 }
 
-void PulseOutput::convert(std::vector<int> order) {
-  while (!order.empty() && !stopping_) {
-    const int wanted = wanted_.exchange(0);
-    auto next = std::find(order.begin(), order.end(), wanted);
-    if (next == order.end()) next = order.begin();
-    const int number = *next;
-    order.erase(next);
-    converted_[indexOf(number)] = toStreamFormat(clips_[indexOf(number)], rate_, loops(number));
-    ready_[indexOf(number)].store(true, std::memory_order_release);
-    ++convertedCount_;
-  }
-}
-
 void PulseOutput::openStream() {
   const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, static_cast<uint32_t>(rate_.load()), 1};
+  history_.assign(pa_usec_to_bytes(inUs(kQueueMs), &sampleFormat) / sizeof(qint16), 0);
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
   stream_ = pa_stream_new_with_proplist(context_, "murko sounds", &sampleFormat, nullptr, properties);
@@ -199,12 +243,17 @@ void PulseOutput::openStream() {
   pa_stream_set_write_callback(stream_, onWrite, this);
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<uint32_t>(-1);
-  attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(inUs(kTargetMs), &sampleFormat));
+  attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(inUs(kQueueMs), &sampleFormat));
   attr.minreq = static_cast<uint32_t>(pa_usec_to_bytes(inUs(kRequestMs), &sampleFormat));
   attr.prebuf = 0;  // play at once, and never stop for want of data
   attr.fragsize = static_cast<uint32_t>(-1);
   corked_ = true;
-  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+  written_ = 0;
+  keepUntil_ = 0;
+
+  // Early requests: the sink keeps one request's worth, the rest stays in the stream's queue
+  // where a new sound can overwrite it.
+  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_EARLY_REQUESTS | PA_STREAM_START_CORKED);
   if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0) {
     pa_stream_unref(stream_);
     stream_ = nullptr;
@@ -218,8 +267,7 @@ void PulseOutput::streamChanged() {
       setOpen(true);
       // A sound asked for while there was no stream is heard now.
       if (playing_.index >= 0) {
-        const size_t room = pa_stream_writable_size(stream_);
-        if (room != static_cast<size_t>(-1) && room > 0) write(room, false);
+        rewrite();
         cork(false);
       }
       break;
@@ -239,16 +287,12 @@ void PulseOutput::cork(bool on) {
   corked_ = on;
 }
 
-void PulseOutput::write(size_t bytes, bool mayCork) {
-  const size_t frames = bytes / sizeof(qint16);
-  if (frames == 0) return;
+// Fills the scratch buffer from the sound playing; the rest is silence. `endAt` tells where a
+// clip that does not loop ended, kNoEnd when none did. Returns the frames that sounded.
+size_t PulseOutput::render(size_t frames, size_t* endAt) {
   scratch_.assign(frames, 0);
-  if (next_.index >= 0 && (playing_.index < 0 || playing_.at > 0)) {
-    playing_ = next_;
-    next_ = {};
-  }
+  *endAt = kNoEnd;
   size_t done = 0;
-  bool sounded = false;
   while (done < frames && playing_.index >= 0) {
     const size_t i = static_cast<size_t>(playing_.index);
     if (!ready_[i].load(std::memory_order_acquire)) break;  // not converted yet: starts when it is
@@ -258,10 +302,8 @@ void PulseOutput::write(size_t bytes, bool mayCork) {
         playing_.at = 0;
         continue;
       }
-      // Reported once what is queued has been heard.
+      *endAt = done;
       endGeneration_ = playing_.generation;
-      pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-      api->time_restart(endHeard_, after(inUs(kTargetMs)));
       playing_ = {};
       break;
     }
@@ -269,12 +311,70 @@ void PulseOutput::write(size_t bytes, bool mayCork) {
     std::memcpy(scratch_.data() + done, clip.data() + playing_.at, n * sizeof(qint16));
     playing_.at += n;
     done += n;
-    sounded = true;
   }
-  pa_stream_write(stream_, scratch_.data(), frames * sizeof(qint16), nullptr, 0, PA_SEEK_RELATIVE);
-  silentBytes_ = sounded || playing_.index >= 0 ? 0 : silentBytes_ + frames * sizeof(qint16);
+  return done;
+}
+
+// The end of a clip is reported once the samples queued before it have been heard.
+void PulseOutput::endHeardAfter(size_t frames) {
+  const pa_usec_t queued = static_cast<pa_usec_t>(frames) * PA_USEC_PER_SEC / static_cast<pa_usec_t>(rate_.load());
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  api->time_restart(endHeard_, after(queued + inUs(kRequestMs)));
+}
+
+// What the server asked for, from where the sound has got to.
+void PulseOutput::write(size_t bytes, bool mayCork) {
+  const size_t frames = bytes / sizeof(qint16);
+  if (frames == 0) return;
+  const pa_sample_spec* spec = pa_stream_get_sample_spec(stream_);
+  const size_t target = pa_usec_to_bytes(inUs(kQueueMs), spec) / sizeof(qint16);
+  const size_t queued = target > frames ? target - frames : 0;
+  size_t endAt = kNoEnd;
+  const size_t sounded = render(frames, &endAt);
+  send(0, frames);
+  if (endAt != kNoEnd) endHeardAfter(queued + endAt);
+  silentBytes_ = sounded > 0 || playing_.index >= 0 ? 0 : silentBytes_ + bytes;
   // Long silence: cork, so that the idle game causes no wake-ups at all.
-  if (mayCork && silentBytes_ >= pa_usec_to_bytes(inUs(kCorkAfterMs), pa_stream_get_sample_spec(stream_))) cork(true);
+  if (mayCork && silentBytes_ >= pa_usec_to_bytes(inUs(kCorkAfterMs), spec)) cork(true);
+}
+
+// The scratch buffer to the stream, `back` samples before the end of what was written.
+void PulseOutput::send(int64_t back, size_t frames) {
+  pa_stream_write(stream_, scratch_.data(), frames * sizeof(qint16), nullptr, -back * static_cast<int64_t>(sizeof(qint16)),
+                  PA_SEEK_RELATIVE);
+  for (size_t k = 0; k < frames; ++k)
+    history_[static_cast<size_t>(written_ + static_cast<int64_t>(k)) % history_.size()] = scratch_[k];
+  written_ += static_cast<int64_t>(frames);
+}
+
+// A new sound (or silence) replaces what is queued. The server may already have taken up to
+// kTakenMs of the queue without telling us: that part stays as it was, everything after it is
+// overwritten, and the queue is filled up to its full length again. The seek is relative to
+// what this client has written (not to the server's read position), so that the library's
+// count of what the server still wants stays exact and the queue stays full.
+void PulseOutput::rewrite() {
+  const pa_sample_spec* spec = pa_stream_get_sample_spec(stream_);
+  const auto target = static_cast<int64_t>(pa_usec_to_bytes(inUs(kQueueMs), spec) / sizeof(qint16));
+  const auto taken = static_cast<int64_t>(pa_usec_to_bytes(inUs(kTakenMs), spec) / sizeof(qint16));
+  size_t room = pa_stream_writable_size(stream_);
+  if (room == static_cast<size_t>(-1)) room = 0;
+  const int64_t queued = std::max<int64_t>(0, target - static_cast<int64_t>(room / sizeof(qint16)));
+  const int64_t back = std::clamp<int64_t>(std::min(queued - taken, written_ - keepUntil_), 0,
+                                          std::min<int64_t>(queued, static_cast<int64_t>(history_.size())));
+  written_ -= back;
+  keepUntil_ = written_ + pa_usec_to_bytes(inUs(kHeardAtLeastMs), spec) / sizeof(qint16);
+  const auto frames = static_cast<size_t>(std::max<int64_t>(target - (queued - back), 1));
+  size_t endAt = kNoEnd;
+  render(frames, &endAt);
+  // written_ was moved back already: the old samples from there on are those replaced.
+  const size_t fade = std::min<size_t>({frames, static_cast<size_t>(back), pa_usec_to_bytes(kCrossfadeUs, spec) / sizeof(qint16)});
+  for (size_t k = 0; k < fade; ++k) {
+    const qint16 old = history_[static_cast<size_t>(written_ + static_cast<int64_t>(k)) % history_.size()];
+    const double in = double(k + 1) / double(fade + 1);
+    scratch_[k] = static_cast<qint16>(std::lround(old * (1 - in) + scratch_[k] * in));
+  }
+  send(back, frames);
+  if (endAt != kNoEnd) endHeardAfter(static_cast<size_t>(queued - back) + endAt);
 }
 
 void PulseOutput::onContextState(pa_context*, void* self) { static_cast<PulseOutput*>(self)->contextChanged(); }

@@ -1,9 +1,10 @@
 #pragma once
 // The game's one output stream on the PulseAudio server (PipeWire's pulse service serves it
-// as well). Opened once and kept open; the server pulls samples from it on the stream's own
-// thread, so a caller that sleeps never starves it. A new clip overwrites what the server
-// has not played yet, so it is heard at once; the clip's samples were converted once to the
-// stream's format, and playing is only a switch of which samples the stream reads.
+// as well). Opened once and kept open. The server holds a quarter of a second of what is to
+// come, so the stream's thread may be kept off a busy processor that long without a gap; a
+// new clip overwrites what the server has queued from just after the sample it plays next,
+// so it is still heard at once. Each clip is converted once to the stream's format, on a
+// thread of its own, when it is first asked for (or all of them, when the game's sound is on).
 //
 // With no server the output is silent and keeps trying to reach one, once a second; a
 // server that goes away is reached again the same way.
@@ -12,6 +13,8 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -46,10 +49,13 @@ class PulseOutput {
   int rate() const { return rate_; }
   // Every clip is in the stream's format.
   bool isConverted() const { return convertedCount_ == kSoundCount; }
+  int convertedCount() const { return convertedCount_; }
 
-  // Both return at once: they only tell the stream's thread what to read next.
+  // All return at once: they only tell the stream's and the converter's threads what to do.
   void start(quint64 generation, int number, bool loop);
   void halt();
+  // Converts every clip in the background, those the game plays first first.
+  void prepareAll();
 
   // Silence this long and the stream is corked (no wake-ups at all); a new sound uncorks it.
   static constexpr int kCorkAfterMs = 2000;
@@ -68,8 +74,13 @@ class PulseOutput {
   void serverInfo(const pa_server_info* info);
   void openStream();
   void streamChanged();
-  void write(size_t bytes, bool overwrite);
-  void convert(std::vector<int> order);
+  size_t render(size_t frames, size_t* endAt);
+  void write(size_t bytes, bool mayCork);
+  void rewrite();
+  void endHeardAfter(size_t frames);
+  void send(int64_t back, size_t frames);
+  void queueConversion(int number, bool first);
+  void convertLoop();
   void setOpen(bool open);
   void cork(bool on);
 
@@ -80,7 +91,7 @@ class PulseOutput {
   static void onRetry(pa_mainloop_api* api, pa_time_event* e, const timeval* tv, void* self);
   static void onEndHeard(pa_mainloop_api* api, pa_time_event* e, const timeval* tv, void* self);
 
-  std::array<SoundClip, kSoundCount> clips_;
+  const SoundBank& bank_;
   Ended ended_;
 
   pa_threaded_mainloop* loop_ = nullptr;
@@ -90,22 +101,30 @@ class PulseOutput {
   pa_time_event* endHeard_ = nullptr;
   quint64 endGeneration_ = 0;
 
-  // Converted once, on a thread of their own, in the order the game needs them first.
+  // Converted once, on a thread of their own started at the first need; it sleeps while
+  // there is nothing to convert or no server has told its rate yet.
   std::array<std::vector<qint16>, kSoundCount> converted_;
   std::array<std::atomic<bool>, kSoundCount> ready_{};
   std::thread converter_;
-  std::atomic<bool> stopping_{false};
-  std::atomic<int> wanted_{0};  // a clip asked for before its turn is converted next
+  std::mutex convertMutex_;
+  std::condition_variable convertWake_;
+  std::deque<int> toConvert_;  // clip numbers; the one playing goes first
+  bool stopping_ = false;
   std::atomic<int> convertedCount_{0};
   std::atomic<int> rate_{0};
 
-  // Under the main loop's lock. A sound asked for before the one ahead of it has been given
-  // a single period waits for the next one: each is heard, if only for a period.
+  // Under the main loop's lock. `written_` counts the samples the stream has been given (less
+  // any overwritten); a new sound never overwrites the first request's worth of the one
+  // before it, so each is heard, if only for a moment.
   Playing playing_;
-  Playing next_;
+  int64_t written_ = 0;
+  int64_t keepUntil_ = 0;
   bool corked_ = true;
   size_t silentBytes_ = 0;
   std::vector<qint16> scratch_;
+  // What was last written, the queue's length of it, by position modulo its size: what is
+  // overwritten fades into what replaces it instead of stepping to it with a click.
+  std::vector<qint16> history_;
 
   std::atomic<bool> open_{false};
   std::mutex answerMutex_;

@@ -28,8 +28,8 @@ const RiffChunk* findChunk(const std::vector<RiffChunk>& chunks, const char* id)
   return it == chunks.end() ? nullptr : &*it;
 }
 
-QAudioFormat monoOrMore(int rate, int channels, QAudioFormat::SampleFormat sampleFormat) {
-  QAudioFormat format;
+SoundFormat monoOrMore(int rate, int channels, SoundFormat::SampleFormat sampleFormat) {
+  SoundFormat format;
   format.setSampleRate(rate);
   format.setChannelCount(channels);
   format.setSampleFormat(sampleFormat);
@@ -77,13 +77,13 @@ SoundClip decodePcm(const QByteArray& file) {
   SoundClip clip;
   const int subtype = info.format & SF_FORMAT_SUBMASK;
   if (subtype == SF_FORMAT_PCM_U8 || subtype == SF_FORMAT_PCM_S8) {
-    clip.format = monoOrMore(info.samplerate, info.channels, QAudioFormat::UInt8);
+    clip.format = monoOrMore(info.samplerate, info.channels, SoundFormat::UInt8);
     clip.pcm.resize(static_cast<qsizetype>(samples.size()));
     // libsndfile widened each byte by 8 bits; narrowing back is exact.
     std::transform(samples.begin(), samples.end(), clip.pcm.begin(),
                    [](short s) { return static_cast<char>(static_cast<quint8>((s >> 8) + 128)); });
   } else {
-    clip.format = monoOrMore(info.samplerate, info.channels, QAudioFormat::Int16);
+    clip.format = monoOrMore(info.samplerate, info.channels, SoundFormat::Int16);
     clip.pcm = QByteArray(reinterpret_cast<const char*>(samples.data()),
                           static_cast<qsizetype>(samples.size() * sizeof(short)));
   }
@@ -130,7 +130,7 @@ SoundClip decodeMpeg(const QByteArray& file, const std::vector<RiffChunk>& chunk
   if (rate <= 0 || channels <= 0 || pcm.isEmpty()) return {};
 
   SoundClip clip;
-  clip.format = monoOrMore(static_cast<int>(rate), channels, QAudioFormat::Int16);
+  clip.format = monoOrMore(static_cast<int>(rate), channels, SoundFormat::Int16);
   const qsizetype frameBytes = clip.format.bytesPerFrame();
   // The encoder's delay and padding are silence the file itself tells us to drop.
   qsizetype skip = 0;
@@ -178,9 +178,7 @@ SoundClip decodeWave(const QByteArray& file) {
 
 SoundBank::SoundBank() : SoundBank(readResource) {}
 
-SoundBank::SoundBank(const std::function<QByteArray(int number)>& read) {
-  for (int n = kFirstSound; n <= kLastSound; ++n) clips_[static_cast<size_t>(n - kFirstSound)] = decodeWave(read(n));
-}
+SoundBank::SoundBank(std::function<QByteArray(int number)> read) : read_(std::move(read)) {}
 
 QByteArray SoundBank::readResource(int number) {
   static std::once_flag registered;
@@ -196,7 +194,14 @@ bool SoundBank::isLoaded(int number) const { return !clip(number).isEmpty(); }
 const SoundClip& SoundBank::clip(int number) const {
   static const SoundClip empty;
   if (number < kFirstSound || number > kLastSound) return empty;
-  return clips_[static_cast<size_t>(number - kFirstSound)];
+  const auto i = static_cast<size_t>(number - kFirstSound);
+  std::call_once(decoded_[i], [&] {
+    clips_[i] = decodeWave(read_(number));
+    ++decodedCount_;
+  });
+  return clips_[i];
 }
+
+int SoundBank::decodedCount() const { return decodedCount_; }
 
 }  // namespace murko

@@ -1,11 +1,12 @@
 #pragma once
-// The game's 22 sounds, decoded once from the resources into PCM kept in memory.
-#include <QAudioFormat>
+// The game's 22 sounds, each decoded from the resources into PCM on first need and kept.
 #include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace murko {
@@ -14,9 +15,32 @@ inline constexpr int kFirstSound = 101;
 inline constexpr int kLastSound = 122;
 inline constexpr int kSoundCount = kLastSound - kFirstSound + 1;
 
+// How a clip's samples are laid out: interleaved frames of `channelCount()` samples.
+class SoundFormat {
+ public:
+  enum SampleFormat { Unknown, UInt8, Int16 };
+
+  void setSampleRate(int rate) { rate_ = rate; }
+  void setChannelCount(int channels) { channels_ = channels; }
+  void setSampleFormat(SampleFormat format) { sampleFormat_ = format; }
+  int sampleRate() const { return rate_; }
+  int channelCount() const { return channels_; }
+  SampleFormat sampleFormat() const { return sampleFormat_; }
+
+  bool isValid() const { return rate_ > 0 && channels_ > 0 && sampleFormat_ != Unknown; }
+  int bytesPerFrame() const { return channels_ * (sampleFormat_ == UInt8 ? 1 : sampleFormat_ == Int16 ? 2 : 0); }
+  qint64 framesForBytes(qint64 bytes) const { return isValid() ? bytes / bytesPerFrame() : 0; }
+  qint64 durationForFrames(qint64 frames) const { return isValid() ? frames * 1000000 / rate_ : 0; }
+
+ private:
+  int rate_ = 0;
+  int channels_ = 0;
+  SampleFormat sampleFormat_ = Unknown;
+};
+
 // Decoded samples and their format; an empty clip (invalid format, no samples) plays nothing.
 struct SoundClip {
-  QAudioFormat format;
+  SoundFormat format;
   QByteArray pcm;
 
   bool isEmpty() const { return pcm.isEmpty() || !format.isValid(); }
@@ -41,21 +65,27 @@ SoundClip decodeWave(const QByteArray& file);
 
 class SoundBank {
  public:
-  SoundBank();  // reads and decodes RESOURCE_ID_101 .. RESOURCE_ID_122
+  SoundBank();  // RESOURCE_ID_101 .. RESOURCE_ID_122
   // Decodes whatever read gives for each number; an empty or broken file leaves that clip empty.
-  explicit SoundBank(const std::function<QByteArray(int number)>& read);
+  // Nothing is read until a clip is first asked for (from any thread): a game with the sound
+  // off decodes only what it plays.
+  explicit SoundBank(std::function<QByteArray(int number)> read);
 
   static QString resourcePath(int number);     // ":/sounds/RESOURCE_ID_<number>"
   static QByteArray readResource(int number);  // the file's bytes, empty when missing
 
   bool isLoaded(int number) const;
   const SoundClip& clip(int number) const;  // the empty clip for a number out of range
-  QAudioFormat format(int number) const { return clip(number).format; }
+  int decodedCount() const;
+  SoundFormat format(int number) const { return clip(number).format; }
   qint64 sampleCount(int number) const { return clip(number).sampleCount(); }
   qint64 durationUs(int number) const { return clip(number).durationUs(); }
 
  private:
-  std::array<SoundClip, kSoundCount> clips_;
+  std::function<QByteArray(int number)> read_;
+  mutable std::array<SoundClip, kSoundCount> clips_;
+  mutable std::array<std::once_flag, kSoundCount> decoded_;
+  mutable std::atomic<int> decodedCount_{0};
 };
 
 }  // namespace murko

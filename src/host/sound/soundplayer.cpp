@@ -4,8 +4,7 @@
 
 namespace murko {
 
-SoundPlayer::SoundPlayer(const SoundBank& bank, QObject* parent) : QObject(parent) {
-  for (int n = kFirstSound; n <= kLastSound; ++n) loaded_[static_cast<size_t>(n - kFirstSound)] = bank.isLoaded(n);
+SoundPlayer::SoundPlayer(const SoundBank& bank, QObject* parent) : QObject(parent), bank_(bank) {
   output_ = std::make_unique<PulseOutput>(bank, [this](quint64 generation) {
     QMetaObject::invokeMethod(
         this, [this, generation] { finished(generation); }, Qt::QueuedConnection);
@@ -21,9 +20,13 @@ int SoundPlayer::outputRate() const { return output_->rate(); }
 
 bool SoundPlayer::isReady() const { return output_->isOpen() && output_->isConverted(); }
 
+int SoundPlayer::convertedCount() const { return output_->convertedCount(); }
+
+void SoundPlayer::prepare() { output_->prepareAll(); }
+
 void SoundPlayer::play(int number, bool loop) {
   if (!hasOutput() || number < kFirstSound || number > kLastSound) return;
-  if (!loaded_[static_cast<size_t>(number - kFirstSound)]) return;
+  if (!bank_.isLoaded(number)) return;  // decoded here the first time
   output_->start(++generation_, number, loop);
   setPlaying(number, loop);
 }

@@ -2,7 +2,6 @@
 // The game's one sound channel: a new sound cuts the one playing, sound 107 may loop.
 #include <QObject>
 
-#include <array>
 #include <memory>
 
 #include "host/sound/soundbank.h"
@@ -28,8 +27,12 @@ class SoundPlayer : public QObject {
   bool looping() const { return playing_ != 0 && looping_; }
   bool hasOutput() const;  // a stream is open on an audio server now
   int outputRate() const;  // the stream's sample rate, 0 before a server was reached
-  // Open, and every clip converted to the stream's format (in the background, at start-up).
+  // Converts every clip to the stream's format in the background; otherwise each clip is
+  // converted when it is first played. For a game with its sound on.
+  void prepare();
+  // Open, and every clip converted to the stream's format.
   bool isReady() const;
+  int convertedCount() const;
 
  signals:
   void playingChanged(int number);
@@ -38,7 +41,7 @@ class SoundPlayer : public QObject {
   void finished(quint64 generation);
   void setPlaying(int number, bool loop);
 
-  std::array<bool, kSoundCount> loaded_{};
+  const SoundBank& bank_;
   std::unique_ptr<PulseOutput> output_;
   quint64 generation_ = 0;
   int playing_ = 0;

@@ -13,7 +13,7 @@ namespace {
 constexpr int kQuality = SPEEX_RESAMPLER_QUALITY_DEFAULT;
 
 std::vector<qint16> monoSamples(const SoundClip& clip) {
-  const bool u8 = clip.format.sampleFormat() == QAudioFormat::UInt8;
+  const bool u8 = clip.format.sampleFormat() == SoundFormat::UInt8;
   const int channels = std::max(1, clip.format.channelCount());
   const auto frames = static_cast<size_t>(clip.sampleCount());
   std::vector<qint16> mono(frames);

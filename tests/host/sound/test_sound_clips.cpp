@@ -104,10 +104,10 @@ void TestSoundClips::formatsMatchTheTable() {
   if (bits) QCOMPARE(le16(file, fmt->offset + 14), quint16(bits));
 
   QVERIFY(bank_->isLoaded(number));
-  const QAudioFormat format = bank_->format(number);
+  const SoundFormat format = bank_->format(number);
   QCOMPARE(format.sampleRate(), rate);
   QCOMPARE(format.channelCount(), 1);
-  QCOMPARE(format.sampleFormat(), bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+  QCOMPARE(format.sampleFormat(), bits == 8 ? SoundFormat::UInt8 : SoundFormat::Int16);
   QVERIFY(bank_->durationUs(number) > 50'000);
   // PCM decodes to exactly the samples in the file, 8-bit ones included.
   if (bits) QCOMPARE(bank_->clip(number).pcm, file.mid(data->offset, data->size));

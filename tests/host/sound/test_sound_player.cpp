@@ -45,7 +45,7 @@ Level measureClip(const SoundClip& clip, const QString& rawPath) {
   if (!raw.open(QIODevice::WriteOnly)) return {};
   raw.write(clip.pcm);
   raw.close();
-  const bool u8 = clip.format.sampleFormat() == QAudioFormat::UInt8;
+  const bool u8 = clip.format.sampleFormat() == SoundFormat::UInt8;
   return measure({"-t", "raw", "-r", QString::number(clip.format.sampleRate()), "-e", u8 ? "unsigned" : "signed", "-b",
                   u8 ? "8" : "16", "-c", "1", rawPath},
                  kTrim);
@@ -120,6 +120,7 @@ class TestSoundPlayer : public QObject {
   void stopEndsTheSound();
   void loopOutlastsItsClip();
   void clipNotLoadedPlaysNothing();
+  void onlyWhatIsPlayedIsDecodedAndConverted();
 
  private:
   QString sink_;
@@ -148,6 +149,7 @@ void TestSoundPlayer::init() {
   QVERIFY(player_->hasOutput());
   // The null sink's own rate: the server need not resample.
   QCOMPARE(player_->outputRate(), 44100);
+  player_->prepare();
   QTRY_VERIFY_WITH_TIMEOUT(player_->isReady(), 10000);
 }
 
@@ -291,9 +293,31 @@ void TestSoundPlayer::loopOutlastsItsClip() {
            qPrintable(QStringLiteral("%1 s without gaps of %2 s").arg(gapless.seconds).arg(heard.seconds)));
 }
 
+// A game with its sound off plays only the refusal: nothing else is decoded or converted, and
+// the refusal, made ready only when asked for, is still heard whole.
+void TestSoundPlayer::onlyWhatIsPlayedIsDecodedAndConverted() {
+  const SoundBank bank;
+  SoundPlayer player(bank);
+  QVERIFY(player.hasOutput());
+  QTest::qWait(300);
+  QCOMPARE(bank.decodedCount(), 0);
+  QCOMPARE(player.convertedCount(), 0);
+  auto recording = record();
+  QVERIFY(recording);
+  QVERIFY(recording->waitUntil(0.3));
+  player.play(119, false);
+  QVERIFY(recording->waitUntil(0.3 + clipSeconds(119) + 0.5));
+  recording->stop();
+  QCOMPARE(bank.decodedCount(), 1);
+  QCOMPARE(player.convertedCount(), 1);
+  const Level heard = recording->level(kTrim);
+  QVERIFY2(std::abs(heard.seconds - clipLevel(119).seconds) < 0.08, qPrintable(QString::number(heard.seconds)));
+}
+
 void TestSoundPlayer::clipNotLoadedPlaysNothing() {
   const SoundBank broken([](int number) { return number == 113 ? QByteArray() : SoundBank::readResource(number); });
   SoundPlayer player(broken);
+  player.prepare();
   QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 10000);
   auto recording = record();
   QVERIFY(recording);

@@ -88,6 +88,7 @@ void TestSoundRestart::soundReturnsWithTheServer() {
   QVERIFY(startServer());
   SoundPlayer player(*bank_);
   QVERIFY(player.hasOutput());
+  player.prepare();
   QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 10000);
   QVERIFY(heard(player, 106));
 

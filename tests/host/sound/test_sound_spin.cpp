@@ -44,11 +44,13 @@ class NotingHost final : public Host {
     return real.messageBox(text, title, icon, buttons, defaultAnswer);
   }
   void loadSounds() override { real.loadSounds(); }
+  void prepareSounds() override { real.prepareSounds(); }
   void playSound(int number, bool loop) override {
     asked.push_back({number, Clock::now()});
     real.playSound(number, loop);
   }
   SettingsStore& settings() override { return real.settings(); }
+  QString dataFolder() override { return {}; }
   int screenDpi() override { return 96; }
   bool changeScreenSize(int, int) override { return false; }
   void restoreScreenSize() override {}
@@ -98,6 +100,7 @@ void TestSoundSpin::knocksSoundAsTheReelsStop() {
   game.screen->show();
   host.loadSounds();
   m.soundonoff = kTrue;
+  host.prepareSounds();
   m.reelspeed = static_cast<std::int16_t>(speed);
   m.machinepay = 5;
   m.bank = 10000;

@@ -15,6 +15,13 @@ using namespace murko;
 using probe::Clock;
 
 namespace {
+// The player open on the server with every clip converted, as a game with its sound on has it.
+bool converted(SoundPlayer& player) {
+  if (!player.hasOutput()) return false;
+  player.prepare();
+  return QTest::qWaitFor([&player] { return player.isReady(); }, 10000);
+}
+
 // A sound not heard this long after its request counts as lost: the next one is due then.
 constexpr double kLostAfter = 0.1;
 constexpr double kHeardScore = 0.6;
@@ -27,6 +34,8 @@ class TestSoundTiming : public QObject {
   void everySoundOfAQuickRunIsHeard_data();
   void everySoundOfAQuickRunIsHeard();
   void themeLoopsWithoutGapOrClick();
+  void aNewSoundTakesOverWithoutGapOrClick_data();
+  void aNewSoundTakesOverWithoutGapOrClick();
 
  private:
   std::string monitor_;
@@ -56,8 +65,7 @@ void TestSoundTiming::everySoundOfAQuickRunIsHeard_data() {
 void TestSoundTiming::everySoundOfAQuickRunIsHeard() {
   QFETCH(QList<int>, sounds);
   SoundPlayer player(*bank_);
-  QVERIFY(player.hasOutput());
-  QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 10000);
+  QVERIFY(converted(player));
   probe::Recorder recording(monitor_);
   QVERIFY(recording.running());
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -96,8 +104,7 @@ void TestSoundTiming::everySoundOfAQuickRunIsHeard() {
 // larger than the sound's own.
 void TestSoundTiming::themeLoopsWithoutGapOrClick() {
   SoundPlayer player(*bank_);
-  QVERIFY(player.hasOutput());
-  QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 10000);
+  QVERIFY(converted(player));
   probe::Recorder recording(monitor_);
   QVERIFY(recording.running());
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -151,6 +158,50 @@ void TestSoundTiming::themeLoopsWithoutGapOrClick() {
             QStringLiteral("seam %1 at %2 s: step %3, ordinary %4").arg(seams + 1).arg(at).arg(step).arg(ordinary)));
   }
   QVERIFY(seams >= 2);
+}
+
+void TestSoundTiming::aNewSoundTakesOverWithoutGapOrClick_data() {
+  QTest::addColumn<int>("second");
+  QTest::newRow("the reel knock") << 106;
+  QTest::newRow("the button click") << 122;
+  QTest::newRow("8-bit, 11025 Hz") << 111;
+}
+
+// The theme is playing, a quarter of a second of it queued on the server, when another sound
+// is asked for: the new one is heard at once, with no silence before it and no step where the
+// theme gives way to it.
+void TestSoundTiming::aNewSoundTakesOverWithoutGapOrClick() {
+  QFETCH(int, second);
+  SoundPlayer player(*bank_);
+  QVERIFY(converted(player));
+  probe::Recorder recording(monitor_);
+  QVERIFY(recording.running());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  player.play(107, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  const probe::Attack attack = probe::attackOf(bank_->clip(second));
+  const auto asked = Clock::now();
+  player.play(second, false);
+  const double due = recording.secondsAt(asked) + attack.leadSeconds;
+  QVERIFY(recording.waitUntil(due + 0.5));
+  player.stop();
+
+  const probe::Match heard = recording.find(attack.pattern, due - 0.01, due + kLostAfter);
+  QVERIFY2(heard.score > kHeardScore, qPrintable(QString::number(heard.score)));
+  const double switched = heard.seconds - attack.leadSeconds;  // where the new clip begins
+  const std::vector<float> around = recording.samples(switched - 0.1, switched + 0.05);
+  const size_t at = size_t(0.1 * probe::Recorder::kRate);
+  // No run of digital silence of 5 ms from the theme into the new clip's first sample.
+  size_t run = 0, longest = 0;
+  for (size_t i = 0; i <= at; ++i) longest = std::max(longest, run = around[i] == 0.0f ? run + 1 : 0);
+  QVERIFY2(longest < size_t(0.005 * probe::Recorder::kRate), qPrintable(QStringLiteral("%1 samples of silence").arg(longest)));
+  // No step at the change beyond the ordinary ones of the sounds around it.
+  double sum = 0, step = 0;
+  for (size_t i = 1; i < around.size(); ++i) sum += std::abs(around[i] - around[i - 1]);
+  const size_t margin = size_t(0.004 * probe::Recorder::kRate);
+  for (size_t i = at - margin; i <= at + margin; ++i) step = std::max<double>(step, std::abs(around[i] - around[i - 1]));
+  const double ordinary = sum / double(around.size() - 1);
+  QVERIFY2(step <= 4 * ordinary + 0.002, qPrintable(QStringLiteral("step %1, ordinary %2").arg(step).arg(ordinary)));
 }
 
 QTEST_GUILESS_MAIN(TestSoundTiming)

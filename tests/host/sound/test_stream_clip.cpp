@@ -41,7 +41,7 @@ void TestStreamClip::lastsAsLongAsTheClip() {
   double sum = 0;
   for (qint16 s : out) sum += double(s) * s;
   const double rms = std::sqrt(sum / double(out.size())) / 32768;
-  const bool u8 = clip.format.sampleFormat() == QAudioFormat::UInt8;
+  const bool u8 = clip.format.sampleFormat() == SoundFormat::UInt8;
   double own = 0;
   for (qint64 i = 0; i < clip.sampleCount(); ++i) {
     const double x = u8 ? (static_cast<quint8>(clip.pcm[i]) - 128) / 128.0

@@ -14,7 +14,7 @@ double steadySeconds(Clock::time_point t) { return std::chrono::duration<double>
 Attack attackOf(const SoundClip& clip) {
   Attack attack;
   if (clip.isEmpty()) return attack;
-  const bool u8 = clip.format.sampleFormat() == QAudioFormat::UInt8;
+  const bool u8 = clip.format.sampleFormat() == SoundFormat::UInt8;
   const int channels = clip.format.channelCount();
   const qint64 frames = clip.sampleCount();
   std::vector<float> mono(static_cast<size_t>(frames));

@@ -1,0 +1,182 @@
+// The game history with 10,000 games kept: what recording a game adds to the UI thread (its
+// write at the save, 99th percentile), opening the History window and its statistics page,
+// and the size of the database. Targets: under 1 ms, under 100 ms each, under 10 MB.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "core/par.h"
+#include "core/tables.h"
+#include "history/history.h"
+#include "history/recallwindow.h"
+#include "history/recorder.h"
+#include "realgame.h"
+
+namespace {
+using namespace murko;
+using namespace murko::history;
+using Clock = std::chrono::steady_clock;
+
+// A spin as the machine shows one: its window from five stops, a line win now and then.
+OutcomeSettled madeOutcome(std::mt19937& random, int freeSpin, int freeSpinsTotal) {
+  OutcomeSettled o;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    o.stops[reel - 1] = static_cast<std::int16_t>(random() % kStops + 1);
+    for (int row = 1; row <= kRows; ++row)
+      o.window[cellOf(reel, row) - 1] = windowSymbol(reel, o.stops[reel - 1], row);
+  }
+  const int lines = random() % 3 == 0 ? 1 + int(random() % 3) : 0;
+  for (int i = 0; i < lines; ++i) {
+    o.lineWins.push_back({1 + int(random() % kLines), Symbol::Ghost, 3, 15});
+    o.spinwin += 15;
+  }
+  o.freeSpin = freeSpin;
+  o.freeSpinsTotal = freeSpinsTotal;
+  o.multiplier = freeSpin > 0 ? 3 : 1;
+  return o;
+}
+
+// One game through the event stream, as the rooms announce it; one in 150 wins a series.
+void playGame(GameEvents& events, std::mt19937& random, BooksMark& books, std::int32_t& credit) {
+  events.announce(GameStarted{"1", "ghoul", 1, 25, credit, 25, 5});
+  books.wager += 25;
+  credit -= 25;
+  const bool series = random() % 150 == 0;
+  OutcomeSettled paid = madeOutcome(random, 0, 0);
+  events.announce(paid);
+  std::int32_t won = paid.spinwin;
+  if (series) {
+    events.announce(SeriesAwarded{10, 11, false});
+    for (int n = 2; n <= 11; ++n) {
+      const OutcomeSettled free = madeOutcome(random, n, 11);
+      won += free.spinwin;
+      events.announce(free);
+    }
+  }
+  credit += won;
+  books.total += won;
+  if (won > 0) events.announce(WinCredited{series ? WinCredited::TakeWin : WinCredited::EndOfSpin, won, credit});
+}
+
+struct Filled {
+  QTemporaryDir folder;
+  HistoryStore store{folder.path()};
+  GameEvents events;
+  Recorder recorder{events, store, [] { return std::int64_t{1'700'000'000'000}; }};
+  std::mt19937 random{21};
+  BooksMark books;
+  std::int32_t credit = 1'000'000;
+  Filled() {
+    store.open();
+    events.announce(PlayerChanged{"1", "ghoul", credit, books, 1, 25, 5, false});
+    for (int i = 0; i < kGamesKept; ++i) {
+      playGame(events, random, books, credit);
+      events.announce(PlayerSaving{"1", books});
+      store.waitForCheckpoint();  // a game takes seconds; a checkpoint milliseconds
+    }
+  }
+};
+
+Filled& filled() {
+  static Filled f;
+  return f;
+}
+
+// The write at the save that ends a game, timed alone: the rest of the recording is a few
+// copies in memory. Pruning runs in it, as the history is full.
+void BM_RecordGame(benchmark::State& state) {
+  Filled& f = filled();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.store.waitForCheckpoint();  // as between two games
+    playGame(f.events, f.random, f.books, f.credit);
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    f.events.announce(PlayerSaving{"1", f.books});
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["p50_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  state.counters["kept"] = f.store.count(1);
+}
+BENCHMARK(BM_RecordGame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_DatabaseSize(benchmark::State& state) {
+  Filled& f = filled();
+  for (auto _ : state) benchmark::DoNotOptimize(f.store.count(1));
+  qint64 bytes = 0;
+  for (const char* suffix : {"", "-wal"}) bytes += QFileInfo(f.store.fileName() + suffix).size();
+  state.counters["MB"] = double(bytes) / (1024.0 * 1024.0);
+  state.counters["games"] = f.store.count(1);
+}
+BENCHMARK(BM_DatabaseSize)->Iterations(1);
+
+// The real game with 10,000 games of its player kept.
+struct World : bench::RealGame {
+  World() {
+    m.machinepay = 5;
+    m.reelspeed = 1;
+    m.playerslot = "1";
+    m.currentplayer = "ghoul";
+    art.waitUntilComplete();
+    GameEvents& events = game.game.events;
+    std::mt19937 random{5};
+    BooksMark books;
+    std::int32_t credit = 1'000'000;
+    events.announce(PlayerChanged{"1", "ghoul", credit, books, 1, 25, 5, false});
+    for (int i = 0; i < kGamesKept; ++i) {
+      playGame(events, random, books, credit);
+      events.announce(PlayerSaving{"1", books});
+      game.history->store().waitForCheckpoint();
+    }
+    par::exactAggregates();  // counted while the game is played, long before anyone opens History
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void BM_OpenRecall(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    w.game.history->mnuhistory_Click();
+    RecallWindow* window = w.game.history->window();
+    window->repaint();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    window->close();
+    QApplication::processEvents();
+  }
+  state.counters["games"] = w.game.history->store().count(1);
+}
+BENCHMARK(BM_OpenRecall)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_OpenStatistics(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) {
+    w.game.history->mnuhistory_Click();
+    RecallWindow* window = w.game.history->window();
+    QApplication::processEvents();
+    const auto start = Clock::now();
+    window->showStatistics(true);
+    window->repaint();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    window->close();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenStatistics)->UseManualTime()->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) { return murko::bench::runWithApplication(argc, argv); }

@@ -1,0 +1,58 @@
+#include "history/gamerecord.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace murko::history {
+
+bool GameRecord::hadSeries() const {
+  return std::any_of(spins.begin(), spins.end(), [](const SpinRecord& s) { return s.freeSpin > 0 || s.awarded > 0; });
+}
+
+std::int64_t GameRecord::spinsWon() const {
+  return std::accumulate(spins.begin(), spins.end(), std::int64_t{0},
+                         [](std::int64_t sum, const SpinRecord& s) { return sum + s.spinwin; });
+}
+
+std::int64_t GameRecord::won() const {
+  if (!gambled()) return spinsWon();
+  return bets.empty() ? gambleStake : bets.back().stakeAfter;
+}
+
+std::optional<std::int64_t> GameRecord::creditAfter() const {
+  if (!creditBefore) return std::nullopt;
+  return std::int64_t{*creditBefore} - stake + won();
+}
+
+QString choiceText(const CardBet& choice) {
+  static constexpr std::array<const char*, 4> kSuits = {"Hearts", "Clubs", "Diamonds", "Spades"};
+  switch (choice.kind) {
+    case CardBet::Red:
+      return QStringLiteral("Red");
+    case CardBet::Black:
+      return QStringLiteral("Black");
+    case CardBet::Suit:
+      break;
+  }
+  return choice.suit >= 1 && choice.suit <= 4 ? QString::fromLatin1(kSuits[choice.suit - 1]) : QStringLiteral("Suit");
+}
+
+QString cardText(int card) {
+  static constexpr std::array<const char*, 4> kAces = {"Ace of hearts", "Ace of clubs", "Ace of diamonds",
+                                                       "Ace of spades"};
+  return card >= 1 && card <= 4 ? QString::fromLatin1(kAces[card - 1]) : QStringLiteral("?");
+}
+
+QString stateText(GameState state) {
+  switch (state) {
+    case GameState::InPlay:
+      return QStringLiteral("in play");
+    case GameState::Complete:
+      return QStringLiteral("complete");
+    case GameState::ClosedAtRestart:
+      return QStringLiteral("ended by a restart");
+  }
+  return {};
+}
+
+}  // namespace murko::history

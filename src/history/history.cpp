@@ -1,0 +1,113 @@
+#include "history/history.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+
+#include "game/game.h"
+#include "history/recallwindow.h"
+#include "screen/murkoscreen.h"
+
+namespace murko {
+
+namespace {
+constexpr int kRecalled = 10;
+
+// A name for the suggested file from the player's name: letters and digits only, never a path.
+QString fileSafe(const QString& name) {
+  QString safe;
+  for (QChar c : name)
+    if (c.isLetterOrNumber()) safe += c;
+  return safe.isEmpty() ? QStringLiteral("player") : safe.left(32);
+}
+}  // namespace
+
+History::History(Game& game) : g(game), store_(game.host.dataFolder()) {
+  QObject::connect(g.screen->mnuhistory, &QAction::triggered, [this] { mnuhistory_Click(); });
+  chooseCsvFile = [](QWidget& over, const QString& suggested) {
+    return QFileDialog::getSaveFileName(&over, QStringLiteral("Save as CSV..."), suggested,
+                                        QStringLiteral("CSV files (*.csv)"));
+  };
+  // Opened once the game is up (the first frame does not wait for it), before the recorder
+  // hears the player loaded; what the opening found is told once the screen is there.
+  startup_ = g.events.subscribe([this](const GameEvent& event) {
+    if (!std::holds_alternative<PlayerChanged>(event) && !std::holds_alternative<PlayerSaving>(event)) return;
+    if (!opened_) open();
+    if (pendingNotice_.isEmpty()) return;
+    const QString text = std::exchange(pendingNotice_, QString());
+    g.host.post([this, text] { tellOnce(text); });
+  });
+  recorder_ = std::make_unique<history::Recorder>(g.events, store_, [] { return QDateTime::currentMSecsSinceEpoch(); });
+  recorder_->onWriteFailed = [this] { return afterWriteFailed(); };
+}
+
+void History::open() {
+  opened_ = true;
+  switch (store_.open()) {
+    case history::HistoryStore::Opened::SetAside:
+      pendingNotice_ = QStringLiteral("The game history could not be read. It was kept as\n%1\nand a new history "
+                                      "has been started.")
+                           .arg(QDir::toNativeSeparators(store_.setAsideName()));
+      break;
+    case history::HistoryStore::Opened::Failed:
+      pendingNotice_ = QStringLiteral("The game history cannot be kept in\n%1\nThe game plays on without it.")
+                           .arg(QDir::toNativeSeparators(g.host.dataFolder()));
+      break;
+    default:
+      break;
+  }
+}
+
+History::~History() { delete window_; }
+
+void History::tellOnce(const QString& text) {
+  if (told_) return;
+  told_ = true;
+  g.host.messageBox(text, Game::messageTitle(), MessageIcon::Information);
+}
+
+// A write that fails (a damaged file, a full disk) sets the file aside and starts a new one;
+// play never waits on the history.
+bool History::afterWriteFailed() {
+  const auto opened = store_.startAfresh();
+  const QString text =
+      opened == history::HistoryStore::Opened::Failed
+          ? QStringLiteral("The game history cannot be written in\n%1\nThe game plays on without it.")
+                .arg(QDir::toNativeSeparators(g.host.dataFolder()))
+          : QStringLiteral("The game history could not be written. It was kept as\n%1\nand a new history has been "
+                           "started.")
+                .arg(QDir::toNativeSeparators(store_.setAsideName()));
+  g.host.post([this, text] { tellOnce(text); });
+  return opened != history::HistoryStore::Opened::Failed;
+}
+
+void History::mnuhistory_Click() {
+  if (g.m.inFreeSpins() || window_ || !g.screen->mnuhistory->isEnabled()) return;
+  if (!opened_) open();
+  g.sound(122);
+  const int slot = history::slotNumber(g.m.playerslot);
+  const QString player = QString::fromStdString(g.m.currentplayer).toUpper();
+  window_ = new history::RecallWindow(g.art, store_.lastGames(slot, kRecalled), player, [this, slot] {
+    return history::figuresOf(store_.summaries(slot), history::machineReturn());
+  });
+  window_->onSaveCsv = [this] { cmdsave_Click(); };
+  g.present(*window_, [this] { window_ = nullptr; });
+}
+
+void History::cmdsave_Click() {
+  if (!window_) return;
+  const QString player = QString::fromStdString(g.m.currentplayer);
+  const QString suggested = QDir::home().filePath(QStringLiteral("murko-history-%1.csv").arg(fileSafe(player)));
+  const QString file = chooseCsvFile(*window_, suggested);
+  if (file.isEmpty()) return;
+  QSaveFile out(file);
+  const bool saved = out.open(QIODevice::WriteOnly) &&
+                     store_.exportCsv(history::slotNumber(g.m.playerslot), out) && out.commit();
+  if (!saved)
+    g.host.messageBox(QStringLiteral("The history could not be saved as\n%1").arg(QDir::toNativeSeparators(file)),
+                      Game::messageTitle(), MessageIcon::Critical);
+}
+
+}  // namespace murko

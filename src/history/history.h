@@ -1,0 +1,53 @@
+#pragma once
+// src/history: the game history, a room that only watches. It keeps every game of every player
+// in its own database from the event stream, and opens the History window from the menu.
+#include <QString>
+
+class QWidget;
+
+#include <functional>
+#include <memory>
+
+#include "history/historystore.h"
+#include "history/recorder.h"
+
+namespace murko {
+
+class Game;
+
+namespace history {
+class RecallWindow;
+}
+
+class History {
+ public:
+  explicit History(Game& game);
+  ~History();
+  History(const History&) = delete;
+  History& operator=(const History&) = delete;
+
+  void mnuhistory_Click();
+  // Save as CSV...: asks where (through `chooseCsvFile`), then writes the player's history there.
+  void cmdsave_Click();
+
+  history::HistoryStore& store() { return store_; }
+  history::RecallWindow* window() const { return window_; }
+  // The file dialog by default; tests name the file.
+  std::function<QString(QWidget& over, const QString& suggested)> chooseCsvFile;
+
+ private:
+  void open();
+  void tellOnce(const QString& text);
+  bool afterWriteFailed();
+
+  Game& g;
+  history::HistoryStore store_;
+  std::unique_ptr<history::Recorder> recorder_;
+  GameEvents::Subscription startup_;
+  history::RecallWindow* window_ = nullptr;
+  QString pendingNotice_;
+  bool told_ = false;
+  bool opened_ = false;
+};
+
+}  // namespace murko

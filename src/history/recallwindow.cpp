@@ -1,0 +1,374 @@
+#include "history/recallwindow.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "art/pictures.h"
+#include "screen/murkopays.h"
+
+namespace murko::history {
+
+namespace {
+
+constexpr const char* kBannerStyle =
+    "QLabel { color: #ff3b2f; font: bold 28px 'DejaVu Serif'; letter-spacing: 10px; padding: 4px 22px;"
+    " border: 2px solid #b08a40; border-radius: 8px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+    " stop:0 #4a0606, stop:1 #1a0204); }";
+constexpr QSize kCardPicture{48, 68};
+
+QLabel* label(const QString& text, const char* role, QWidget* parent, const char* name = nullptr) {
+  auto* l = new QLabel(text, parent);
+  if (role) l->setProperty("role", role);
+  if (name) l->setObjectName(name);
+  return l;
+}
+
+QFrame* card(QWidget* parent) {
+  auto* f = new QFrame(parent);
+  f->setObjectName("card");
+  return f;
+}
+
+QString credits(std::optional<std::int64_t> value) { return value ? QString::number(*value) : QStringLiteral("-"); }
+
+}  // namespace
+
+RecallWindow::RecallWindow(const art::Pictures& art, std::vector<GameRecord> games, QString player,
+                           std::function<Figures()> countFigures, QWidget* parent)
+    : CabinetDialog(parent), art_(art), games_(std::move(games)), player_(std::move(player)),
+      figures_(std::move(countFigures)) {
+  setObjectName("frmmurkohistory");
+  setWindowTitle(QStringLiteral("History"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(22, 20, 22, 18);
+  layout->setSpacing(10);
+
+  auto* header = new QHBoxLayout;
+  lblbanner = label(QStringLiteral("RECALL"), nullptr, this, "lblbanner");
+  lblbanner->setStyleSheet(kBannerStyle);
+  // As wide for STATISTICS as for RECALL, so the titles beside it stay put.
+  lblbanner->setText(QStringLiteral("STATISTICS"));
+  lblbanner->setFixedWidth(lblbanner->sizeHint().width());
+  lblbanner->setText(QStringLiteral("RECALL"));
+  lblbanner->setAlignment(Qt::AlignCenter);
+  header->addWidget(lblbanner);
+  auto* titles = new QVBoxLayout;
+  lblgame = label({}, "title", this, "lblgame");
+  lbltime = label({}, "note", this, "lbltime");
+  titles->addWidget(lblgame);
+  titles->addWidget(lbltime);
+  header->addSpacing(12);
+  header->addLayout(titles, 1);
+  layout->addLayout(header);
+
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(buildRecall());
+  pages_->addWidget(buildStatistics());
+  layout->addWidget(pages_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  cmdolder = new QPushButton(QStringLiteral("\u25C0  Earlier"), this);
+  cmdolder->setObjectName("cmdolder");
+  cmdnewer = new QPushButton(QStringLiteral("Later  \u25B6"), this);
+  cmdnewer->setObjectName("cmdnewer");
+  cmdstatistics = new QPushButton(QStringLiteral("Statistics"), this);
+  cmdstatistics->setObjectName("cmdstatistics");
+  cmdsave = new QPushButton(QStringLiteral("Save as CSV..."), this);
+  cmdsave->setObjectName("cmdsave");
+  cmdclose = new QPushButton(QStringLiteral("Close"), this);
+  cmdclose->setObjectName("cmdclose");
+  for (QPushButton* b : {cmdolder, cmdnewer})
+    b->setStyleSheet(QStringLiteral("QPushButton:disabled { color: #6a5a48; border-color: #5a4424; background: #1c0608; }"));
+  // A dialog's buttons pass the focus round with the arrows; here the arrows step the recall.
+  for (QPushButton* b : {cmdolder, cmdnewer, cmdstatistics, cmdsave, cmdclose}) {
+    b->setAutoDefault(false);
+    b->installEventFilter(this);
+  }
+  buttons->addWidget(cmdolder);
+  buttons->addWidget(cmdnewer);
+  buttons->addStretch(1);
+  buttons->addWidget(cmdstatistics);
+  buttons->addWidget(cmdsave);
+  buttons->addWidget(cmdclose);
+  layout->addLayout(buttons);
+
+  connect(cmdolder, &QPushButton::clicked, this, [this] { stepBack(); });
+  connect(cmdnewer, &QPushButton::clicked, this, [this] { stepForward(); });
+  connect(cmdstatistics, &QPushButton::clicked, this, [this] { showStatistics(!statisticsShown()); });
+  connect(cmdsave, &QPushButton::clicked, this, [this] {
+    if (onSaveCsv) onSaveCsv();
+  });
+  connect(cmdclose, &QPushButton::clicked, this, [this] { close(); });
+
+  for (int g = static_cast<int>(games_.size()) - 1; g >= 0; --g)
+    for (int s = 0; s < static_cast<int>(games_[g].spins.size()); ++s) steps_.push_back({g, s});
+  // The newest game's paid spin.
+  for (int i = 0; i < stepCount(); ++i)
+    if (steps_[i].game == 0) {
+      step_ = i;
+      break;
+    }
+  showStep();
+}
+
+QWidget* RecallWindow::buildRecall() {
+  auto* page = new QWidget(this);
+  auto* row = new QHBoxLayout(page);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* left = new QVBoxLayout;
+  reels = new RecallReels(art_, page);
+  left->addWidget(reels);
+  lblstep = label({}, "digits", page, "lblstep");
+  lblstep->setAlignment(Qt::AlignCenter);
+  left->addWidget(lblstep);
+  lblwins = label({}, "stat", page, "lblwins");
+  lblwins->setWordWrap(true);
+  lblwins->setFixedHeight(96);
+  lblwins->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  left->addWidget(lblwins);
+  row->addLayout(left, 1);
+
+  auto* right = new QVBoxLayout;
+  QFrame* facts = card(page);
+  facts->setMinimumWidth(250);
+  auto* grid = new QGridLayout(facts);
+  grid->setContentsMargins(12, 10, 12, 10);
+  grid->setVerticalSpacing(6);
+  int line = 0;
+  const auto fact = [&](const char* heading, const char* name) {
+    grid->addWidget(label(QString::fromLatin1(heading), "heading", facts), line, 0);
+    QLabel* value = label({}, "digits", facts, name);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(value, line++, 1);
+    return value;
+  };
+  lblbet = fact("BET PER LINE", "lblbet");
+  lbllines = fact("LINES", "lbllines");
+  lblstake = fact("STAKE", "lblstake");
+  lblcreditbefore = fact("CREDIT BEFORE", "lblcreditbefore");
+  lblspinwin = fact("SPIN WIN", "lblspinwin");
+  lblwin = fact("GAME WIN", "lblwin");
+  lblcreditafter = fact("CREDIT AFTER", "lblcreditafter");
+  right->addWidget(facts);
+  QFrame* gamble = card(page);
+  auto* gambleLayout = new QVBoxLayout(gamble);
+  gambleLayout->setContentsMargins(12, 8, 12, 8);
+  gambleLayout->addWidget(label(QStringLiteral("GAMBLE"), "heading", gamble));
+  gamblecards = new QWidget(gamble);
+  gamblecards->setObjectName("gamblecards");
+  auto* cardRow = new QHBoxLayout(gamblecards);
+  cardRow->setContentsMargins(0, 0, 0, 0);
+  cardRow->addStretch(1);
+  gamblecards->setMinimumHeight(kCardPicture.height() + 4);
+  gambleLayout->addWidget(gamblecards);
+  lblgamble = label({}, "note", gamble, "lblgamble");
+  lblgamble->setWordWrap(true);
+  lblgamble->setMinimumHeight(60);
+  gambleLayout->addWidget(lblgamble);
+  right->addWidget(gamble);
+  right->addStretch(1);
+  row->addLayout(right);
+  return page;
+}
+
+QWidget* RecallWindow::buildStatistics() {
+  auto* page = new QWidget(this);
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(label(QStringLiteral("YOUR CREDIT, GAME BY GAME"), "heading", page));
+  chart = new CreditChart(page);
+  column->addWidget(chart, 1);
+  QFrame* facts = card(page);
+  auto* inside = new QVBoxLayout(facts);
+  inside->setContentsMargins(12, 10, 12, 10);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(14);
+  grid->setVerticalSpacing(5);
+  static constexpr const char* kHeadings[kFigureCount] = {"STAKED / WON",     "YOUR RETURN",  "THE MACHINE'S RETURN",
+                                                          "95% BAND",         "HIT FREQUENCY", "FREE-SPIN SERIES",
+                                                          "BIGGEST WIN",      "LONGEST RUN WITHOUT A WIN"};
+  static constexpr const char* kNames[kFigureCount] = {"lblstaked", "lblreturn", "lblexact",   "lblband",
+                                                       "lblhits",   "lblseries", "lblbiggest", "lbllongest"};
+  for (int i = 0; i < kFigureCount; ++i) {
+    const int row = i % 4, col = (i / 4) * 2;
+    grid->addWidget(label(QString::fromLatin1(kHeadings[i]), "heading", facts), row, col);
+    figures[i] = label({}, "digits", facts, kNames[i]);
+    figures[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(figures[i], row, col + 1);
+  }
+  grid->setColumnMinimumWidth(2, 40);
+  inside->addLayout(grid);
+  lblverdict = label({}, "note", facts, "lblverdict");
+  lblverdict->setWordWrap(true);
+  inside->addWidget(lblverdict);
+  column->addWidget(facts);
+  return page;
+}
+
+const GameRecord* RecallWindow::currentGame() const {
+  return step_ >= 0 && step_ < stepCount() ? &games_[steps_[step_].game] : nullptr;
+}
+
+const SpinRecord* RecallWindow::currentSpin() const {
+  const GameRecord* g = currentGame();
+  return g ? &g->spins[steps_[step_].spin] : nullptr;
+}
+
+void RecallWindow::stepBack() {
+  if (statisticsShown() || step_ <= 0) return;
+  --step_;
+  showStep();
+}
+
+void RecallWindow::stepForward() {
+  if (statisticsShown() || step_ + 1 >= stepCount()) return;
+  ++step_;
+  showStep();
+}
+
+void RecallWindow::showStep() {
+  cmdolder->setEnabled(step_ > 0);
+  cmdnewer->setEnabled(step_ + 1 < stepCount());
+  const GameRecord* g = currentGame();
+  const SpinRecord* s = currentSpin();
+  reels->show(s, g ? g->linesplayed : 0);
+  for (QLabel* l : gamblecards->findChildren<QLabel*>()) delete l;
+  if (!g) {
+    lblgame->setText(player_.isEmpty() ? QStringLiteral("No games yet") : player_ + QStringLiteral(": no games yet"));
+    lbltime->setText(QStringLiteral("Games appear here once they are played."));
+    for (QLabel* l : {lblstep, lblwins, lblbet, lbllines, lblstake, lblcreditbefore, lblspinwin, lblwin, lblcreditafter,
+                      lblgamble})
+      l->clear();
+    return;
+  }
+  const int age = steps_[step_].game;
+  lblgame->setText(age == 0 ? QStringLiteral("Last game") : QStringLiteral("Game %1 before the last").arg(age));
+  lbltime->setText(QStringLiteral("%1 of the last %2 · %3%4")
+                       .arg(age + 1)
+                       .arg(games_.size())
+                       .arg(QDateTime::fromMSecsSinceEpoch(g->startedMs).toString(QStringLiteral("d MMM yyyy, HH:mm:ss")))
+                       .arg(g->state == GameState::Complete ? QString() : QStringLiteral(" · ") + stateText(g->state)));
+  QString step = s->freeSpin == 0 ? QStringLiteral("Paid spin")
+                                  : QStringLiteral("Free spin %1 of %2   x%3").arg(s->freeSpin).arg(s->freeSpinsTotal).arg(s->multiplier);
+  if (s->awarded > 0) step += QStringLiteral("   +%1 free spins").arg(s->awarded);
+  lblstep->setText(step);
+  QStringList wins;
+  for (const LineWin& w : s->lineWins)
+    wins << QStringLiteral("Line %1: %2 x %3 pays %4")
+                .arg(w.line)
+                .arg(w.run)
+                .arg(QString::fromLatin1(symbolName(w.symbol).data(), static_cast<int>(symbolName(w.symbol).size())))
+                .arg(w.pay);
+  if (s->scatterPay > 0) wins << QStringLiteral("%1 scatters pay %2").arg(s->scatters).arg(s->scatterPay);
+  if (s->multiplier > 1 && s->spinwin > 0) wins << QStringLiteral("Multiplied by %1").arg(s->multiplier);
+  // Two to a row: a spin can pay on many lines.
+  QString winText;
+  for (int i = 0; i < wins.size(); ++i) winText += wins[i] + (i + 1 == wins.size() ? "" : i % 2 == 0 ? "      " : "\n");
+  lblwins->setText(wins.isEmpty() ? QStringLiteral("No win") : winText);
+  lblbet->setText(QString::number(g->betperline));
+  lbllines->setText(QString::number(g->linesplayed));
+  lblstake->setText(g->resumed && !g->creditBefore ? QStringLiteral("-") : QString::number(g->stake));
+  lblcreditbefore->setText(credits(g->creditBefore ? std::optional<std::int64_t>(*g->creditBefore) : std::nullopt));
+  lblspinwin->setText(QString::number(s->spinwin));
+  lblwin->setText(QString::number(g->won()));
+  lblcreditafter->setText(credits(g->state == GameState::InPlay ? std::nullopt : g->creditAfter()));
+  auto* cards = static_cast<QHBoxLayout*>(gamblecards->layout());
+  int place = 0;
+  for (const BetRecord& b : g->bets) {
+    auto* c = new QLabel(gamblecards);
+    const QPixmap face = art_.imagelistcards().picture(b.card);
+    c->setPixmap(face.scaled(kCardPicture * face.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    c->setToolTip(QStringLiteral("%1 on %2: %3").arg(b.stake).arg(choiceText(b.choice), cardText(b.card)));
+    c->setStyleSheet(b.won ? "border: 2px solid #ffdf7e; border-radius: 4px;" : "border: 2px solid #7a1010; border-radius: 4px;");
+    c->setFixedSize(kCardPicture + QSize(4, 4));
+    cards->insertWidget(place++, c);
+    c->show();
+  }
+  QStringList bets;
+  for (const BetRecord& b : g->bets)
+    bets << QStringLiteral("%1 on %2, %3: %4").arg(b.stake).arg(choiceText(b.choice), cardText(b.card),
+                                                          b.won ? QStringLiteral("won %1").arg(b.stakeAfter) : QStringLiteral("lost"));
+  if (!g->gambled())
+    lblgamble->setText(QStringLiteral("Not gambled"));
+  else if (bets.isEmpty())
+    lblgamble->setText(QStringLiteral("%1 taken into the gamble and collected").arg(g->gambleStake));
+  else
+    lblgamble->setText(bets.join('\n'));
+}
+
+bool RecallWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+  }
+  return CabinetDialog::eventFilter(watched, event);
+}
+
+void RecallWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Left)
+    stepBack();
+  else if (event->key() == Qt::Key_Right)
+    stepForward();
+  else if (event->matches(QKeySequence::Save) && onSaveCsv)
+    onSaveCsv();
+  else
+    CabinetDialog::keyPressEvent(event);
+}
+
+bool RecallWindow::statisticsShown() const { return pages_->currentIndex() == 1; }
+
+void RecallWindow::showStatistics(bool on) {
+  pages_->setCurrentIndex(on ? 1 : 0);
+  lblbanner->setText(on ? QStringLiteral("STATISTICS") : QStringLiteral("RECALL"));
+  cmdstatistics->setText(on ? QStringLiteral("Recall") : QStringLiteral("Statistics"));
+  cmdolder->setVisible(!on);
+  cmdnewer->setVisible(!on);
+  if (on && !figuresShown_) fillStatistics();
+  if (on) {
+    lblgame->setText(player_.isEmpty() ? QStringLiteral("Statistics") : player_);
+    lbltime->setText(figuresNote_);
+  } else {
+    showStep();
+  }
+}
+
+void RecallWindow::fillStatistics() {
+  figuresShown_ = true;
+  const Figures f = figures_ ? figures_() : Figures{};
+  chart->setCredit(f.credit);
+  figuresNote_ = QStringLiteral("%1 games kept").arg(f.games);
+  const QString none = QStringLiteral("-");
+  figures[0]->setText(QStringLiteral("%1 / %2").arg(f.staked).arg(f.won));
+  figures[1]->setText(f.staked > 0 ? percentText(f.actualReturn) : none);
+  figures[2]->setText(f.theoreticalReturn ? percentText(*f.theoreticalReturn) : none);
+  figures[3]->setText(f.theoreticalReturn && f.band
+                          ? QStringLiteral("%1 to %2").arg(percentText(std::max(0.0, *f.theoreticalReturn - *f.band)),
+                                                           percentText(*f.theoreticalReturn + *f.band))
+                          : none);
+  figures[4]->setText(f.hitFrequency > 0 ? percentText(f.hitFrequency) + QStringLiteral(" (") +
+                                               oneInText(f.hitFrequency) + ')'
+                                         : none);
+  figures[5]->setText(QString::number(f.series));
+  figures[6]->setText(QString::number(f.biggestWin));
+  figures[7]->setText(f.longestRunWithoutWin == 1 ? QStringLiteral("1 game")
+                                                 : QStringLiteral("%1 games").arg(f.longestRunWithoutWin));
+  if (!f.theoreticalReturn || !f.band) {
+    lblverdict->setText(f.games == 0 ? QStringLiteral("No games yet.")
+                                     : QStringLiteral("Too few games to tell luck from the machine's mathematics."));
+  } else if (f.actualReturn > *f.theoreticalReturn + *f.band) {
+    lblverdict->setText(QStringLiteral("Above the band: the machine has been lucky for you."));
+  } else if (f.actualReturn < *f.theoreticalReturn - *f.band) {
+    lblverdict->setText(QStringLiteral("Below the band: the machine has been unlucky for you."));
+  } else {
+    lblverdict->setText(QStringLiteral("Inside the band: the machine has paid as its mathematics says."));
+  }
+}
+
+}  // namespace murko::history

@@ -1,0 +1,153 @@
+// The disk cache of rendered pictures: a second render reads the first one's pixels back, and
+// a damaged file is ignored, the picture rendered again and the file written again.
+#include <QStorageInfo>
+#include <QtTest>
+
+#include <memory>
+
+#include "art/picturecache.h"
+#include "art/sheet.h"
+
+using murko::art::PictureCache;
+using murko::art::Sheet;
+
+namespace {
+
+const QByteArray kSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' viewBox='0 0 40 20'>\n"
+    "<g id='eye'><rect id='eye-box' width='20' height='20' fill='none'/>\n"
+    "<circle cx='10' cy='10' r='8' fill='#c01010'/><circle cx='10' cy='10' r='3' fill='#101010'/></g>\n"
+    "</svg>\n";
+
+enum class Damage { None, Empty, CutShort, PixelChanged, HeaderChanged, Garbage };
+
+QString onlyFileIn(const QString& folder) {
+  const QStringList files = QDir(folder).entryList(QDir::Files);
+  return files.size() == 1 ? folder + '/' + files.first() : QString();
+}
+
+void damage(const QString& path, Damage how) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  switch (how) {
+    case Damage::None:
+      return;
+    case Damage::Empty:
+      bytes.clear();
+      break;
+    case Damage::CutShort:
+      bytes.chop(bytes.size() / 3);
+      break;
+    case Damage::PixelChanged:
+      bytes[bytes.size() - 100] = char(bytes[bytes.size() - 100] ^ 0x40);
+      break;
+    case Damage::HeaderChanged:
+      bytes[12] = char(bytes[12] + 1);  // the width
+      break;
+    case Damage::Garbage:
+      bytes = QByteArray(bytes.size(), 'x');
+      break;
+  }
+  file.resize(0);
+  file.write(bytes);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class TestPictureCache : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { PictureCache::install(std::make_unique<PictureCache>(dir_.path() + "/pictures")); }
+  void cleanup() {
+    PictureCache::install(nullptr);
+    QDir(dir_.path() + "/pictures").removeRecursively();
+  }
+
+  void aDamagedFileIsRenderedAndWrittenAgain_data() {
+    QTest::addColumn<Damage>("how");
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("whole file, read back") << Damage::None << 1.0;
+    QTest::newRow("whole file at ratio 2") << Damage::None << 2.0;
+    QTest::newRow("empty") << Damage::Empty << 1.0;
+    QTest::newRow("cut short") << Damage::CutShort << 1.0;
+    QTest::newRow("a pixel changed") << Damage::PixelChanged << 1.0;
+    QTest::newRow("header of another size") << Damage::HeaderChanged << 1.0;
+    QTest::newRow("garbage") << Damage::Garbage << 2.0;
+  }
+  void aDamagedFileIsRenderedAndWrittenAgain() {
+    QFETCH(Damage, how);
+    QFETCH(qreal, dpr);
+    const QString folder = dir_.path() + "/pictures";
+    const Sheet sheet(kSvg);
+    const QImage first = sheet.render("eye", dpr);
+    const QString path = onlyFileIn(folder);
+    QVERIFY2(!path.isEmpty(), "one file for the one picture");
+    damage(path, how);
+    const QFileInfo before(path);
+
+    const QImage second = Sheet(kSvg).render("eye", dpr);
+    QCOMPARE(second, first);
+    QCOMPARE(second.devicePixelRatio(), dpr);
+    QCOMPARE(second.size(), QSize(20, 20) * dpr);
+    // Whatever became of the file, it holds the picture again now.
+    const QImage kept = PictureCache(folder).find(QFileInfo(path).fileName());
+    QCOMPARE(kept, first);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);  // no temporary file left behind
+  }
+
+  // The pixels really come from the file: a picture written there under the key is what a
+  // render returns, and another ratio or another art version is another file.
+  void theFileIsWhatARenderReturns() {
+    const QString folder = dir_.path() + "/pictures";
+    const QImage rendered = Sheet(kSvg).render("eye", 1.0);
+    const QString path = onlyFileIn(folder);
+    QImage planted(rendered.size(), rendered.format());
+    planted.fill(Qt::green);
+    PictureCache(folder).store(QFileInfo(path).fileName(), planted);
+    QCOMPARE(Sheet(kSvg).render("eye", 1.0), planted);
+
+    Sheet(kSvg).render("eye", 1.5);
+    QByteArray otherArt = kSvg;
+    otherArt.replace("#c01010", "#10c010");
+    const QImage other = Sheet(otherArt).render("eye", 1.0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
+    QCOMPARE(other.pixelColor(other.width() / 2 - 5, other.height() / 2).green(), 0xc0);
+  }
+
+  // No cache installed (as in most tests): nothing is written anywhere.
+  void withoutACacheNothingIsWritten() {
+    PictureCache::install(nullptr);
+    Sheet(kSvg).render("eye", 1.0);
+    QVERIFY(!QDir(dir_.path() + "/pictures").exists());
+  }
+
+  // A disk without room to spare is left to the player's store: nothing is written.
+  void aNearlyFullDiskIsLeftAlone() {
+    const QString folder = dir_.path() + "/pictures";
+    PictureCache::install(std::make_unique<PictureCache>(folder, QStorageInfo(dir_.path()).bytesAvailable()));
+    const QImage image = Sheet(kSvg).render("eye", 1.0);
+    QCOMPARE(image.pixelColor(10, 4).red(), 0xc0);
+    QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+  }
+
+  // A folder that cannot be written leaves the pictures uncached and still drawn.
+  void anUnwritableFolderOnlyCostsTheCache() {
+    QFile blocker(dir_.path() + "/pictures");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    const QImage image = Sheet(kSvg).render("eye", 1.0);
+    QCOMPARE(image.size(), QSize(20, 20));
+    QCOMPARE(image.pixelColor(10, 4).red(), 0xc0);
+    QFile::remove(blocker.fileName());
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+QTEST_MAIN(TestPictureCache)
+#include "test_picturecache.moc"

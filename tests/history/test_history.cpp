@@ -1,0 +1,492 @@
+// The history on the test host with forced outcomes: what it keeps of a spin, a series with a
+// retrigger, a gamble won then lost and a series resumed after a kill equals what was played,
+// step by step; a kill between the history's write and the store's save is undone at the next
+// load; the History window, its statistics and the CSV export show what is kept.
+#include <QtTest>
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "core/series.h"
+#include "game/players.h"
+#include "gamble/gamble.h"
+#include "gamefixture.h"
+#include "history/history.h"
+#include "history/recallwindow.h"
+#include "play/play.h"
+#include "screen/frmmurkooptions.h"
+#include "shell/options.h"
+
+using namespace murko;
+using namespace murko::history;
+
+namespace {
+constexpr int kWildOnReel3[5] = {2, 3, 9, 1, 1};    // 37 at 25 lines, the Devil in cell 9
+constexpr int kThreeScatters[5] = {1, 1, 12, 1, 1};  // awards 10
+constexpr int kFourScatters[5] = {1, 1, 12, 5, 1};   // awards 20
+constexpr int kLosing[5] = {2, 6, 1, 1, 1};
+
+void queue(GameFixture& f, const int (&s)[5]) { f.queueSpin(s[0], s[1], s[2], s[3], s[4]); }
+
+// A player loaded as start-up loads one, so that the game saves and the history hears it.
+void startPlayer(GameFixture& f, const std::string& slot = "1", const std::string& name = "ghoul") {
+  f.m.playerslot = slot;
+  f.m.currentplayer = name;
+  f.game->game.playerLoaded = true;
+  f.game->game.events.announce(f.game->game.playerOnMachine());
+}
+
+// Every outcome announced, to compare the history with.
+struct Outcomes {
+  explicit Outcomes(GameFixture& f) {
+    subscription = f.game->game.events.subscribe([this](const GameEvent& e) {
+      if (const auto* o = std::get_if<OutcomeSettled>(&e)) list.push_back(*o);
+    });
+  }
+  std::vector<OutcomeSettled> list;
+  GameEvents::Subscription subscription;
+};
+
+void verifySpinsAsPlayed(const GameRecord& g, const std::vector<OutcomeSettled>& played) {
+  QCOMPARE(g.spins.size(), played.size());
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    const SpinRecord& s = g.spins[i];
+    const OutcomeSettled& o = played[i];
+    QCOMPARE(s.stops, o.stops);
+    QCOMPARE(s.window, o.window);
+    QCOMPARE(s.lineWins, o.lineWins);
+    QCOMPARE(s.scatters, o.scatters);
+    QCOMPARE(s.scatterPay, o.scatterPay);
+    QCOMPARE(s.multiplier, o.multiplier);
+    QCOMPARE(s.spinwin, o.spinwin);
+    QCOMPARE(s.freeSpin, o.freeSpin);
+    QCOMPARE(s.freeSpinsTotal, o.freeSpinsTotal);
+  }
+}
+
+HistoryStore& storeOf(GameFixture& f) { return f.game->history->store(); }
+GameRecord lastGame(GameFixture& f, int slot = 1) {
+  const auto games = storeOf(f).lastGames(slot, 1);
+  return games.empty() ? GameRecord{} : games.front();
+}
+
+// The store as a killed game leaves it: every save the first game made, replayed into the second's.
+void copyStore(GameFixture& from, GameFixture& to) {
+  for (const auto& batch : from.store.writes()) to.store.writeSection(batch.app, batch.section, batch.values);
+}
+
+GameRecord madeGame(int spins, std::int32_t spinwin) {
+  GameRecord g;
+  g.betperline = 1;
+  g.linesplayed = 25;
+  g.machinepay = 5;
+  g.creditBefore = 1000;
+  g.stake = 25;
+  for (int i = 0; i < spins; ++i) {
+    SpinRecord s;
+    s.spinwin = spinwin;
+    s.freeSpin = i;
+    g.spins.push_back(s);
+  }
+  return g;
+}
+}  // namespace
+
+class TestHistory : public QObject {
+  Q_OBJECT
+ private slots:
+  void aSpinAsPlayed();
+  void aSeriesWithARetrigger();
+  void aGambleWonThenLost();
+  void aSeriesResumedAfterAKill();
+  void writesTheStoreNeverGotAreUndone_data();
+  void writesTheStoreNeverGotAreUndone();
+  void deletingDetailsClearsThatPlayerOnly();
+  void keepsTheNewestTenThousand();
+  void historyFollowsOptions();
+  void recallStepsThroughGames();
+  void statisticsFigures();
+  void exportsCsv();
+};
+
+void TestHistory::aSpinAsPlayed() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f, "2", "ghoul");
+  Outcomes played(f);
+  queue(f, kWildOnReel3);
+  f.pressPlay(1, 5000);
+  queue(f, kLosing);
+  f.pressPlay(1, 5000);
+
+  const auto games = storeOf(f).lastGames(2, 10);
+  QCOMPARE(int(games.size()), 2);
+  const GameRecord& win = games[1];
+  QCOMPARE(win.player, std::string("ghoul"));
+  QCOMPARE(win.slot, 2);
+  QCOMPARE(int(win.betperline), 1);
+  QCOMPARE(int(win.linesplayed), 25);
+  QCOMPARE(win.creditBefore, std::optional<std::int32_t>(1000));
+  QCOMPARE(win.stake, 25);
+  QCOMPARE(win.won(), std::int64_t{37});
+  QCOMPARE(win.creditAfter(), std::optional<std::int64_t>(1012));
+  QCOMPARE(win.state, GameState::Complete);
+  verifySpinsAsPlayed(win, {played.list[0]});
+  const GameRecord& loss = games[0];
+  QCOMPARE(loss.creditBefore, std::optional<std::int32_t>(1012));
+  QCOMPARE(loss.won(), std::int64_t{0});
+  QCOMPARE(loss.creditAfter(), std::optional<std::int64_t>(f.m.bank));
+  QCOMPARE(loss.state, GameState::Complete);
+  QVERIFY(storeOf(f).lastGames(1, 10).empty());  // another player's history is another's
+}
+
+void TestHistory::aSeriesWithARetrigger() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f);
+  Outcomes played(f);
+  queue(f, kThreeScatters);
+  f.rng.push(1);  // the award sound
+  f.queueFreeSpin(kFourScatters, 1);  // multiplier 10 where a Devil stands
+  f.rng.push(1);                   // the retrigger's award sound
+  for (int i = 0; i < 30; ++i) f.queueFreeSpin(kLosing);
+  f.pressPlay(1);
+  QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
+  QCOMPARE(lastGame(f).state, GameState::InPlay);  // the series waits for TAKE WIN
+  f.screen().takewin->click();
+
+  const GameRecord g = lastGame(f);
+  QCOMPARE(int(g.spins.size()), 32);
+  verifySpinsAsPlayed(g, played.list);
+  QCOMPARE(g.spins[0].awarded, 10);
+  QCOMPARE(g.spins[1].awarded, 20);
+  QVERIFY(g.hadSeries());
+  std::int64_t won = 0;
+  for (const OutcomeSettled& o : played.list) won += o.spinwin;
+  QCOMPARE(g.won(), won);
+  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(f.m.bank));
+  QCOMPARE(g.state, GameState::Complete);
+  QCOMPARE(storeOf(f).count(1), 1);  // free spins are part of the game that won them
+}
+
+void TestHistory::aGambleWonThenLost() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f);
+  queue(f, kWildOnReel3);
+  f.pressPlay(1, 5000);
+  Gamble& gamble = *f.game->gamble;
+  gamble.doublebutton_Click();
+  QCOMPARE(lastGame(f).state, GameState::InPlay);
+  f.rng.push(1);  // hearts: red wins
+  gamble.betred_Click();
+  f.rng.push(3);  // diamonds: the spades bet loses
+  gamble.suitbet_Click(4);
+  f.run(5000);
+
+  const GameRecord g = lastGame(f);
+  QCOMPARE(g.gambleStake, 37);
+  QCOMPARE(int(g.bets.size()), 2);
+  QCOMPARE(g.bets[0], (BetRecord{37, CardBet{CardBet::Red, 0}, 1, true, 74}));
+  QCOMPARE(g.bets[1], (BetRecord{74, CardBet{CardBet::Suit, 4}, 3, false, 0}));
+  QCOMPARE(g.won(), std::int64_t{0});
+  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(975));
+  QCOMPARE(g.state, GameState::Complete);
+}
+
+void TestHistory::aSeriesResumedAfterAKill() {
+  QTemporaryDir data;
+  Outcomes* firstOutcomes = nullptr;
+  std::vector<OutcomeSettled> played;
+  GameFixture first;
+  first.rebuildOn(data.path());
+  first.m.bank = first.m.amountinvested = 1000;
+  startPlayer(first);
+  Outcomes o1(first);
+  firstOutcomes = &o1;
+  queue(first, kThreeScatters);
+  first.rng.push(1);
+  for (int i = 0; i < 10; ++i) first.queueFreeSpin(kLosing);
+  first.pressPlay(1);
+  QVERIFY(first.runUntil([&] { return first.m.freespinsplayed >= 4; }));
+  // Killed here: no shutdown, no more saves. The next start loads what was saved.
+  played = firstOutcomes->list;
+
+  GameFixture second;
+  copyStore(first, second);
+  first.game.reset();
+  second.rebuildOn(data.path());
+  second.m.playerslot = "1";
+  murko::loadPlayer(second.m, second.store);
+  const int savedPlayed = second.m.freespinsplayed;
+  QVERIFY2(savedPlayed >= 3 && savedPlayed <= int(played.size()), qPrintable(QString("%1 %2").arg(savedPlayed).arg(played.size())));
+  second.game->game.events.announce(second.game->game.playerOnMachine());
+  // The free spins played but not saved are gone from the history too: they will be played again.
+  QCOMPARE(int(lastGame(second).spins.size()), int(savedPlayed));
+  Outcomes o2(second);
+  for (int i = 0; i < 10; ++i) second.queueFreeSpin(kLosing);
+  second.game->game.play->resumeSeries();
+  QVERIFY(second.runUntil([&] { return seriesOwed(second.m) && !second.m.inFreeSpins(); }));
+  second.screen().takewin->click();
+
+  const GameRecord g = lastGame(second);
+  QCOMPARE(storeOf(second).count(1), 1);
+  QVERIFY(g.resumed);
+  QCOMPARE(g.creditBefore, std::optional<std::int32_t>(1000));
+  std::vector<OutcomeSettled> asStored(played.begin(), played.begin() + savedPlayed);
+  asStored.insert(asStored.end(), o2.list.begin(), o2.list.end());
+  verifySpinsAsPlayed(g, asStored);
+  QCOMPARE(g.state, GameState::Complete);
+  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(second.m.bank));
+}
+
+// A game written in three saves (the spin, a won card, a lost card); the store got some of them.
+void TestHistory::writesTheStoreNeverGotAreUndone_data() {
+  QTest::addColumn<int>("savesStored");
+  QTest::addColumn<int>("gamesLeft");
+  QTest::addColumn<int>("betsLeft");
+  QTest::addColumn<int>("won");
+  QTest::addColumn<int>("state");
+  QTest::newRow("none: the game goes") << 0 << 1 << 0 << 0 << 0;
+  QTest::newRow("the spin: closed with the stake owed") << 1 << 2 << 0 << 40 << int(GameState::ClosedAtRestart);
+  QTest::newRow("the won card: closed with its stake") << 2 << 2 << 1 << 80 << int(GameState::ClosedAtRestart);
+  QTest::newRow("all") << 3 << 2 << 2 << 0 << int(GameState::Complete);
+}
+
+void TestHistory::writesTheStoreNeverGotAreUndone() {
+  QFETCH(int, savesStored);
+  QFETCH(int, gamesLeft);
+  QFETCH(int, betsLeft);
+  QFETCH(int, won);
+  QFETCH(int, state);
+  QTemporaryDir data;
+  HistoryStore store(data.path());
+  QCOMPARE(store.open(), HistoryStore::Opened::Fresh);
+  GameRecord earlier = madeGame(1, 0);
+  earlier.state = GameState::Complete;
+  QVERIFY(store.write(earlier, {25, 0, 0, 0}));
+  const std::array<BooksMark, 4> marks = {{{25, 0, 0, 0}, {50, 40, 0, 0}, {50, 80, 0, 0}, {50, 0, 0, 0}}};
+  GameRecord g = madeGame(1, 40);
+  g.state = GameState::Complete;
+  QVERIFY(store.write(g, marks[1]));
+  g.gambleStake = 40;
+  g.state = GameState::InPlay;
+  g.bets.push_back({40, {CardBet::Red, 0}, 1, true, 80});
+  QVERIFY(store.write(g, marks[2]));
+  g.bets.push_back({80, {CardBet::Black, 0}, 1, false, 0});
+  g.state = GameState::Complete;
+  QVERIFY(store.write(g, marks[3]));
+
+  QVERIFY(!store.reconcile(1, marks[savesStored]));
+  QCOMPARE(store.count(1), gamesLeft);
+  const GameRecord last = store.lastGames(1, 1).front();
+  if (gamesLeft == 1) {
+    QCOMPARE(last.id, earlier.id);
+    return;
+  }
+  QCOMPARE(int(last.bets.size()), betsLeft);
+  QCOMPARE(last.won(), std::int64_t{won});
+  QCOMPARE(int(last.state), state);
+  QCOMPARE(store.summaries(1).back().won, std::int64_t{won});
+  // Reconciled once, the history agrees with the store: a second load changes nothing.
+  QVERIFY(!store.reconcile(1, marks[savesStored]));
+  QCOMPARE(int(store.lastGames(1, 1).front().bets.size()), betsLeft);
+}
+
+void TestHistory::deletingDetailsClearsThatPlayerOnly() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f, "3", "wraith");
+  queue(f, kLosing);
+  f.pressPlay(1, 5000);
+  GameRecord other = madeGame(1, 0);
+  other.slot = 4;
+  QVERIFY(storeOf(f).write(other, {25, 0, 0, 0}));
+  QCOMPARE(storeOf(f).count(3), 1);
+  f.game->options->mnuplayer_Click();
+  QVERIFY(f.game->options->dialog());
+  f.host.answers.push_back(MessageAnswer::Yes);
+  f.game->options->dialog()->Btndeletedetails->click();
+  QCOMPARE(storeOf(f).count(3), 0);
+  QCOMPARE(storeOf(f).count(4), 1);
+}
+
+void TestHistory::keepsTheNewestTenThousand() {
+  QTemporaryDir data;
+  HistoryStore store(data.path());
+  store.open();
+  QCOMPARE(store.count(1), 0);
+  std::int64_t first = 0;
+  for (int i = 0; i < kGamesKept + 3; ++i) {
+    GameRecord g = madeGame(1, i);
+    QVERIFY(store.write(g, {25 * (i + 1), 0, 0, 0}));
+    if (i == 0) first = g.id;
+  }
+  QCOMPARE(store.count(1), kGamesKept);
+  const auto kept = store.summaries(1);
+  QCOMPARE(int(kept.size()), kGamesKept);
+  QCOMPARE(kept.front().id, first + 3);
+  QVERIFY(!store.game(first));  // its spins went with it
+}
+
+void TestHistory::historyFollowsOptions() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f);
+  MurkoScreen& s = f.screen();
+  QCOMPARE(s.mnuhistory->text(), QString("&History"));
+  QVERIFY(s.mnuhistory->isEnabled());
+  queue(f, kThreeScatters);
+  f.rng.push(1);
+  for (int i = 0; i < 10; ++i) f.queueFreeSpin(kLosing);
+  f.pressPlay(1);
+  QVERIFY(f.runUntil([&] { return f.m.inFreeSpins(); }));
+  QVERIFY(!s.mnuplayer->isEnabled());
+  QVERIFY(!s.mnuhistory->isEnabled());
+  f.game->history->mnuhistory_Click();
+  QVERIFY(!f.game->history->window());
+  QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
+  s.takewin->click();
+  f.run(2000);
+  QCOMPARE(s.mnuhistory->isEnabled(), s.mnuplayer->isEnabled());
+  queue(f, kWildOnReel3);
+  f.pressPlay(1, 5000);
+  f.game->gamble->doublebutton_Click();
+  QVERIFY(!s.mnuplayer->isEnabled());
+  QVERIFY(!s.mnuhistory->isEnabled());
+  f.game->gamble->cancelbet_Click();
+  QVERIFY(s.mnuplayer->isEnabled());
+  QVERIFY(s.mnuhistory->isEnabled());
+}
+
+void TestHistory::recallStepsThroughGames() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f);
+  queue(f, kWildOnReel3);  // oldest: a win, gambled
+  f.pressPlay(1, 5000);
+  f.game->gamble->doublebutton_Click();
+  f.rng.push(2);
+  f.game->gamble->betblack_Click();
+  f.game->gamble->cancelbet_Click();
+  queue(f, kThreeScatters);  // then a series of 11 spins
+  f.rng.push(1);
+  for (int i = 0; i < 10; ++i) f.queueFreeSpin(kWildOnReel3, 14);  // multiplier 3
+  f.pressPlay(1);
+  QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
+  f.screen().takewin->click();
+  f.run(3000);
+  queue(f, kLosing);  // newest
+  f.pressPlay(1, 5000);
+
+  f.game->history->mnuhistory_Click();
+  RecallWindow* w = f.game->history->window();
+  QVERIFY(w);
+  QVERIFY(w->isVisible());
+  QVERIFY(!f.screen().isEnabled());
+  QCOMPARE(w->lblbanner->text(), QString("RECALL"));
+  QCOMPARE(w->stepCount(), 1 + 11 + 1);
+  QCOMPARE(w->currentStep(), 12);  // the newest game's paid spin
+  QCOMPARE(w->lblwins->text(), QString("No win"));
+  QCOMPARE(w->lblcreditafter->text(), QString::number(f.m.bank));
+  QTest::keyClick(w, Qt::Key_Right);
+  QCOMPARE(w->currentStep(), 12);  // nothing newer
+  QTest::keyClick(w->cmdclose, Qt::Key_Left);  // whatever has the focus
+  QCOMPARE(w->currentStep(), 11);
+  QCOMPARE(w->currentSpin()->freeSpin, 11);
+  QCOMPARE(w->lblstep->text(), QString("Free spin 11 of 11   x3"));
+  QCOMPARE(w->lblspinwin->text(), QString::number(37 * 3));
+  for (int i = 0; i < 11; ++i) QTest::keyClick(w, Qt::Key_Left);
+  QCOMPARE(w->currentStep(), 0);
+  QCOMPARE(w->lblgame->text(), QString("Game 2 before the last"));
+  QCOMPARE(w->lblgamble->text(), QString("37 on Black, Ace of clubs: won 74"));
+  QCOMPARE(w->gamblecards->findChildren<QLabel*>().size(), qsizetype(1));
+  QCOMPARE(w->lblwin->text(), QString("74"));
+  QVERIFY(!w->cmdolder->isEnabled());
+  if (const QByteArray shots = qgetenv("MURKO_SHOTS"); !shots.isEmpty()) {
+    QCoreApplication::sendPostedEvents();
+    w->grab().save(QString::fromLocal8Bit(shots) + "/recall-gamble.png");
+    for (int i = 0; i < 2; ++i) QTest::keyClick(w, Qt::Key_Right);
+    w->grab().save(QString::fromLocal8Bit(shots) + "/recall-series.png");
+    w->showStatistics(true);
+    QCoreApplication::sendPostedEvents();
+    w->grab().save(QString::fromLocal8Bit(shots) + "/statistics.png");
+  }
+  QTest::keyClick(w, Qt::Key_Escape);
+  QVERIFY(!f.game->history->window());
+  QVERIFY(f.screen().isEnabled());
+}
+
+void TestHistory::statisticsFigures() {
+  const ExactReturn fixed = [](int, int) -> std::optional<double> { return 0.9; };
+  std::vector<GameSummary> games;
+  const std::array<std::int64_t, 6> wins = {0, 0, 50, 0, 0, 0};
+  std::int64_t credit = 1000;
+  for (std::int64_t won : wins) {
+    credit += won - 25;
+    games.push_back({std::int64_t(games.size() + 1), 25, 5, 25, won, won, credit, false});
+  }
+  games[2].series = true;
+  const Figures f = figuresOf(games, fixed);
+  QCOMPARE(f.games, 6);
+  QCOMPARE(f.staked, std::int64_t{150});
+  QCOMPARE(f.won, std::int64_t{50});
+  QCOMPARE(f.actualReturn, 50.0 / 150);
+  QCOMPARE(*f.theoreticalReturn, 0.9);
+  QVERIFY(f.band && *f.band > 0);
+  QCOMPARE(f.series, 1);
+  QCOMPARE(f.biggestWin, std::int64_t{50});
+  QCOMPARE(f.longestRunWithoutWin, 3);
+  QCOMPARE(f.hitFrequency, 1.0 / 6);
+  QCOMPARE(f.credit.back(), credit);
+  // Games alike in everything leave no spread to make a band of; none at all, no figures.
+  QVERIFY(!figuresOf({games[0], games[1]}, fixed).band || *figuresOf({games[0], games[1]}, fixed).band > 0);
+  const Figures none = figuresOf({}, fixed);
+  QCOMPARE(none.games, 0);
+  QVERIFY(!none.theoreticalReturn);
+  // The machine's exact return is the core's own.
+  const auto exact = machineReturn()(25, 5);
+  QVERIFY(exact && *exact > 0.5 && *exact < 1.5);
+  QVERIFY(!machineReturn()(7, 5));
+}
+
+void TestHistory::exportsCsv() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f, "1", "=cmd,\"x\"");
+  queue(f, kWildOnReel3);
+  f.pressPlay(1, 5000);
+  queue(f, kLosing);
+  f.pressPlay(1, 5000);
+  QTemporaryDir out;
+  const QString file = out.filePath("history.csv");
+  QString suggested;
+  f.game->history->chooseCsvFile = [&](QWidget&, const QString& name) {
+    suggested = name;
+    return file;
+  };
+  f.game->history->mnuhistory_Click();
+  f.game->history->window()->cmdsave->click();
+  QVERIFY(suggested.endsWith("murko-history-cmdx.csv"));  // the name makes no path
+  QFile csv(file);
+  QVERIFY(csv.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), 3);
+  QVERIFY(lines[0].startsWith("game,time (UTC),player,bet per line,lines,credit before,stake,stops,spin win"));
+  QVERIFY2(lines[1].contains(",\"'=cmd,\"\"x\"\"\",1,25,1000,25,2 3 9 1 1,37,0,0,0,0,37,1012,complete"),
+           qPrintable(lines[1]));
+  QVERIFY2(lines[2].endsWith(",1012,25,2 6 1 1 1,0,0,0,0,0,0,987,complete"), qPrintable(lines[2]));
+
+  // A file that cannot be written is told, never taken for saved.
+  f.game->history->chooseCsvFile = [&](QWidget&, const QString&) { return out.filePath("no/such/folder/h.csv"); };
+  const auto told = f.host.messages.size();
+  f.game->history->window()->cmdsave->click();
+  QCOMPARE(f.host.messages.size(), told + 1);
+  QVERIFY(f.host.messages.back().text.startsWith("The history could not be saved as"));
+}
+
+QTEST_MAIN(TestHistory)
+#include "test_history.moc"
