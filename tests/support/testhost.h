@@ -99,6 +99,7 @@ class TestHost final : public Host {
   bool displayCanSwitch = true;
 
  private:
+  void dropShownControlsPaint();
   std::unique_ptr<QTemporaryDir> dataDir_;
   class Timer;
   void fireDue();
