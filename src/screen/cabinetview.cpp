@@ -2,6 +2,7 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -48,6 +49,20 @@ void CabinetView::resizeEvent(QResizeEvent* event) {
     scale_ = scale;
     settle_.start();
   }
+}
+
+}  // namespace murko
+
+namespace murko {
+
+// A click's handler may still be running: autoplay's first spin, pauses and all, runs inside
+// its click. The scene then still holds that press's grab, and its proxy would hand this press
+// to the control the first one pressed (hidden by now) instead of the one under the mouse. A
+// press with no other button held starts afresh.
+void CabinetView::mousePressEvent(QMouseEvent* event) {
+  if (event->buttons() == event->button())
+    if (QGraphicsItem* grabber = scene()->mouseGrabberItem()) grabber->ungrabMouse();
+  QGraphicsView::mousePressEvent(event);
 }
 
 }  // namespace murko

@@ -36,6 +36,7 @@ class CabinetView : public QGraphicsView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QSize cabinetSize_;

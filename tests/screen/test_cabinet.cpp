@@ -105,6 +105,27 @@ class TestCabinet : public QObject {
     QCOMPARE(bet.size(), 0);
   }
 
+  // A click's handler may run on for seconds (autoplay's first spin, pauses and all, runs
+  // inside its click): a click meanwhile acts on the control under the mouse.
+  void aClickWhileAClickRunsLandsWhereItIs() {
+    showViewAt(QSize(1220, 834));
+    QSignalSpy coin(screen->COINSIN, &QAbstractButton::clicked);
+    QSignalSpy bet(screen->play[3], &QAbstractButton::clicked);
+    bool inside = false;
+    const auto running = connect(screen->play[3], &QAbstractButton::clicked, this, [&] {
+      if (inside) return;
+      inside = true;
+      QTest::mouseClick(screen->view->viewport(), Qt::LeftButton, {}, centreOf(screen->COINSIN));
+    });
+    QTest::mouseClick(screen->view->viewport(), Qt::LeftButton, {}, centreOf(screen->play[3]));
+    disconnect(running);
+    QCOMPARE(bet.size(), 1);
+    QCOMPARE(coin.size(), 1);
+    // And the clicks after it as before.
+    QTest::mouseClick(screen->view->viewport(), Qt::LeftButton, {}, centreOf(screen->play[3]));
+    QCOMPARE(bet.size(), 2);
+  }
+
   // The reels draw their strips from the symbol pictures: position 24 above position 1,
   // positions 1 to 24, then 1 to 4 again below.
   void reelsShowTheirStripsAndLoop_data() {
