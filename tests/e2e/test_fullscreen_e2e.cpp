@@ -1,4 +1,4 @@
-// The real game (the test build) full screen on a 3840x2160 X server of its own: F11 takes
+// The real game (the test build) full screen on the 3840x2160 X server of the test services: F11 takes
 // the cabinet to full screen, and the mouse at the scaled places acts on the right controls:
 // COIN, a BET, GAMBLE with a won spin, RED, COLLECT, the Options menu and a payline marker's
 // hover. The store shows the play. One game start for all of it.
@@ -46,29 +46,12 @@ QString windowTitled(const RunningGame& game, const QString& title) {
 
 class TestFullScreenEndToEnd : public QObject {
   Q_OBJECT
-  QProcess xvfb;
-  QString display;
 
  private slots:
   void initTestCase() {
-    if (qEnvironmentVariableIsEmpty("MURKO_TEST_DISPLAY"))
-      QSKIP("needs the services of tests/with-services.sh (PulseAudio) beside its own X server");
-    for (int n = 140; n < 160 && display.isEmpty(); ++n)
-      if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-        display = QStringLiteral(":%1").arg(n);
-    QVERIFY(!display.isEmpty());
-    xvfb.start("Xvfb", {display, "-screen", "0", "3840x2160x24", "-nolisten", "tcp"});
-    QVERIFY(xvfb.waitForStarted());
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X") + display.mid(1);
-    for (int i = 0; i < 100 && !QFile::exists(socket); ++i) QTest::qWait(100);
-    QVERIFY(QFile::exists(socket));
-    qputenv("MURKO_TEST_DISPLAY", display.toUtf8());
-  }
-  void cleanupTestCase() {
-    if (xvfb.state() != QProcess::NotRunning) {
-      xvfb.terminate();
-      xvfb.waitForFinished(5000);
-    }
+    if (qEnvironmentVariableIsEmpty("MURKO_TEST_DISPLAY_4K"))
+      QSKIP("needs the 3840x2160 display of tests/with-services.sh");
+    qputenv("MURKO_TEST_DISPLAY", qgetenv("MURKO_TEST_DISPLAY_4K"));
   }
 
   void playFullScreenAt4k() {
