@@ -142,6 +142,11 @@ const QList<Job> kRescaleShown = {renderSymbols, renderBackground, renderButtons
 enum Later { RScatter, RHighlight, RWild, RPanel, RCards, RBanners };
 const QList<Job> kRescaleLater = {renderScatter, renderHighlight, renderWild, renderPanel, renderCards, renderBanners};
 
+// Pixels per logical pixel of the pictures for a scale. Below the cabinet's own size they keep
+// their own pixels and are drawn smaller: pictures of fewer pixels than points show parts of the
+// cabinet at their full size (the nameplate past the window's edge at 800x600).
+qreal pixelRatio(qreal scale, qreal dpr) { return std::max<qreal>(1.0, scale) * dpr; }
+
 std::array<std::array<QPixmap, 3>, kButtonCount> buttonLooks(QList<QPixmap> pixmaps) {
   std::array<std::array<QPixmap, 3>, kButtonCount> out;
   for (std::size_t b = 0; b < out.size(); ++b)
@@ -223,7 +228,7 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio), gate_(std::
   // The panel's frames are seen only as a series is awarded: rendered then, let go of after.
   // They are rendered at the scale of the moment.
   imagefreespins_.appendOnDemand(kPanelFrames - 1,
-                                 [this] { return QtConcurrent::run(&workers_, renderPanelFrames, scale_ * dpr_); });
+                                 [this] { return QtConcurrent::run(&workers_, renderPanelFrames, pixelRatio(scale_, dpr_)); });
 }
 
 // A pool being destroyed waits for its work: what never started is not rendered for nothing.
@@ -260,7 +265,7 @@ void Pictures::rescale(qreal scale) const {
   // the workers, the new size behind them.
   gate_->openNow();
   const int generation = ++generation_;
-  const qreal ratio = scale * dpr_;
+  const qreal ratio = pixelRatio(scale, dpr_);
   const auto render = [ratio](Job job) { return job(ratio); };
   // Only the latest rescale is taken: one overtaken by another size would show the wrong one.
   QtConcurrent::mapped(&workers_, kRescaleShown, render)

@@ -71,7 +71,8 @@ class Pictures {
 
   qreal devicePixelRatio() const { return dpr_; }
   // The cabinet's scale the pictures are rendered for: their pixels per logical pixel are
-  // scale() x devicePixelRatio(), their logical sizes never change.
+  // scale() x devicePixelRatio() (never fewer than devicePixelRatio()), their logical sizes
+  // never change.
   qreal scale() const { return scale_; }
   // Renders the pictures again for `scale` on the workers: first what the screen shows at
   // once, then the animation frames and hidden panels (the free-spin panel's frames only while

@@ -323,6 +323,12 @@ class TestPictures : public QObject {
     art.rescale(2.0);
     QTest::qWait(200);
     QCOMPARE(rescales, 2);
+    // Smaller than the cabinet's own size, the pictures keep the screen's own pixels.
+    art.rescale(0.75);
+    QTRY_COMPARE_WITH_TIMEOUT(rescales, 4, 20000);
+    QCOMPARE(art.scale(), 0.75);
+    QCOMPARE(art.background().devicePixelRatio(), 1.5);
+    QCOMPARE(art.symbols().picture(1).deviceIndependentSize().toSize(), kSymbolSize);
   }
 
   // The panel's frames follow a rescale while they are loaded, the old ones showing until the
