@@ -21,10 +21,7 @@ using namespace murko;
 
 using World = bench::RealGame;
 
-World& world() {
-  static World w;
-  return w;
-}
+World& world() { return bench::worldOnce<World>(); }
 
 constexpr QSize kCabinet{813, 556};
 constexpr QSize k4k{3840, 2160};
