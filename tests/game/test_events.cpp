@@ -77,15 +77,6 @@ void verifyOutcomeRedraws(const OutcomeSettled& o) {
 }
 
 void queue(GameFixture& f, const int (&s)[5]) { f.queueSpin(s[0], s[1], s[2], s[3], s[4]); }
-void queueFree(GameFixture& f, const int (&s)[5]) {
-  f.rng.pushStops(s[0], s[1], s[2], s[3], s[4]);
-  f.rng.push(25);  // multiplier 2 where a Devil stands
-  f.rng.push(1);
-}
-bool runUntil(GameFixture& f, const std::function<bool()>& done, int ms = 300'000) {
-  for (int t = 0; t < ms && !done(); t += 10) f.host.advance(10);
-  return done();
-}
 }  // namespace
 
 class TestEvents : public QObject {
@@ -135,11 +126,11 @@ void TestEvents::aSeriesWithARetrigger() {
   Recording r(f);
   queue(f, kThreeScatters);
   f.rng.push(1);  // the award sound
-  queueFree(f, kFourScatters);
+  f.queueFreeSpin(kFourScatters);
   f.rng.push(1);  // the retrigger's award sound
-  for (int i = 0; i < 30; ++i) queueFree(f, kLosing);
+  for (int i = 0; i < 30; ++i) f.queueFreeSpin(kLosing);
   f.pressPlay(1);
-  QVERIFY(runUntil(f, [&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
+  QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
   f.screen().takewin->click();
 
   const auto outcomes = r.all<OutcomeSettled>();

@@ -422,7 +422,7 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
   const int kSpins =
       qEnvironmentVariableIsSet("MURKO_LONG_RUN") ? qEnvironmentVariableIntValue("MURKO_LONG_RUN") : 100'000;
   std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
-  long rssAtTenth = 0;
+  [[maybe_unused]] long rssAtTenth = 0;
   int spins = 0;
   f.host.onSound = [&](int sound) {
     // What the test host and store record for tests is not the game's memory.
@@ -450,8 +450,11 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
   QCOMPARE(spins, kSpins);
   QVERIFY(f.m.howmanyspins > 0);
   QVERIFY2(highest - lowest < 8192, qPrintable(QString("stack moved by %1 bytes").arg(highest - lowest)));
+#ifndef __SANITIZE_ADDRESS__
+  // Under AddressSanitizer the resident size grows with its quarantine of freed blocks, not the game.
   const long growth = residentKilobytes() - rssAtTenth;
   QVERIFY2(growth < 4096, qPrintable(QString("memory grew by %1 kB").arg(growth)));
+#endif
 }
 
 QTEST_MAIN(TestAutoplay)

@@ -35,17 +35,6 @@ void queueAward(GameFixture& f, const int (&stops)[5]) {
   queue(f, stops);
   f.rng.push(1);
 }
-// A free spin: stops, the multiplier's draw, the regulation's draw.
-void queueFree(GameFixture& f, const int (&stops)[5], int multiplierDraw = 25) {
-  f.rng.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
-  f.rng.push(multiplierDraw);
-  f.rng.push(1);
-}
-// Runs virtual time in steps until `done`, at most `ms`.
-bool runUntil(GameFixture& f, const std::function<bool()>& done, int ms = 120'000) {
-  for (int t = 0; t < ms && !done(); t += 10) f.host.advance(10);
-  return done();
-}
 bool takeOffered(GameFixture& f) { return !f.screen().takewin->isHidden() && f.screen().takewin->isEnabled(); }
 // The books: credit plus what the series owes equals what went in plus what was won less the stakes.
 bool booksBalance(const Machine& m) {
@@ -86,7 +75,7 @@ void TestFreeSpins::seriesFromAwardToTake() {
   f.m.amountinvested = 1000;
   f.m.soundonoff = kTrue;
   queueAward(f, kThreeScatters);
-  for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
+  for (int i = 0; i < 10; ++i) f.queueFreeSpin(kLosing);
   f.pressPlay(1);
   QCOMPARE(int(f.m.freespinstotal), 11);
   QCOMPARE(int(f.m.freespinsplayed), 1);
@@ -115,7 +104,7 @@ void TestFreeSpins::seriesFromAwardToTake() {
   };
   f.host.onSleep = [&](int) { look(); };
   f.host.createTimer("probe", 1, look).setEnabled(true);
-  QVERIFY(runUntil(f, [&] { return !f.m.inFreeSpins(); }));
+  QVERIFY(f.runUntil([&] { return !f.m.inFreeSpins(); }));
   QStringList remaining;
   for (const auto& [played, spinning, caption] : seen)
     if (caption.startsWith(kRemaining)) remaining << caption.mid(kRemaining.size());
@@ -175,19 +164,19 @@ void TestFreeSpins::retriggerOnTheLastSpinExtends() {
   GameFixture f;
   f.m.bank = 100;
   queueAward(f, kThreeScatters);
-  for (int i = 0; i < 9; ++i) queueFree(f, kLosing);
-  queueFree(f, kThreeScatters);
+  for (int i = 0; i < 9; ++i) f.queueFreeSpin(kLosing);
+  f.queueFreeSpin(kThreeScatters);
   f.rng.push(2);  // the retrigger's award sound
   f.pressPlay(1);
-  QVERIFY(runUntil(f, [&] { return f.m.freespinsplayed == 11; }));
+  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed == 11; }));
   QVERIFY(f.m.inFreeSpins());
   QCOMPARE(int(f.m.freespinstotal), 22);
   QCOMPARE(f.screen().spinsleft->text(), QString("  Freegames Won = 10"));
   QVERIFY(f.screen().takewin->isHidden());
   QCOMPARE(f.m.freespinwin, 125 + 2 * 125);  // the Devil is in view: the drawn 2 applies
   QCOMPARE(int(f.m.howmanyspins), 2);
-  QVERIFY(runUntil(f, [&] { return f.host.timer("Timerrespin")->isEnabled(); }));
-  QVERIFY(runUntil(f, [&] { return f.m.freespinsplayed == 12; }));
+  QVERIFY(f.runUntil([&] { return f.host.timer("Timerrespin")->isEnabled(); }));
+  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed == 12; }));
   QCOMPARE(f.screen().spinsleft->text(), kRemaining + "10");  // before the first spin of the extension
 }
 
@@ -196,7 +185,7 @@ void TestFreeSpins::losingLastSpinStillCompletes() {
   f.m.bank = 100;
   f.enterFreeSpins(11, 10);
   f.screen().spinsleft->show();
-  queueFree(f, kLosing);
+  f.queueFreeSpin(kLosing);
   f.pressPlay(1);
   QVERIFY(!f.m.inFreeSpins());
   QCOMPARE(f.screen().spinsleft->text(), QString("Freespins Completed          "));
@@ -222,7 +211,7 @@ void TestFreeSpins::multiplier() {
   f.enterFreeSpins(11, 3);
   f.screen().spinsleft->show();
   f.m.freespinwin = 100;
-  queueFree(f, stops ? kWildOnReel3 : kWinNoWild, draw);
+  f.queueFreeSpin(stops ? kWildOnReel3 : kWinNoWild, draw);
   f.pressPlay(1);
   QCOMPARE(int(f.m.freespinmultiplier), multiplier);
   QCOMPARE(f.m.spinwin, win);
@@ -236,7 +225,7 @@ void TestFreeSpins::wildShowsItsBadge() {
   GameFixture f;
   f.enterFreeSpins(11, 3);
   f.screen().spinsleft->show();
-  queueFree(f, kWildOnReel3, kMultiplier10);
+  f.queueFreeSpin(kWildOnReel3, kMultiplier10);
   f.pressPlay(1);
   QVERIFY(f.host.timer("timerwild")->isEnabled());
   art::PictureBox* cell = f.screen().flasher[9];
@@ -251,8 +240,8 @@ void TestFreeSpins::wildShowsItsBadge() {
   QCOMPARE(frames.mid(0, 18), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 1}));
   QCOMPARE(badges.mid(0, 6), (QList<int>{30, 31, 32, 33, 30, 31}));
 
-  queueFree(f, kLosing, kMultiplier10);  // the next free spin loses
-  QVERIFY(runUntil(f, [&] { return f.m.freespinsplayed == 5; }));
+  f.queueFreeSpin(kLosing, kMultiplier10);  // the next free spin loses
+  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed == 5; }));
   for (int tick = 0; tick < 5; ++tick) f.game->wilds->timerwild_Timer();
   for (int k = 1; k <= kCells; ++k) QCOMPARE(f.screen().flasher[k]->overlayNumber(), 0);
 }
@@ -336,7 +325,7 @@ void TestFreeSpins::respinPressesThePlayButtonOfTheBet() {
   f.m.betperline = 20;
   f.enterFreeSpins(11, 3);
   f.m.counttimes = 21;
-  queueFree(f, kLosing);
+  f.queueFreeSpin(kLosing);
   f.game->wilds->Timerrespin_Timer();
   QCOMPARE(int(f.m.freespinsplayed), 4);
   QCOMPARE(int(f.m.betperline), 20);
@@ -352,17 +341,17 @@ void TestFreeSpins::respinStartsAtTheFirstTickAfterALosingSpin() {
   GameFixture f;
   f.enterFreeSpins(11, 3);
   f.screen().spinsleft->show();
-  queueFree(f, kLosing);
-  queueFree(f, kLosing);
+  f.queueFreeSpin(kLosing);
+  f.queueFreeSpin(kLosing);
   f.pressPlay(1);
   QCOMPARE(int(f.m.counttimes), 22);
-  QVERIFY(runUntil(f, [&] { return f.host.timer("Timerrespin")->isEnabled(); }));
+  QVERIFY(f.runUntil([&] { return f.host.timer("Timerrespin")->isEnabled(); }));
   const std::int64_t on = f.host.now();
   std::int64_t started = 0;
   f.host.onSleep = [&](int) {
     if (!started && f.m.freespinsplayed == 5) started = f.host.now();  // the first step of its animation
   };
-  QVERIFY(runUntil(f, [&] { return started != 0; }));
+  QVERIFY(f.runUntil([&] { return started != 0; }));
   QCOMPARE(started - on, 200);
 }
 
@@ -406,14 +395,14 @@ void TestFreeSpins::creditTooFullForTheNextFreeSpinEndsTheSeries() {
   f.m.amountinvested = f.m.bank;
   f.m.betperline = 1;
   queueAward(f, kThreeScatters);  // largest free spin at 25 lines x1: (1500 + 20) x 25 x 10
-  queueFree(f, kLosing);
+  f.queueFreeSpin(kLosing);
   f.pressPlay(1);
-  QVERIFY(runUntil(f, [&] { return takeOffered(f) || !f.host.messages.empty(); }));
+  QVERIFY(f.runUntil([&] { return takeOffered(f) || !f.host.messages.empty(); }));
   QCOMPARE(int(f.m.freespinsplayed), 11);
   QCOMPARE(f.screen().spinsleft->text(), QString("Freespins Completed          "));
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QVERIFY(f.host.messages.front().text.contains("credit is full"));
-  QVERIFY(runUntil(f, [&] { return takeOffered(f); }));
+  QVERIFY(f.runUntil([&] { return takeOffered(f); }));
   f.screen().takewin->click();
   QCOMPARE(f.m.bank, INT32_MAX - 200'000 - 25 + 125);
   QVERIFY(booksBalance(f.m));
@@ -431,7 +420,7 @@ void TestFreeSpins::seriesOwedPlaysOnAfterARestart_data() {
 void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
   QFETCH(int, playedBeforeRestart);
   const auto queueSeries = [](GameFixture& f, int from, int to) {
-    for (int i = from; i < to; ++i) queueFree(f, i % 3 == 0 ? kWildOnReel3 : i % 3 == 1 ? kWinNoWild : kLosing, 10);
+    for (int i = from; i < to; ++i) f.queueFreeSpin(i % 3 == 0 ? kWildOnReel3 : i % 3 == 1 ? kWinNoWild : kLosing, 10);
   };
   GameFixture whole;
   whole.m.bank = 500;
@@ -441,7 +430,7 @@ void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
   queueAward(whole, kThreeScatters);
   queueSeries(whole, 0, 10);
   whole.pressPlay(2);
-  QVERIFY(runUntil(whole, [&] { return takeOffered(whole); }));
+  QVERIFY(whole.runUntil([&] { return takeOffered(whole); }));
   whole.screen().takewin->click();
 
   GameFixture before;
@@ -451,7 +440,7 @@ void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
   queueAward(before, kThreeScatters);
   queueSeries(before, 0, playedBeforeRestart);
   before.pressPlay(2);
-  QVERIFY(runUntil(before, [&] { return before.m.freespinsplayed == 1 + playedBeforeRestart; }));
+  QVERIFY(before.runUntil([&] { return before.m.freespinsplayed == 1 + playedBeforeRestart; }));
 
   GameFixture after;
   after.store = before.store;
@@ -460,7 +449,7 @@ void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
   QCOMPARE(int(after.m.betperline), 2);
   QCOMPARE(int(after.m.linesplayed), 10);
   QVERIFY(after.screen().play[1]->isHidden());
-  QVERIFY(runUntil(after, [&] { return takeOffered(after); }));
+  QVERIFY(after.runUntil([&] { return takeOffered(after); }));
   after.screen().takewin->click();
   QCOMPARE(after.m.bank, whole.m.bank);
   QCOMPARE(after.m.total, whole.m.total);

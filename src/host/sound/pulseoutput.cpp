@@ -43,6 +43,11 @@ bool loops(int number) { return number == 107; }
 
 pa_usec_t inUs(int ms) { return static_cast<pa_usec_t>(ms) * PA_USEC_PER_MSEC; }
 
+// The stream is mono, 16-bit, at the server's rate: a duration as a count of its samples.
+size_t samplesIn(pa_usec_t duration, int rate) {
+  return static_cast<size_t>(duration * static_cast<pa_usec_t>(rate) / PA_USEC_PER_SEC);
+}
+
 // A moment from now, as the main loop's timers take it.
 const timeval* after(pa_usec_t delay) {
   thread_local timeval when;
@@ -233,7 +238,7 @@ void PulseOutput::serverInfo(const pa_server_info* info) {
 
 void PulseOutput::openStream() {
   const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, static_cast<uint32_t>(rate_.load()), 1};
-  history_.assign(pa_usec_to_bytes(inUs(kQueueMs), &sampleFormat) / sizeof(qint16), 0);
+  history_.assign(samplesIn(inUs(kQueueMs), rate_), 0);
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
   stream_ = pa_stream_new_with_proplist(context_, "murko sounds", &sampleFormat, nullptr, properties);
@@ -243,8 +248,8 @@ void PulseOutput::openStream() {
   pa_stream_set_write_callback(stream_, onWrite, this);
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<uint32_t>(-1);
-  attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(inUs(kQueueMs), &sampleFormat));
-  attr.minreq = static_cast<uint32_t>(pa_usec_to_bytes(inUs(kRequestMs), &sampleFormat));
+  attr.tlength = static_cast<uint32_t>(samplesIn(inUs(kQueueMs), rate_) * sizeof(qint16));
+  attr.minreq = static_cast<uint32_t>(samplesIn(inUs(kRequestMs), rate_) * sizeof(qint16));
   attr.prebuf = 0;  // play at once, and never stop for want of data
   attr.fragsize = static_cast<uint32_t>(-1);
   corked_ = true;
@@ -326,8 +331,7 @@ void PulseOutput::endHeardAfter(size_t frames) {
 void PulseOutput::write(size_t bytes, bool mayCork) {
   const size_t frames = bytes / sizeof(qint16);
   if (frames == 0) return;
-  const pa_sample_spec* spec = pa_stream_get_sample_spec(stream_);
-  const size_t target = pa_usec_to_bytes(inUs(kQueueMs), spec) / sizeof(qint16);
+  const size_t target = samplesIn(inUs(kQueueMs), rate_);
   const size_t queued = target > frames ? target - frames : 0;
   size_t endAt = kNoEnd;
   const size_t sounded = render(frames, &endAt);
@@ -335,7 +339,7 @@ void PulseOutput::write(size_t bytes, bool mayCork) {
   if (endAt != kNoEnd) endHeardAfter(queued + endAt);
   silentBytes_ = sounded > 0 || playing_.index >= 0 ? 0 : silentBytes_ + bytes;
   // Long silence: cork, so that the idle game causes no wake-ups at all.
-  if (mayCork && silentBytes_ >= pa_usec_to_bytes(inUs(kCorkAfterMs), spec)) cork(true);
+  if (mayCork && silentBytes_ >= samplesIn(inUs(kCorkAfterMs), rate_) * sizeof(qint16)) cork(true);
 }
 
 // The scratch buffer to the stream, `back` samples before the end of what was written.
@@ -353,21 +357,20 @@ void PulseOutput::send(int64_t back, size_t frames) {
 // what this client has written (not to the server's read position), so that the library's
 // count of what the server still wants stays exact and the queue stays full.
 void PulseOutput::rewrite() {
-  const pa_sample_spec* spec = pa_stream_get_sample_spec(stream_);
-  const auto target = static_cast<int64_t>(pa_usec_to_bytes(inUs(kQueueMs), spec) / sizeof(qint16));
-  const auto taken = static_cast<int64_t>(pa_usec_to_bytes(inUs(kTakenMs), spec) / sizeof(qint16));
+  const auto target = static_cast<int64_t>(samplesIn(inUs(kQueueMs), rate_));
+  const auto taken = static_cast<int64_t>(samplesIn(inUs(kTakenMs), rate_));
   size_t room = pa_stream_writable_size(stream_);
   if (room == static_cast<size_t>(-1)) room = 0;
   const int64_t queued = std::max<int64_t>(0, target - static_cast<int64_t>(room / sizeof(qint16)));
   const int64_t back = std::clamp<int64_t>(std::min(queued - taken, written_ - keepUntil_), 0,
                                           std::min<int64_t>(queued, static_cast<int64_t>(history_.size())));
   written_ -= back;
-  keepUntil_ = written_ + pa_usec_to_bytes(inUs(kHeardAtLeastMs), spec) / sizeof(qint16);
+  keepUntil_ = written_ + static_cast<int64_t>(samplesIn(inUs(kHeardAtLeastMs), rate_));
   const auto frames = static_cast<size_t>(std::max<int64_t>(target - (queued - back), 1));
   size_t endAt = kNoEnd;
   render(frames, &endAt);
   // written_ was moved back already: the old samples from there on are those replaced.
-  const size_t fade = std::min<size_t>({frames, static_cast<size_t>(back), pa_usec_to_bytes(kCrossfadeUs, spec) / sizeof(qint16)});
+  const size_t fade = std::min<size_t>({frames, static_cast<size_t>(back), samplesIn(kCrossfadeUs, rate_)});
   for (size_t k = 0; k < fade; ++k) {
     const qint16 old = history_[static_cast<size_t>(written_ + static_cast<int64_t>(k)) % history_.size()];
     const double in = double(k + 1) / double(fade + 1);
