@@ -34,16 +34,17 @@ double rssMegabytes() {
   return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
-// Gives the game window `size` and waits until the pictures for its scale are on screen.
-void showAt(World& w, QSize size) {
+// Gives the game window `size` and waits until the pictures for its scale are on screen; when
+// `settled`, also until the rest are rendered, so that no worker is busy after it.
+void showAt(World& w, QSize size, bool settled = true) {
   MurkoScreen& s = *w.game.screen;
   s.resize(size);
   QApplication::processEvents();
   const qreal scale = s.view->scale();
   QElapsedTimer waited;
   waited.start();
-  while (!qFuzzyCompare(w.art.scale(), scale) && waited.elapsed() < 60000)
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  while ((!qFuzzyCompare(w.art.scale(), scale) || (settled && w.art.rescaling())) && waited.elapsed() < 60000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   s.view->viewport()->repaint();
 }
 
@@ -87,7 +88,10 @@ void BM_ResizeSettle4k(benchmark::State& state) {
   bool smaller = false;
   for (auto _ : state) {
     smaller = !smaller;
-    showAt(w, smaller ? k4k - QSize(40, 40) : k4k);
+    showAt(w, smaller ? k4k - QSize(40, 40) : k4k, false);
+    state.PauseTiming();  // the next resize starts from a quiet game, all its pictures in
+    showAt(w, w.game.screen->size());
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_ResizeSettle4k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);

@@ -4,6 +4,7 @@
 #include <QtConcurrent>
 
 #include <condition_variable>
+#include <malloc.h>
 #include <mutex>
 
 #include "art/sheet.h"
@@ -75,10 +76,13 @@ Images renderHighlight(qreal dpr) {
 }
 
 Images renderWild(qreal dpr) {
-  const Sheet sheet = Sheet::named(QStringLiteral("wild"));
-  QStringList ids = numbered(QStringLiteral("devil"), kDevilFrames);
+  return renderAll(Sheet::named(QStringLiteral("wild")), numbered(QStringLiteral("devil"), kDevilFrames), dpr);
+}
+
+Images renderBadges(qreal dpr) {
+  QStringList ids;
   for (int m : kMultipliers) ids << numbered(QStringLiteral("badge%1-").arg(m), kBadgeFrames);
-  return renderAll(sheet, ids, dpr);
+  return renderAll(Sheet::named(QStringLiteral("wild")), ids, dpr);
 }
 
 Images renderMarkers(qreal dpr) {
@@ -191,6 +195,7 @@ struct Pictures::Gate {
 Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio), gate_(std::make_shared<Gate>()) {
   initPictureResources();
   workers_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+  rescalers_.setMaxThreadCount(QThread::idealThreadCount());
   // Rendering happens into images on every core; pixmaps are made here, on the GUI thread.
   QList<Images> first = QtConcurrent::blockingMapped(kFirstFrame, [dpr = dpr_](Job job) { return job(dpr); });
 
@@ -223,8 +228,11 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio), gate_(std::
   banners_ = pending("banners", renderBanners, kBannerIds.size());
   imagefreespins_ = pending("imagefreespins", renderPanel, 1);
   imageList1_ = pending("ImageList1", renderScatter, kMoonFrames + 1).append(pixmaps(std::move(first[Highlight])));
-  imageList2_ =
-      pending("ImageList2", renderWild, kDevilFrames + kBadgeFrames * static_cast<qsizetype>(kMultipliers.size()));
+  // The badges are seen only in a series: rendered at its award, let go of at TAKE WIN.
+  imageList2_ = pending("ImageList2", renderWild, kDevilFrames)
+                    .appendOnDemand(kBadgeFrames * static_cast<int>(kMultipliers.size()), [this] {
+                      return QtConcurrent::run(&workers_, renderBadges, pixelRatio(scale_, dpr_));
+                    });
   // The panel's frames are seen only as a series is awarded: rendered then, let go of after.
   // They are rendered at the scale of the moment.
   imagefreespins_.appendOnDemand(kPanelFrames - 1,
@@ -233,6 +241,7 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio), gate_(std::
 
 // A pool being destroyed waits for its work: what never started is not rendered for nothing.
 Pictures::~Pictures() {
+  latest_->store(-1);  // a rescale still queued renders nothing
   std::lock_guard lock(gate_->mutex);
   if (!gate_->open) {
     gate_->open = true;
@@ -246,6 +255,10 @@ void Pictures::firstFrameShown() const { gate_->openNow(); }
 void Pictures::loadPanelFrames() const { imagefreespins_.load(); }
 
 void Pictures::releasePanelFrames() const { imagefreespins_.release(); }
+
+void Pictures::loadBadges() const { imageList2_.load(); }
+
+void Pictures::releaseBadges() const { imageList2_.release(); }
 
 void Pictures::whenRendered(std::function<void()> done) const {
   {
@@ -265,16 +278,21 @@ void Pictures::rescale(qreal scale) const {
   // the workers, the new size behind them.
   gate_->openNow();
   const int generation = ++generation_;
+  latest_->store(generation);
   const qreal ratio = pixelRatio(scale, dpr_);
-  const auto render = [ratio](Job job) { return job(ratio); };
+  const auto render = [ratio, generation, latest = latest_](Job job) {
+    return latest->load() == generation ? job(ratio) : Images();
+  };
   // Only the latest rescale is taken: one overtaken by another size would show the wrong one.
-  QtConcurrent::mapped(&workers_, kRescaleShown, render)
+  QtConcurrent::mapped(&rescalers_, kRescaleShown, render)
       .then(receiver_.get(), [this, generation, render](QFuture<Images> shown) {
         if (generation != generation_) return;
         takeShown(shown.results());
-        QtConcurrent::mapped(&workers_, kRescaleLater, render)
+        QtConcurrent::mapped(&rescalers_, kRescaleLater, render)
             .then(receiver_.get(), [this, generation](QFuture<Images> later) {
-              if (generation == generation_) takeLater(later.results());
+              if (generation != generation_) return;
+              rescaled_ = generation;
+              takeLater(later.results());
             });
       });
 }
@@ -297,6 +315,8 @@ void Pictures::takeLater(const QList<Images>& rendered) const {
   imagelistcards_.replace(take(RCards));
   banners_.replace(take(RBanners));
   if (onRescaled) onRescaled();
+  // The old size's pictures are gone by now, tens of megabytes at 4K: the heap gives them back.
+  ::malloc_trim(0);
 }
 
 void Pictures::waitUntilComplete() const {

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QThreadPool>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -81,6 +82,8 @@ class Pictures {
   // A later call supersedes one still rendering. The pictures stay the same art, which is
   // why this is const: only the pixels they are rendered at change.
   void rescale(qreal scale) const;
+  // True from a rescale until its last round has replaced the pictures.
+  bool rescaling() const { return rescaled_ != generation_; }
   // Runs on the GUI thread once a rescale has replaced the pictures.
   mutable std::function<void()> onRescaled;
   // The first frame is painted: the rest may render now. Only the first call counts.
@@ -88,6 +91,9 @@ class Pictures {
   // The free-spin panel's frames: rendered on a worker from now at the current scale, and let go of.
   void loadPanelFrames() const;
   void releasePanelFrames() const;
+  // The multiplier badges, the same way: they are seen only in a series.
+  void loadBadges() const;
+  void releaseBadges() const;
   // Runs `done` once every picture rendered later is rendered, on the worker that rendered the
   // last (at once, here, when that has happened already).
   void whenRendered(std::function<void()> done) const;
@@ -98,7 +104,9 @@ class Pictures {
   const PictureList& linepics() const { return linepics_; }
   // Scatter frames 1..19 (20 repeats 19), rendered later; 21 is the neutral cell highlight, clear inside.
   const PictureList& ImageList1() const { return imageList1_; }
-  // Rendered later. Wild frames 1..17; badges of x2 18..21, x3 22..25, x5 26..29, x10 30..33, clear around the badge.
+  // Rendered later. Wild frames 1..17; badges of x2 18..21, x3 22..25, x5 26..29, x10 30..33, clear
+  // around the badge, rendered only when wanted (loadBadges(), or a look at one) and let go of by
+  // releaseBadges().
   const PictureList& ImageList2() const { return imageList2_; }
   // Rendered later. The free-spin panel: 1 its background, 2..15 the frames laid over it; the
   // frames are rendered only when wanted (loadPanelFrames(), or a look at one of them) and
@@ -126,9 +134,15 @@ class Pictures {
   mutable qreal scale_ = 1.0;
   mutable qreal wantedScale_ = 1.0;
   mutable int generation_ = 0;
+  mutable int rescaled_ = 0;  // the generation whose last round is in
+  // The latest rescale, as the workers see it: the jobs of one overtaken by another size are
+  // not started.
+  std::shared_ptr<std::atomic<int>> latest_ = std::make_shared<std::atomic<int>>(0);
   // One thread fewer than the cores, so that the GUI thread keeps a core while the rest renders;
   // destroying the pool waits for its work.
   mutable QThreadPool workers_;
+  // A rescale has every core: the screen shows the old pictures meanwhile and waits for the new.
+  mutable QThreadPool rescalers_;
   // Receives finished rescales on the GUI thread; gone before the pool, so none lands late.
   std::unique_ptr<QObject> receiver_ = std::make_unique<QObject>();
   // Opened by firstFrameShown() or the first wait for a later picture; the workers sleep until then.

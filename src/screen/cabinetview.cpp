@@ -3,6 +3,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -15,6 +16,9 @@ CabinetView::CabinetView(QWidget* cabinet, QWidget* parent) : QGraphicsView(pare
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setBackgroundBrush(QColor::fromRgb(kLetterbox));
+  // The cabinet covers what it shows: the viewport is not filled first (see drawBackground).
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setAlignment(Qt::AlignCenter);
   // The cabinet is one item: what changed in it is all that is painted again.
   setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
@@ -31,6 +35,20 @@ CabinetView::CabinetView(QWidget* cabinet, QWidget* parent) : QGraphicsView(pare
   connect(&settle_, &QTimer::timeout, this, [this] {
     if (onScaleSettled) onScaleSettled(scale_);
   });
+}
+
+// Only the bars beside the cabinet are filled: the cabinet is opaque, and at 4K a fill under
+// the reels would cost as much as the reels themselves at every step of a spin. Its edge pixels
+// are filled as well, as the cabinet may cover them only in part at a fractional scale.
+void CabinetView::drawBackground(QPainter* painter, const QRectF& rect) {
+  const QRect exposed = mapFromScene(rect).boundingRect();
+  const QRect cabinet = mapFromScene(sceneRect()).boundingRect().adjusted(1, 1, -1, -1);
+  const QRegion bars = QRegion(exposed) - QRegion(cabinet);
+  if (bars.isEmpty()) return;
+  painter->save();
+  painter->resetTransform();
+  for (const QRect& bar : bars) painter->fillRect(bar, backgroundBrush());
+  painter->restore();
 }
 
 QRect CabinetView::toView(const QRect& cabinetRect) const {

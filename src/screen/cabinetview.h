@@ -37,6 +37,7 @@ class CabinetView : public QGraphicsView {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void drawBackground(QPainter* painter, const QRectF& rect) override;
 
  private:
   QSize cabinetSize_;

@@ -197,6 +197,8 @@ void MurkoScreen::buildReels() {
   // Painted pixel for pixel: the background is rendered for the cabinet's scale.
   cabinet_ = new art::PictureBox(surface);
   cabinet_->setObjectName("cabinet");
+  // The background is opaque: the surface's own colour is never painted under it.
+  cabinet_->setAttribute(Qt::WA_OpaquePaintEvent);
   cabinet_->setPixmap(art.background());
   placeTwips(cabinet_, 0, 0, kWidthTwips, kClientHeightTwips);
   for (int r = 1; r <= 5; ++r) {
