@@ -66,7 +66,8 @@ class TestCabinet : public QObject {
 
  private slots:
   void initTestCase() {
-    art = std::make_unique<art::Pictures>(1.0);
+    // The screen's own ratio: the test also runs at 1.5, 2 and 3 (QT_SCALE_FACTOR).
+    art = std::make_unique<art::Pictures>(qApp->devicePixelRatio());
     screen = std::make_unique<MurkoScreen>(*art);
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
@@ -147,17 +148,20 @@ class TestCabinet : public QObject {
     QCOMPARE(stripSlotPosition(kStripLength + 4), 4);
   }
 
-  // The Moon at the top of reel 1, shown twice as large, against the SVG rendered at twice the size.
+  // The Moon at the top of reel 1, shown twice as large, against the SVG rendered at twice the
+  // size, in the screen's own device pixels.
   void symbolsAtTwiceTheSizeAreRenderedNotStretched() {
     showViewAt(kCabinet * 2);
     QCOMPARE(screen->reel[1]->topTwips(), -kSymbolTwips);  // as built: position 1 at the top
     screen->repaintReels();
+    const qreal dpr = qApp->devicePixelRatio();
     const QImage view = plain(screen->view->viewport()->grab().toImage());
-    const QRect cell(QPoint(px(MurkoScreen::kReelLeftTwips[1]), px(MurkoScreen::kReelTopTwips)) * 2, QSize(250, 250));
-    const QImage shown = view.copy(cell);
-    const QImage svg = plain(art::Sheet::named("symbols").render("Moon", 2.0));
-    const QImage stretched =
-        plain(art::Sheet::named("symbols").render("Moon", 1.0)).scaled(250, 250, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(view.width(), qRound(kCabinet.width() * 2 * dpr));
+    const QRect logical(QPoint(px(MurkoScreen::kReelLeftTwips[1]), px(MurkoScreen::kReelTopTwips)) * 2, QSize(250, 250));
+    const QImage shown = view.copy(QRectF(QPointF(logical.topLeft()) * dpr, QSizeF(logical.size()) * dpr).toRect());
+    const QImage svg = plain(art::Sheet::named("symbols").render("Moon", 2.0 * dpr));
+    const QImage stretched = plain(art::Sheet::named("symbols").render("Moon", dpr))
+                                 .scaled(svg.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double sharp = edgeEnergy(svg);
     QVERIFY2(qAbs(edgeEnergy(shown) - sharp) < 0.02 * sharp,
              qPrintable(QStringLiteral("shown %1, svg %2").arg(edgeEnergy(shown)).arg(sharp)));
