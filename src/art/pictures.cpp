@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <malloc.h>
 #include <mutex>
+#include <optional>
 
 #include "art/sheet.h"
 #include "core/tables.h"
@@ -280,8 +281,15 @@ void Pictures::rescale(qreal scale) const {
   const int generation = ++generation_;
   latest_->store(generation);
   const qreal ratio = pixelRatio(scale, dpr_);
-  const auto render = [ratio, generation, latest = latest_](Job job) {
-    return latest->load() == generation ? job(ratio) : Images();
+  // Only a run's first rescale is kept on disk for the next start: that is the size the window
+  // opens at when it was left larger; the sizes a window resized by hand passes through are not.
+  const bool keep = !rescaledOnce_;
+  rescaledOnce_ = true;
+  const auto render = [ratio, generation, keep, latest = latest_](Job job) {
+    if (latest->load() != generation) return Images();
+    std::optional<UncachedRenders> uncached;
+    if (!keep) uncached.emplace();
+    return job(ratio);
   };
   // Only the latest rescale is taken: one overtaken by another size would show the wrong one.
   QtConcurrent::mapped(&rescalers_, kRescaleShown, render)

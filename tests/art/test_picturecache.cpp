@@ -138,6 +138,20 @@ class TestPictureCache : public QObject {
     QCOMPARE(fileSizes(), (QList<qint64>{header + 1600, header + 10000}));
   }
 
+  // The sizes of a window resized by hand: read from the cache, never written to it.
+  void uncachedRendersOnlyRead() {
+    const QString folder = dir_.path() + "/pictures";
+    const QImage kept = Sheet(kSvg).render("eye", 1.0);
+    {
+      const murko::art::UncachedRenders uncached;
+      QCOMPARE(Sheet(kSvg).render("eye", 1.0), kept);
+      QCOMPARE(Sheet(kSvg).render("eye", 3.0).size(), QSize(60, 60));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+    Sheet(kSvg).render("eye", 3.0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+  }
+
   // No cache installed (as in most tests): nothing is written anywhere.
   void withoutACacheNothingIsWritten() {
     PictureCache::install(nullptr);
