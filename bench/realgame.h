@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "art/pictures.h"
 #include "core/random.h"
 #include "app/house.h"
@@ -33,12 +37,30 @@ struct RealGame {
   }
 };
 
+// What runWithApplication ends before its application goes: windows outliving it crash.
+inline std::vector<std::function<void()>>& endings() {
+  static std::vector<std::function<void()>> list;
+  return list;
+}
+
+// A benchmark's world, made at its first use and ended with the application.
+template <class World>
+World& worldOnce() {
+  static std::unique_ptr<World> world;
+  if (!world) {
+    world = std::make_unique<World>();
+    endings().push_back([] { world.reset(); });
+  }
+  return *world;
+}
+
 // The benchmarks' main: they need an application object for their widgets.
 inline int runWithApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  for (const auto& end : endings()) end();
   return 0;
 }
 

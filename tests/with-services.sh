@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command with the services the tests use: an Xvfb display and a PulseAudio
-# server whose only sink is a null sink named "murko". Both are stopped afterwards.
+# Runs a command with the services the tests use: an Xvfb display, a second one of 3840x2160
+# and a PulseAudio server whose only sink is a null sink named "murko". All are stopped afterwards.
 set -uo pipefail
 
 work=$(mktemp -d /tmp/murko-services.XXXXXX)
@@ -13,14 +13,37 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number: the first without a lock file.
-display=90
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-Xvfb ":${display}" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+# Starts an Xvfb with one screen of the size given on the first free display number and
+# prints that number. Another run starting a server at the same moment may win the race for a
+# number; then the next is tried.
+start_xvfb() {
+  local size=$1 n=$2 pid
+  for _ in $(seq 30); do
+    while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
+    Xvfb ":${n}" -screen 0 "${size}x24" -nolisten tcp -noreset >>"$work/xvfb.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 50); do
+      [ -e "/tmp/.X11-unix/X${n}" ] && kill -0 "$pid" 2>/dev/null && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X${n}" ]; then
+      echo "$pid ${n}"
+      return 0
+    fi
+    n=$((n + 1))
+  done
+  return 1
+}
+
+read -r pid display < <(start_xvfb 1024x768 90) || { echo "no X server could start" >&2; exit 1; }
+pids+=("$pid")
 export MURKO_TEST_DISPLAY=":${display}"
 export DISPLAY=":${display}"
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+# A second server for the tests of the cabinet full screen at 3840x2160, shared by them all.
+read -r pid display < <(start_xvfb 3840x2160 $((display + 1))) || { echo "no 4K X server could start" >&2; exit 1; }
+pids+=("$pid")
+export MURKO_TEST_DISPLAY_4K=":${display}"
 
 # No session bus: nothing the game or Qt does may start one (a D-Bus launcher forked from
 # an instrumented game once deadlocked), so the tests never depend on one.

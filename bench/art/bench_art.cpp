@@ -23,7 +23,7 @@ static void BM_FirstFrameRender(benchmark::State& state) {
   const qreal dpr = static_cast<qreal>(state.range(0));
   for (auto _ : state) {
     auto pictures = std::make_unique<murko::art::Pictures>(dpr);
-    benchmark::DoNotOptimize(pictures->reel(5));
+    benchmark::DoNotOptimize(pictures->symbol(murko::Symbol::Moon));
     state.PauseTiming();
     pictures.reset();  // the worker finishes the rest outside the measured time
     state.ResumeTiming();

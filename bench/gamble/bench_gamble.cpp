@@ -30,10 +30,7 @@ struct World : bench::RealGame {
   }
 };
 
-World& world() {
-  static World w;
-  return w;
-}
+World& world() { return bench::worldOnce<World>(); }
 
 void BM_BannerDrop(benchmark::State& state) {
   World& w = world();
@@ -57,10 +54,4 @@ void BM_WinningBet(benchmark::State& state) {
 BENCHMARK(BM_WinningBet)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return murko::bench::runWithApplication(argc, argv); }

@@ -142,10 +142,7 @@ struct World : bench::RealGame {
   }
 };
 
-World& world() {
-  static World w;
-  return w;
-}
+World& world() { return bench::worldOnce<World>(); }
 
 void BM_OpenRecall(benchmark::State& state) {
   World& w = world();

@@ -30,10 +30,7 @@ struct World : bench::RealGame {
   }
 };
 
-World& world() {
-  static World w;
-  return w;
-}
+World& world() { return bench::worldOnce<World>(); }
 
 // Times open() up to the window painted, then closes it untimed.
 template <typename Open, typename Close>

@@ -20,6 +20,7 @@
 #include "host/realhost.h"
 #include "host/settings/store.h"
 #include "host/settings/storelock.h"
+#include "screen/cabinetlook.h"
 #include "screen/murkoscreen.h"
 #include "shell/startup.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
   // No display name: Qt would append it to every window title, and the game's titles are exact.
   QApplication::setDesktopFileName("murko");
   QApplication::setQuitOnLastWindowClosed(false);
+  app.setStyleSheet(QLatin1String(murko::kMessageBoxStyle));
 
   murko::IniSettingsStore store;
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));

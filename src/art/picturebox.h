@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 #include "art/picturelist.h"
 
 namespace murko::art {
@@ -19,6 +21,8 @@ class PictureBox : public QWidget {
   bool setOverlay(const PictureList& list, int base, int over);
   // Shows a picture that belongs to no list.
   void setPixmap(const QPixmap& pixmap);
+  // Takes the picture it shows from its list again, after the list was rendered at another size.
+  void refresh();
 
   QString listName() const { return listName_; }
   int number() const { return number_; }
@@ -33,9 +37,15 @@ class PictureBox : public QWidget {
   void display(const QPixmap& pixmap, const QString& listName, int number, int overlayNumber);
 
   QPixmap pixmap_;
+  PictureList list_;
   QString listName_;
   int number_ = 0;
   int overlayNumber_ = 0;
 };
+
+// Draws a picture at its logical size: where it was rendered for the painter's scale, pixel for
+// pixel on whole device pixels (a plain copy, the fast path at any scale); otherwise, while one
+// of another size stands in (the cabinet was just resized), stretched smoothly.
+void drawPicture(QPainter& painter, const QPointF& topLeft, const QPixmap& pixmap);
 
 }  // namespace murko::art

@@ -2,12 +2,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <mutex>
 
 namespace murko::art {
@@ -52,7 +56,8 @@ std::unique_ptr<PictureCache>& slot() {
 
 }  // namespace
 
-PictureCache::PictureCache(QString folder, qint64 keepFree) : folder_(std::move(folder)), keepFree_(keepFree) {}
+PictureCache::PictureCache(QString folder, qint64 keepFree, qint64 mostKept)
+    : folder_(std::move(folder)), keepFree_(keepFree), mostKept_(mostKept) {}
 
 void PictureCache::install(std::unique_ptr<PictureCache> cache) { slot() = std::move(cache); }
 
@@ -87,6 +92,8 @@ QImage PictureCache::find(const QString& key) const {
   if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()) return {};
   if (checkOf(image.constBits(), image.sizeInBytes()) != header.check) return {};
   image.setDevicePixelRatio(header.dpr);
+  // Its time is when it was last used: the cache lets go of the pictures used longest ago.
+  ::utimensat(AT_FDCWD, QFile::encodeName(file.fileName()).constData(), nullptr, 0);
   return image;
 }
 
@@ -109,7 +116,26 @@ void PictureCache::store(const QString& key, const QImage& image) const {
   if (!file.open(QIODevice::WriteOnly)) return;
   file.write(reinterpret_cast<const char*>(&header), sizeof header);
   file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-  file.commit();
+  if (file.commit()) makeRoom(static_cast<qint64>(sizeof header) + image.sizeInBytes());
+}
+
+void PictureCache::makeRoom(qint64 added) const {
+  std::lock_guard lock(mutex_);
+  const auto files = [this] {
+    return QDir(folder_).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
+  };
+  if (held_ < 0) {
+    held_ = 0;
+    for (const QFileInfo& info : files()) held_ += info.size();
+  } else {
+    held_ += added;
+  }
+  if (held_ <= mostKept_) return;
+  // Oldest first; a file being written is a temporary name and not yet among them.
+  for (const QFileInfo& info : files()) {
+    if (held_ <= mostKept_ / 4 * 3) break;
+    if (QFile::remove(info.filePath())) held_ -= info.size();
+  }
 }
 
 }  // namespace murko::art

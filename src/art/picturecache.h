@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 namespace murko::art {
 
@@ -17,8 +18,11 @@ class PictureCache {
   // A picture is written only while this much room is left on the folder's disk after it: the
   // cache never takes the room the player's store needs to be saved.
   static constexpr qint64 kKeepFree = 64LL * 1024 * 1024;
+  // The most the folder holds: a set of pictures for full screen at 4K is about 120 MB, and every
+  // size the window settles at is another set. Beyond it the pictures used longest ago go.
+  static constexpr qint64 kMostKept = 256LL * 1024 * 1024;
 
-  explicit PictureCache(QString folder, qint64 keepFree = kKeepFree);
+  explicit PictureCache(QString folder, qint64 keepFree = kKeepFree, qint64 mostKept = kMostKept);
 
   // The cache the sheets use; none until one is installed (the game installs one at start-up,
   // tests only where they look at it).
@@ -30,16 +34,25 @@ class PictureCache {
   // The file's name for a picture: the sheet's art version, the picture's id, its pixels.
   static QString keyOf(const QByteArray& artVersion, const QString& id, QSize pixels, qreal dpr);
 
-  // A null image when the picture is not there or its file is damaged.
+  // A null image when the picture is not there or its file is damaged. A picture found counts as
+  // used now.
   QImage find(const QString& key) const;
-  // Written whole or not at all (a temporary file renamed into place).
+  // Written whole or not at all (a temporary file renamed into place); then, when the folder holds
+  // more than its most, the pictures used longest ago are removed until it holds three quarters.
   void store(const QString& key, const QImage& image) const;
 
   const QString& folder() const { return folder_; }
 
  private:
+  void makeRoom(qint64 added) const;
+
   QString folder_;
   qint64 keepFree_;
+  qint64 mostKept_;
+  // What the folder holds, counted once at the first store and kept up to date after: the
+  // workers store in parallel.
+  mutable std::mutex mutex_;
+  mutable qint64 held_ = -1;
 };
 
 }  // namespace murko::art

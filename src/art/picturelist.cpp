@@ -41,9 +41,27 @@ void PictureList::release() const {
   OnDemand& d = shared_->onDemand;
   if (!d.loaded) return;
   d.loaded = false;
-  // A rendering still under way finishes on its own; its pictures are not taken.
-  shared_->pending.removeIf([&d](const Batch& batch) { return batch.first == d.first; });
+  dropOnDemandBatch();
   for (qsizetype i = d.first; i < d.first + d.count; ++i) shared_->pictures[i] = QPixmap();
+}
+
+// A rendering still under way finishes on its own; its pictures are not taken.
+void PictureList::dropOnDemandBatch() const {
+  const qsizetype first = shared_->onDemand.first;
+  shared_->pending.removeIf([first](const Batch& batch) { return batch.first == first; });
+}
+
+void PictureList::replace(QList<QPixmap> pictures) const {
+  OnDemand& d = shared_->onDemand;
+  if (pictures.size() != count() - d.count) return;
+  dropOnDemandBatch();
+  waitUntilReady();
+  for (qsizetype from = 0, to = 0; from < pictures.size(); ++from, ++to) {
+    if (d.count > 0 && to == d.first) to += d.count;
+    shared_->pictures[to] = std::move(pictures[from]);
+  }
+  // Loaded frames are rendered again at the new size; the old ones show until they are there.
+  if (d.loaded) shared_->pending.append({d.render(), d.first, d.count, {}, true});
 }
 
 QSize PictureList::size() const { return count() == 0 ? QSize() : picture(1).deviceIndependentSize().toSize(); }
@@ -51,7 +69,10 @@ QSize PictureList::size() const { return count() == 0 ? QSize() : picture(1).dev
 QPixmap PictureList::picture(int number) const {
   if (number < 1 || number > count()) return QPixmap();
   if (onDemand(number)) load();
-  if (const Batch* batch = batchOf(number)) take(*batch);
+  if (const Batch* batch = batchOf(number)) {
+    const bool oldShows = batch->keepsOld && !batch->images.isFinished() && !shared_->pictures[number - 1].isNull();
+    if (!oldShows) take(*batch);
+  }
   return shared_->pictures[number - 1];
 }
 
@@ -69,7 +90,7 @@ QPixmap PictureList::overlay(int first, int second) const {
 bool PictureList::isReady(int number) const {
   if (onDemand(number) && !shared_->onDemand.loaded) return false;
   const Batch* batch = batchOf(number);
-  return !batch || batch->images.isFinished();
+  return !batch || batch->images.isFinished() || (batch->keepsOld && !shared_->pictures[number - 1].isNull());
 }
 
 void PictureList::waitUntilReady() const {

@@ -32,6 +32,12 @@ class PictureList {
   // Lets go of the pictures made on demand; a later look renders them again.
   void release() const;
 
+  // Puts pictures of another size in place of every picture but those made on demand, for
+  // every copy of the list; the count stays. Waits for pending pictures first, so none of the
+  // old size lands later. Pictures made on demand that are loaded are rendered again (at the
+  // size their Render now makes), the old ones shown until the new are there; released ones stay so.
+  void replace(QList<QPixmap> pictures) const;
+
   const QString& name() const { return name_; }
   int count() const { return static_cast<int>(shared_->pictures.size()); }
   // Logical size of picture 1; lists with mixed sizes (cards and suit tiles) report their first.
@@ -53,6 +59,7 @@ class PictureList {
     qsizetype first = 0;  // index of its first picture
     qsizetype count = 0;
     std::function<void()> needed;
+    bool keepsOld = false;  // the pictures it replaces show until it is finished
   };
   struct OnDemand {
     qsizetype first = 0;
@@ -68,6 +75,7 @@ class PictureList {
   };
 
   bool onDemand(int number) const;
+  void dropOnDemandBatch() const;
 
   const Batch* batchOf(int number) const;
   void take(const Batch& batch) const;

@@ -4,7 +4,9 @@
 #include <QtConcurrent>
 
 #include <condition_variable>
+#include <malloc.h>
 #include <mutex>
+#include <optional>
 
 #include "art/sheet.h"
 #include "core/tables.h"
@@ -53,34 +55,12 @@ QStringList numbered(const QString& stem, int count) {
   return ids;
 }
 
-// Strip slot k (0..28) shows position 24 for k = 0, position k for 1..24, position k - 24 after that.
-int stripPosition(int slot) {
-  if (slot == 0) return kStripLength;
-  return slot <= kStripLength ? slot : slot - kStripLength;
-}
-
-QImage composeStrip(const Images& symbolImages, int reel, qreal dpr) {
-  const int height = kSymbolSize.height();
-  QImage strip(QSize(qRound(kStripSize.width() * dpr), qRound(kStripSize.height() * dpr)), QImage::Format_RGB32);
-  strip.setDevicePixelRatio(dpr);
-  // The symbols tile the whole strip, so it needs no clearing and no blending.
-  QPainter painter(&strip);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  for (int slot = 0; slot < kStripSymbols; ++slot) {
-    const Symbol s = kStrips[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(stripPosition(slot) - 1)];
-    painter.drawImage(QPointF(0, slot * height), symbolImages[symbolIndex(s)]);
-  }
-  return strip;
-}
-
-// The twelve symbols, then the five strips made of them.
+// The twelve symbols. They fill their cells: opaque images copy onto the reels without blending.
 Images renderSymbols(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("symbols"));
   Images out;
-  // Symbols fill their cells: opaque images copy into the strips and onto the screen without blending.
   for (const char* id : kSymbolIds)
     out.append(sheet.render(QString::fromLatin1(id), dpr).convertToFormat(QImage::Format_RGB32));
-  for (int reel = 1; reel <= kReels; ++reel) out.append(composeStrip(out, reel, dpr));
   return out;
 }
 
@@ -97,10 +77,13 @@ Images renderHighlight(qreal dpr) {
 }
 
 Images renderWild(qreal dpr) {
-  const Sheet sheet = Sheet::named(QStringLiteral("wild"));
-  QStringList ids = numbered(QStringLiteral("devil"), kDevilFrames);
+  return renderAll(Sheet::named(QStringLiteral("wild")), numbered(QStringLiteral("devil"), kDevilFrames), dpr);
+}
+
+Images renderBadges(qreal dpr) {
+  QStringList ids;
   for (int m : kMultipliers) ids << numbered(QStringLiteral("badge%1-").arg(m), kBadgeFrames);
-  return renderAll(sheet, ids, dpr);
+  return renderAll(Sheet::named(QStringLiteral("wild")), ids, dpr);
 }
 
 Images renderMarkers(qreal dpr) {
@@ -134,9 +117,12 @@ Images renderButtons(qreal dpr) {
   return out;
 }
 
+Images renderBackground(qreal dpr) {
+  return {Sheet::named(QStringLiteral("background")).render(QStringLiteral("background"), dpr)};
+}
+
 Images renderScreen(qreal dpr) {
-  return {Sheet::named(QStringLiteral("background")).render(QStringLiteral("background"), dpr),
-          Sheet::named(QStringLiteral("murko")).render(QStringLiteral("icon"), kIconPixels / 256.0)};
+  return renderBackground(dpr) << Sheet::named(QStringLiteral("murko")).render(QStringLiteral("icon"), kIconPixels / 256.0);
 }
 
 QList<QPixmap> pixmaps(Images images) {
@@ -152,6 +138,26 @@ using Job = Images (*)(qreal);
 // What the first frame shows, the longest jobs first so that the threads finish together.
 enum FirstFrame { Symbols, Screen, Buttons, Markers, Highlight };
 const QList<Job> kFirstFrame = {renderSymbols, renderScreen, renderButtons, renderMarkers, renderHighlight};
+
+// A rescale renders everything again in two rounds: what the screen shows at once, then the
+// animation frames and hidden panels. The icon keeps its size.
+enum Shown { RSymbols, RBackground, RButtons, RMarkers };
+const QList<Job> kRescaleShown = {renderSymbols, renderBackground, renderButtons, renderMarkers};
+// The free-spin panel's frames are not among them: they are rendered again only while loaded.
+enum Later { RScatter, RHighlight, RWild, RPanel, RCards, RBanners };
+const QList<Job> kRescaleLater = {renderScatter, renderHighlight, renderWild, renderPanel, renderCards, renderBanners};
+
+// Pixels per logical pixel of the pictures for a scale. Below the cabinet's own size they keep
+// their own pixels and are drawn smaller: pictures of fewer pixels than points show parts of the
+// cabinet at their full size (the nameplate past the window's edge at 800x600).
+qreal pixelRatio(qreal scale, qreal dpr) { return std::max<qreal>(1.0, scale) * dpr; }
+
+std::array<std::array<QPixmap, 3>, kButtonCount> buttonLooks(QList<QPixmap> pixmaps) {
+  std::array<std::array<QPixmap, 3>, kButtonCount> out;
+  for (std::size_t b = 0; b < out.size(); ++b)
+    for (std::size_t s = 0; s < 3; ++s) out[b][s] = pixmaps[static_cast<qsizetype>(3 * b + s)];
+  return out;
+}
 
 }  // namespace
 
@@ -190,17 +196,13 @@ struct Pictures::Gate {
 Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio), gate_(std::make_shared<Gate>()) {
   initPictureResources();
   workers_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+  rescalers_.setMaxThreadCount(QThread::idealThreadCount());
   // Rendering happens into images on every core; pixmaps are made here, on the GUI thread.
   QList<Images> first = QtConcurrent::blockingMapped(kFirstFrame, [dpr = dpr_](Job job) { return job(dpr); });
 
-  QList<QPixmap> symbolPixmaps = pixmaps(std::move(first[Symbols]));
-  for (std::size_t i = 0; i < reels_.size(); ++i) reels_[i] = symbolPixmaps[kSymbolCount + static_cast<qsizetype>(i)];
-  symbolPixmaps.resize(kSymbolCount);
-  symbols_ = PictureList(QStringLiteral("symbols"), symbolPixmaps);
+  symbols_ = PictureList(QStringLiteral("symbols"), pixmaps(std::move(first[Symbols])));
   linepics_ = PictureList(QStringLiteral("linepics"), pixmaps(std::move(first[Markers])));
-  const QList<QPixmap> buttonPixmaps = pixmaps(std::move(first[Buttons]));
-  for (std::size_t b = 0; b < buttons_.size(); ++b)
-    for (std::size_t s = 0; s < 3; ++s) buttons_[b][s] = buttonPixmaps[static_cast<qsizetype>(3 * b + s)];
+  buttons_ = buttonLooks(pixmaps(std::move(first[Buttons])));
   const QList<QPixmap> screenPixmaps = pixmaps(std::move(first[Screen]));
   background_ = screenPixmaps[0];
   icon_ = QIcon(screenPixmaps[1]);
@@ -227,14 +229,20 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio), gate_(std::
   banners_ = pending("banners", renderBanners, kBannerIds.size());
   imagefreespins_ = pending("imagefreespins", renderPanel, 1);
   imageList1_ = pending("ImageList1", renderScatter, kMoonFrames + 1).append(pixmaps(std::move(first[Highlight])));
-  imageList2_ =
-      pending("ImageList2", renderWild, kDevilFrames + kBadgeFrames * static_cast<qsizetype>(kMultipliers.size()));
+  // The badges are seen only in a series: rendered at its award, let go of at TAKE WIN.
+  imageList2_ = pending("ImageList2", renderWild, kDevilFrames)
+                    .appendOnDemand(kBadgeFrames * static_cast<int>(kMultipliers.size()), [this] {
+                      return QtConcurrent::run(&workers_, renderBadges, pixelRatio(scale_, dpr_));
+                    });
   // The panel's frames are seen only as a series is awarded: rendered then, let go of after.
-  imagefreespins_.appendOnDemand(kPanelFrames - 1, [this] { return QtConcurrent::run(&workers_, renderPanelFrames, dpr_); });
+  // They are rendered at the scale of the moment.
+  imagefreespins_.appendOnDemand(kPanelFrames - 1,
+                                 [this] { return QtConcurrent::run(&workers_, renderPanelFrames, pixelRatio(scale_, dpr_)); });
 }
 
 // A pool being destroyed waits for its work: what never started is not rendered for nothing.
 Pictures::~Pictures() {
+  latest_->store(-1);  // a rescale still queued renders nothing
   std::lock_guard lock(gate_->mutex);
   if (!gate_->open) {
     gate_->open = true;
@@ -249,6 +257,10 @@ void Pictures::loadPanelFrames() const { imagefreespins_.load(); }
 
 void Pictures::releasePanelFrames() const { imagefreespins_.release(); }
 
+void Pictures::loadBadges() const { imageList2_.load(); }
+
+void Pictures::releaseBadges() const { imageList2_.release(); }
+
 void Pictures::whenRendered(std::function<void()> done) const {
   {
     std::lock_guard lock(gate_->mutex);
@@ -260,13 +272,64 @@ void Pictures::whenRendered(std::function<void()> done) const {
   done();
 }
 
+void Pictures::rescale(qreal scale) const {
+  if (qFuzzyCompare(scale, wantedScale_)) return;
+  wantedScale_ = scale;
+  // The cabinet is on the screen by now; and the pictures waiting behind the gate would hold
+  // the workers, the new size behind them.
+  gate_->openNow();
+  const int generation = ++generation_;
+  latest_->store(generation);
+  const qreal ratio = pixelRatio(scale, dpr_);
+  // Only a run's first rescale is kept on disk for the next start: that is the size the window
+  // opens at when it was left larger; the sizes a window resized by hand passes through are not.
+  const bool keep = !rescaledOnce_;
+  rescaledOnce_ = true;
+  const auto render = [ratio, generation, keep, latest = latest_](Job job) {
+    if (latest->load() != generation) return Images();
+    std::optional<UncachedRenders> uncached;
+    if (!keep) uncached.emplace();
+    return job(ratio);
+  };
+  // Only the latest rescale is taken: one overtaken by another size would show the wrong one.
+  QtConcurrent::mapped(&rescalers_, kRescaleShown, render)
+      .then(receiver_.get(), [this, generation, render](QFuture<Images> shown) {
+        if (generation != generation_) return;
+        takeShown(shown.results());
+        QtConcurrent::mapped(&rescalers_, kRescaleLater, render)
+            .then(receiver_.get(), [this, generation](QFuture<Images> later) {
+              if (generation != generation_) return;
+              rescaled_ = generation;
+              takeLater(later.results());
+            });
+      });
+}
+
+void Pictures::takeShown(const QList<Images>& rendered) const {
+  const auto take = [&rendered](Shown job) { return pixmaps(rendered[job]); };
+  symbols_.replace(take(RSymbols));
+  background_ = take(RBackground).constFirst();
+  buttons_ = buttonLooks(take(RButtons));
+  linepics_.replace(take(RMarkers));
+  scale_ = wantedScale_;
+  if (onRescaled) onRescaled();
+}
+
+void Pictures::takeLater(const QList<Images>& rendered) const {
+  const auto take = [&rendered](Later job) { return pixmaps(rendered[job]); };
+  imageList1_.replace(take(RScatter) << take(RHighlight));
+  imageList2_.replace(take(RWild));
+  imagefreespins_.replace(take(RPanel));
+  imagelistcards_.replace(take(RCards));
+  banners_.replace(take(RBanners));
+  if (onRescaled) onRescaled();
+  // The old size's pictures are gone by now, tens of megabytes at 4K: the heap gives them back.
+  ::malloc_trim(0);
+}
+
 void Pictures::waitUntilComplete() const {
   for (const PictureList* list : {&imageList1_, &imageList2_, &imagelistcards_, &banners_, &imagefreespins_})
     list->waitUntilReady();
-}
-
-QPixmap Pictures::reel(int n) const {
-  return n >= 1 && n <= kReels ? reels_[static_cast<std::size_t>(n - 1)] : QPixmap();
 }
 
 QPixmap Pictures::button(Button b, ButtonState state) const {

@@ -12,6 +12,8 @@
 namespace murko::art {
 namespace {
 
+thread_local bool uncached = false;
+
 // Stroke and glow reach a little past the bounds the renderer reports for an element.
 constexpr int kLayerMargin = 8;
 
@@ -109,6 +111,9 @@ const Sheet::Layer& Sheet::layer(const QString& id, QSize cell, qreal dpr) const
   return *layers_.insert(id, std::move(made));
 }
 
+UncachedRenders::UncachedRenders() : before_(uncached) { uncached = true; }
+UncachedRenders::~UncachedRenders() { uncached = before_; }
+
 QImage Sheet::render(const QString& id, qreal dpr) const {
   const QRectF cell = documentRect(id + QStringLiteral("-box"));
   QImage image = blank(cell.size().toSize(), dpr);
@@ -118,7 +123,7 @@ QImage Sheet::render(const QString& id, qreal dpr) const {
   QImage kept = cache->find(key);
   if (!kept.isNull() && kept.size() == image.size() && kept.format() == image.format()) return kept;
   image = draw(id, cell, std::move(image));
-  cache->store(key, image);
+  if (!uncached) cache->store(key, image);
   return image;
 }
 

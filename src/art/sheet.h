@@ -10,13 +10,28 @@
 
 namespace murko::art {
 
+// While one lives on a thread, the pictures rendered on that thread are read from the picture
+// cache but not written to it: a window resized by hand settles at size after size, and each
+// would be another set of files.
+class UncachedRenders {
+ public:
+  UncachedRenders();
+  ~UncachedRenders();
+  UncachedRenders(const UncachedRenders&) = delete;
+  UncachedRenders& operator=(const UncachedRenders&) = delete;
+
+ private:
+  bool before_;
+};
+
 class Sheet {
  public:
   explicit Sheet(const QByteArray& svg);
   static Sheet named(const QString& name);  // :/pictures/<name>.svg
 
   // The picture at its cell's size, `dpr` device pixels to the pixel; clear outside its art.
-  // Read from the installed picture cache when it has it, and stored there when not.
+  // Read from the installed picture cache when it has it, and stored there when not (unless an
+  // UncachedRenders lives on this thread).
   QImage render(const QString& id, qreal dpr) const;
 
  private:

@@ -39,6 +39,13 @@ inline constexpr std::array<std::array<Symbol, kStripLength>, kReels> kStrips = 
   }};
 }();
 
+// The strip a reel shows loops: slot 0 shows position 24, slots 1..24 positions 1..24, then
+// positions 1, 2, ... again, so a window of three symbols never runs off its end.
+constexpr int stripSlotPosition(int slot) {
+  if (slot <= 0) return kStripLength;
+  return (slot - 1) % kStripLength + 1;
+}
+
 // Reel codes 8, 7, 6, 10, 20: every subset of reels has its own sum.
 inline constexpr std::array<std::int16_t, kReels> kReelCodes = {8, 7, 6, 10, 20};
 

@@ -38,10 +38,7 @@ void Gamble::doublebutton_Click() {
   if (!s.doublebutton->isEnabled() || m.gambleopen || gambleOpen() || m.autoplay != 0 || m.inFreeSpins()) return;
   g.sound(kPressSound);
   s.piccardholder->setPicture(g.art.imagelistcards(), kJokerPicture);
-  for (int i = 1; i <= 4; ++i) {
-    const QPixmap tile = g.art.imagelistcards().picture(suitPicture(i));
-    s.suitbet[i]->setFaces({tile, tile, tile});
-  }
+  for (int i = 1; i <= 4; ++i) s.suitbet[i]->setPicture(g.art.imagelistcards(), suitPicture(i));
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
   g.stopWinDisplay();
   s.doublebutton->setEnabled(false);
@@ -187,8 +184,7 @@ void Gamble::advanceHistory(int picture) {
                               MurkoScreen::kHistorySizeTwips, MurkoScreen::kHistorySizeTwips);
   }
   PictureButton* button = s.historypic[historyButtonOfBet(historycount)];
-  const QPixmap tile = g.art.imagelistcards().picture(picture);
-  button->setFaces({tile, tile, tile});
+  button->setPicture(g.art.imagelistcards(), picture);
   button->setProperty("picture", picture);
   button->show();
 }

@@ -76,6 +76,11 @@ class Host {
   virtual int screenDpi() = 0;
   virtual bool changeScreenSize(int width, int height) = 0;
   virtual void restoreScreenSize() = 0;
+  // Whether the display can switch modes at all (not under Wayland, plain Xvfb, a remote desktop).
+  virtual bool canChangeScreenSize() = 0;
+  // Switches to `size` without remembering the mode it leaves: the way back to a mode an
+  // earlier run left switched. False when the switch cannot be made.
+  virtual bool returnToScreenSize(QSize size) = 0;
   virtual QSize screenSize() = 0;
   // The part of the game window's screen that windows may use (no panels or docks).
   virtual QRect availableScreenArea() = 0;

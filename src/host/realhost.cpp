@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -59,6 +60,12 @@ void RealHost::yield() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 // Once the game is ending, a spin it interrupted runs out without its pauses.
 void RealHost::sleep(int ms) {
   if (quitting_) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  // A scaled cabinet passes its changes on to its view through the scene's queued calls; only
+  // those run here, never the game's own posted work.
+  if (window_)
+    for (QGraphicsScene* scene : window_->findChildren<QGraphicsScene*>())
+      QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
@@ -135,6 +142,10 @@ bool RealHost::changeScreenSize(int width, int height) { return display_ && disp
 void RealHost::restoreScreenSize() {
   if (display_) display_->RestoreScreenSize();
 }
+
+bool RealHost::canChangeScreenSize() { return display_ && display_->canChange(); }
+
+bool RealHost::returnToScreenSize(QSize size) { return display_ && display_->ReturnToScreenSize(size); }
 
 QSize RealHost::screenSize() {
   if (display_) return display_->currentScreenSize();

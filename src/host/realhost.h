@@ -41,6 +41,8 @@ class RealHost final : public Host {
   int screenDpi() override;
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;
+  bool canChangeScreenSize() override;
+  bool returnToScreenSize(QSize size) override;
   QSize screenSize() override;
   QRect availableScreenArea() override;
   void restoreOverrideCursor() override;

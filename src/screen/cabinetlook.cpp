@@ -41,6 +41,17 @@ const char* const kCabinetStyle = R"(
   QFrame#card { background: rgba(16, 4, 14, 215); border: 1px solid #5a1010; border-radius: 8px; }
 )";
 
+const char* const kMessageBoxStyle = R"(
+  QMessageBox { background: qradialgradient(cx: 0.75, cy: 0.1, radius: 1.1, stop: 0 #3a162c, stop: 0.45 #1a0816,
+      stop: 1 #070206); border: 3px solid #5a1010; }
+  QMessageBox QLabel { color: #f0e0c0; font: 13px "DejaVu Serif"; }
+  QMessageBox QPushButton { color: #ffe6c0; font: bold 12px "DejaVu Serif"; padding: 5px 18px; min-width: 48px;
+      border: 2px solid #b08a40; border-radius: 8px;
+      background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a1818, stop:0.5 #5a0a0a, stop:1 #300404); }
+  QMessageBox QPushButton:hover, QMessageBox QPushButton:focus, QMessageBox QPushButton:default { border-color: #ffdf7e; }
+  QMessageBox QPushButton:pressed { background: #2a0202; }
+)";
+
 void placeOver(QWidget& window, const QWidget& main, const QRect& area) {
   window.adjustSize();
   const QPoint centred = main.frameGeometry().center() - window.rect().center();

@@ -28,5 +28,8 @@ void placeOver(QWidget& window, const QWidget& main, const QRect& area);
 
 // The style sheet every cabinet window carries: frames, captions, option buttons, buttons, text boxes.
 extern const char* const kCabinetStyle;
+// The message boxes' part of the application's style sheet: the cabinet's night and brass on
+// every QMessageBox, whoever opens it; nothing else is touched.
+extern const char* const kMessageBoxStyle;
 
 }  // namespace murko

@@ -195,9 +195,12 @@ QGroupBox* FrmMurkoOptions::buildScreenSize() {
   auto* screenLayout = new QHBoxLayout(Frame1);
   cmdlargescreen = button("cmdlargescreen", "Large Size 800X600", Frame1);
   cmdorigonal = button("cmdorigonal", "Origonal Screen Size", Frame1);
+  cmdfullscreen = button("cmdfullscreen", "Full Screen", Frame1);
+  cmdfullscreen->setToolTip("F11 goes in and out of full screen, Escape leaves it");
   Text1 = plainLabel("Note :- Some machines \nmay not support this \noption.", "Text1", "note", Frame1);
   screenLayout->addWidget(cmdlargescreen);
   screenLayout->addWidget(cmdorigonal);
+  screenLayout->addWidget(cmdfullscreen);
   screenLayout->addWidget(Text1);
   return Frame1;
 }

@@ -52,6 +52,7 @@ class FrmMurkoOptions : public CabinetDialog {
   QGroupBox* Frame1 = nullptr;
   QPushButton* cmdlargescreen = nullptr;
   QPushButton* cmdorigonal = nullptr;
+  QPushButton* cmdfullscreen = nullptr;
   QLabel* Text1 = nullptr;
 
   // The name box's key handler sees every key typed into it first; it may change the key,

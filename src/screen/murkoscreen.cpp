@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/tables.h"
+#include "screen/cabinetview.h"
 #include "screen/meterlabel.h"
 #include "screen/paylinedrawing.h"
 
@@ -53,23 +55,122 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   setObjectName("murko");
   setWindowTitle("Current Player       ");
   setWindowIcon(art.icon());
-  auto* central = new QWidget(this);
-  central->setObjectName("formsurface");
-  setCentralWidget(central);
-  central->setFixedSize(px(kWidthTwips), px(kClientHeightTwips));
-  central->setStyleSheet(kMeterStyle);
+  surface_ = new QWidget;
+  surface_->setObjectName("formsurface");
+  surface_->setFixedSize(px(kWidthTwips), px(kClientHeightTwips));
+  surface_->setStyleSheet(kMeterStyle);
   buildMenu();
   buildReels();
   buildMeters();
   buildButtons();
   buildPanels();
   buildGamblePanel();
-  lineLayer = new LineLayer(central, Lineflash);
+  lineLayer = new LineLayer(surface_, Lineflash);
   lineLayer->setObjectName("Lineflash");
   placeTwips(lineLayer, 0, 0, kWidthTwips, kClientHeightTwips);
+  // The view owns the cabinet from here on.
+  view = new CabinetView(surface_, this);
+  setCentralWidget(view);
+  view->onScaleSettled = [this](qreal scale) { art.rescale(scale); };
+  art.onRescaled = [this] { refreshPictures(); };
+  placeSettle_.setSingleShot(true);
+  placeSettle_.setInterval(300);
+  connect(&placeSettle_, &QTimer::timeout, this, [this] {
+    if (onPlaceChanged) onPlaceChanged();
+  });
   qApp->installEventFilter(this);
-  adjustSize();
-  setFixedSize(size());
+  // The cabinet at its own size to begin with (adjustSize would keep to two thirds of the screen).
+  resize(sizeHint());
+}
+
+void MurkoScreen::refreshPictures() {
+  cabinet_->setPixmap(art.background());
+  for (auto* box : surface_->findChildren<art::PictureBox*>()) box->refresh();
+  for (auto* button : surface_->findChildren<PictureButton*>()) button->refreshFaces();
+  if (gamblewin->pixmap().isNull()) return;  // the banners come with the hidden panels
+  gamblewin->setPixmap(art.banner(art::Banner::Win));
+  gamblelose->setPixmap(art.banner(art::Banner::Lose));
+}
+
+// Without a window manager (a bare X server) nobody answers a request for full screen or
+// maximized: the window then takes the asked-for place itself, a moment later.
+void MurkoScreen::takeGeometry(std::function<QRect()> wanted) {
+  QTimer::singleShot(200, this, [this, wanted = std::move(wanted)] {
+    const QRect place = wanted();
+    if (place.isValid() && geometry() != place && frameGeometry() != place) setGeometry(place);
+  });
+}
+
+QRect MurkoScreen::normalPlace() const {
+  if (fullScreen_ && !maximizedBeforeFullScreen_ && normalBeforeFullScreen_.isValid()) return normalBeforeFullScreen_;
+  if (maximized_ && normalBeforeMaximized_.isValid()) return normalBeforeMaximized_;
+  return maximized_ || fullScreen_ ? normalGeometry() : geometry();
+}
+
+void MurkoScreen::maximize() {
+  if (!maximized_ && !fullScreen_) normalBeforeMaximized_ = geometry();
+  maximized_ = true;
+  showMaximized();
+  // Asked when the moment comes: a display mode just switched may not have reached Qt yet.
+  takeGeometry([this] { return screen() ? screen()->availableGeometry() : QRect(); });
+}
+
+void MurkoScreen::setFullScreen(bool on) {
+  if (on == fullScreen_) return;
+  fullScreen_ = on;
+  if (on) {
+    maximizedBeforeFullScreen_ = maximized_ || isMaximized();
+    if (!maximizedBeforeFullScreen_) normalBeforeFullScreen_ = geometry();
+    showFullScreen();
+    takeGeometry([this] { return screen() ? screen()->geometry() : QRect(); });
+  } else if (maximizedBeforeFullScreen_) {
+    maximize();
+  } else {
+    maximized_ = false;
+    showNormal();
+    takeGeometry([place = normalBeforeFullScreen_] { return place; });
+  }
+}
+
+void MurkoScreen::fillScreen(bool on) {
+  if (fullScreen_) setFullScreen(false);
+  if (on) {
+    if (!maximized_) geometryBeforeFill_ = geometry();
+    maximize();
+    // The new mode reaches Qt a moment after the switch: the window follows the screen's size.
+    if (screen())
+      fillFollows_ = connect(screen(), &QScreen::availableGeometryChanged, this, [this](const QRect& area) {
+        if (fillsScreen()) setGeometry(area);
+      });
+  } else if (geometryBeforeFill_.isValid()) {
+    disconnect(fillFollows_);
+    maximized_ = false;
+    showNormal();
+    setGeometry(geometryBeforeFill_);
+    geometryBeforeFill_ = QRect();
+  }
+}
+
+void MurkoScreen::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The cabinet is the view's picture, not the window's child: it is turned off with the window.
+  if (event->type() == QEvent::EnabledChange) surface_->setEnabled(isEnabled());
+  if (event->type() == QEvent::WindowStateChange) {
+    // Maximized by the window manager's own button; a bare X server forgets the state at
+    // once, so only what the window asked for itself ends it.
+    if (isMaximized()) maximized_ = true;
+    placeSettle_.start();
+  }
+}
+
+void MurkoScreen::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  placeSettle_.start();
+}
+
+void MurkoScreen::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  placeSettle_.start();
 }
 
 void MurkoScreen::buildMenu() {
@@ -92,20 +193,23 @@ void MurkoScreen::buildMenu() {
 }
 
 void MurkoScreen::buildReels() {
-  QWidget* surface = centralWidget();
-  auto* cabinet = new QLabel(surface);
-  cabinet->setObjectName("cabinet");
-  cabinet->setPixmap(art.background());
-  cabinet->setScaledContents(true);
-  placeTwips(cabinet, 0, 0, kWidthTwips, kClientHeightTwips);
+  QWidget* surface = surface_;
+  // Painted pixel for pixel: the background is rendered for the cabinet's scale.
+  cabinet_ = new art::PictureBox(surface);
+  cabinet_->setObjectName("cabinet");
+  // The background is opaque: the surface's own colour is never painted under it.
+  cabinet_->setAttribute(Qt::WA_OpaquePaintEvent);
+  cabinet_->setPixmap(art.background());
+  placeTwips(cabinet_, 0, 0, kWidthTwips, kClientHeightTwips);
   for (int r = 1; r <= 5; ++r) {
     auto* window = new QWidget(surface);
     window->setObjectName(QString("Picture%1").arg(r));
+    // Its strip covers it whole: nothing behind a reel is painted at each step of a spin.
+    window->setAttribute(Qt::WA_OpaquePaintEvent);
     placeTwips(window, kReelLeftTwips[r], kReelTopTwips, 1875, 5625);
     Picture[r] = window;
-    reel[r] = new ReelStrip(window);
+    reel[r] = new ReelStrip(window, art.symbols(), r);
     reel[r]->setObjectName(QString("reel%1").arg(r));
-    reel[r]->setStrip(art.reel(r));
     reel[r]->setTopTwips(-1875);
   }
   for (int row = 1; row <= 3; ++row)
@@ -131,7 +235,7 @@ void MurkoScreen::buildReels() {
 
 QLabel* MurkoScreen::meterLabel(const char* name, int left, int top, int width, int height, const char* role) {
   const bool figure = qstrcmp(role, "digits") == 0 || qstrcmp(role, "money") == 0;
-  auto* label = figure ? new MeterLabel(centralWidget()) : new QLabel(centralWidget());
+  auto* label = figure ? new MeterLabel(surface_) : new QLabel(surface_);
   label->setObjectName(name);
   label->setProperty("role", role);
   label->setAlignment(Qt::AlignCenter);
@@ -164,9 +268,9 @@ void MurkoScreen::buildMeters() {
 }
 
 PictureButton* MurkoScreen::pictureButton(const char* name, int face, int left, int top) {
-  auto* button = new PictureButton(centralWidget());
+  auto* button = new PictureButton(surface_);
   button->setObjectName(name);
-  button->setFaces(faces(art, static_cast<art::Button>(face)));
+  button->setFaceSource([this, face] { return faces(art, static_cast<art::Button>(face)); });
   const QSize size = button->sizeHint();
   button->setGeometry(px(left), px(top), size.width(), size.height());
   return button;
@@ -202,18 +306,18 @@ void MurkoScreen::buildButtons() {
 }
 
 void MurkoScreen::buildPanels() {
-  pannomoney = new QLabel("Not enough credit !", centralWidget());
+  pannomoney = new QLabel("Not enough credit !", surface_);
   pannomoney->setObjectName("pannomoney");
   pannomoney->setAlignment(Qt::AlignCenter);
   placeTwips(pannomoney, 3540, 3300, 5100, 1050);
   pannomoney->hide();
-  autoplaystop = new QLabel(centralWidget());
+  autoplaystop = new QLabel(surface_);
   autoplaystop->setObjectName("autoplaystop");
   autoplaystop->setAlignment(Qt::AlignCenter);
   autoplaystop->setAttribute(Qt::WA_TransparentForMouseEvents);
   placeTwips(autoplaystop, 2040, 6150, 8100, 420);
   autoplaystop->hide();
-  panfreespins = new art::PictureBox(centralWidget());
+  panfreespins = new art::PictureBox(surface_);
   panfreespins->setObjectName("panfreespins");
   const QSize panel = art::kPanelSize;
   panfreespins->setGeometry((px(kWidthTwips) - panel.width()) / 2, px(kReelTopTwips) + (375 - panel.height()) / 2,
@@ -224,7 +328,7 @@ void MurkoScreen::buildPanels() {
 // The gamble over the reels: the card on the left with the row of past cards under it,
 // the stake and the two ways to bet it on the right, each beside what it would win.
 void MurkoScreen::buildGamblePanel() {
-  pandouble = new QFrame(centralWidget());
+  pandouble = new QFrame(surface_);
   pandouble->setObjectName("pandouble");
   // Two pixels taller than the banners' foot, so a banner at rest leaves the bottom border whole.
   placeTwips(pandouble, kReelLeftTwips[1], kMeterTop + kMeterHeight, 10015, kGamblePanelHeightTwips);
@@ -244,7 +348,7 @@ void MurkoScreen::buildGamblePanel() {
   const auto button = [&](const char* name, art::Button face, int x, int y) {
     auto* b = new PictureButton(pandouble);
     b->setObjectName(name);
-    b->setFaces(faces(art, face));
+    b->setFaceSource([this, face] { return faces(art, face); });
     b->setGeometry(QRect(QPoint(x, y), b->sizeHint()));
     return b;
   };
@@ -282,10 +386,7 @@ void MurkoScreen::buildGamblePanel() {
 void MurkoScreen::loadPanelPictures() {
   panfreespins->setPicture(art.imagefreespins(), 1);
   piccardholder->setPicture(art.imagelistcards(), 5);
-  for (int i = 1; i <= 4; ++i) {
-    const QPixmap tile = art.imagelistcards().picture(i + 5);
-    suitbet[i]->setFaces({tile, tile, tile});
-  }
+  for (int i = 1; i <= 4; ++i) suitbet[i]->setPicture(art.imagelistcards(), i + 5);
   gamblewin->setPixmap(art.banner(art::Banner::Win));
   gamblelose->setPixmap(art.banner(art::Banner::Lose));
 }
@@ -296,7 +397,7 @@ void MurkoScreen::setBetButtonsEnabled(bool on) {
 }
 
 void MurkoScreen::repaintReels() {
-  for (int r = 1; r <= 5; ++r) Picture[r]->repaint();
+  view->repaintNow(Picture[1]->geometry().united(Picture[5]->geometry()));
 }
 
 // The form's key preview: keys reach the game's key handler first while it is on, and
@@ -305,7 +406,13 @@ bool MurkoScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && isActiveWindow()) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == this && !key->text().isEmpty()) {
+    const bool ours = widget && (widget->window() == this || widget->window() == surface_);
+    // F11 and, in full screen, Escape belong to the window, whatever the game is doing.
+    if (ours && (key->key() == Qt::Key_F11 || (key->key() == Qt::Key_Escape && fullScreen_))) {
+      if (!key->isAutoRepeat()) setFullScreen(!fullScreen_);
+      return true;
+    }
+    if (ours && !key->text().isEmpty()) {
       if (KeyPreview && onKeyPress) {
         int ascii = key->text().at(0).unicode();
         onKeyPress(ascii);

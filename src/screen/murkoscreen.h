@@ -5,6 +5,7 @@
 // play[1]..play[6], flasher[1]..flasher[15], lin[1]..lin[26], Lineflash[1]..Lineflash[6].
 #include <QLabel>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -15,6 +16,8 @@ class QAction;
 class QFrame;
 
 namespace murko {
+
+class CabinetView;
 
 namespace art {
 class Pictures;
@@ -103,6 +106,27 @@ class MurkoScreen : public QMainWindow {
   std::function<void(int& keyAscii)> onKeyPress;
   std::function<void()> onClose;
 
+  // The cabinet: every control above lives on it, at its own size; `view` shows it scaled to the window.
+  QWidget* surface() const { return surface_; }
+  CabinetView* view = nullptr;
+  // Full screen on or off (F11, Escape, the Options button); the window comes back normal or
+  // maximized as it was before.
+  void setFullScreen(bool on);
+  // Kept by the window itself: where no window manager answers, Qt forgets the state.
+  bool fullScreen() const { return fullScreen_; }
+  bool maximizedHere() const { return maximized_; }
+  // The window's place when neither maximized nor full screen.
+  QRect normalPlace() const;
+  // The window fills the screen's usable area (a smaller display mode) or comes back from it.
+  void fillScreen(bool on);
+  // Maximized, also where no window manager does it.
+  void maximize();
+  bool fillsScreen() const { return geometryBeforeFill_.isValid(); }
+  // Runs once the window's size, position or full-screen state changed and held a moment.
+  std::function<void()> onPlaceChanged;
+  // The pictures, rendered again at the cabinet's new scale, put on every control.
+  void refreshPictures();
+
   // Places a control at a position and size given in twips.
   static void placeTwips(QWidget* w, int left, int top, int width, int height);
   // The six play buttons and the five payline buttons, all on or all off.
@@ -116,6 +140,9 @@ class MurkoScreen : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void buildReels();
@@ -126,6 +153,19 @@ class MurkoScreen : public QMainWindow {
   void buildMenu();
   QLabel* meterLabel(const char* name, int left, int top, int width, int height, const char* role);
   PictureButton* pictureButton(const char* name, int face, int left, int top);
+
+  QWidget* surface_ = nullptr;
+  art::PictureBox* cabinet_ = nullptr;
+  void takeGeometry(std::function<QRect()> wanted);
+
+  QTimer placeSettle_;
+  bool maximizedBeforeFullScreen_ = false;
+  QRect normalBeforeFullScreen_;
+  bool fullScreen_ = false;
+  bool maximized_ = false;
+  QRect normalBeforeMaximized_;
+  QRect geometryBeforeFill_;
+  QMetaObject::Connection fillFollows_;
 };
 
 }  // namespace murko

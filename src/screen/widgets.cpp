@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+#include "art/picturebox.h"
+#include "art/pictures.h"
+#include "core/tables.h"
+
 namespace murko {
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
@@ -14,9 +18,26 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void PictureButton::setFaces(Faces faces) {
+  source_ = nullptr;
   faces_ = std::move(faces);
   updateGeometry();
   update();
+}
+
+void PictureButton::setFaceSource(std::function<Faces()> source) {
+  setFaces(source());
+  source_ = std::move(source);
+}
+
+void PictureButton::setPicture(const art::PictureList& list, int number) {
+  setFaceSource([list, number] {
+    const QPixmap picture = list.picture(number);
+    return Faces{picture, picture, picture};
+  });
+}
+
+void PictureButton::refreshFaces() {
+  if (source_) setFaceSource(std::move(source_));
 }
 
 QSize PictureButton::sizeHint() const {
@@ -26,13 +47,20 @@ QSize PictureButton::sizeHint() const {
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QPixmap& face = !isEnabled() ? faces_.disabled : isDown() ? faces_.pressed : faces_.normal;
-  painter.drawPixmap(rect(), face);
+  const auto draw = [&] {
+    if (face.deviceIndependentSize() == QSizeF(size())) {
+      art::drawPicture(painter, QPointF(0, 0), face);
+    } else {  // the history row shows card tiles smaller than they were drawn
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawPixmap(rect(), face);
+    }
+  };
+  draw();
   if (hover_ && isEnabled() && !isDown()) {
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.setOpacity(0.12);
-    painter.drawPixmap(rect(), face);
+    draw();
   }
 }
 
@@ -47,12 +75,10 @@ void PictureButton::leaveEvent(QEvent*) {
   update();
 }
 
-ReelStrip::ReelStrip(QWidget* window) : QWidget(window) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-void ReelStrip::setStrip(QPixmap strip) {
-  strip_ = std::move(strip);
-  resize(strip_.size() / strip_.devicePixelRatio());
-  update();
+ReelStrip::ReelStrip(QWidget* window, const art::PictureList& symbols, int reel)
+    : QWidget(window), symbols_(symbols), reel_(reel) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(art::kStripSize);
 }
 
 void ReelStrip::setTopTwips(std::int32_t twips) {
@@ -60,11 +86,16 @@ void ReelStrip::setTopTwips(std::int32_t twips) {
   move(0, static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)));
 }
 
+// Only the slots in the exposed rows are drawn: at most four symbols per step of the animation.
 void ReelStrip::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect r = event->rect();
-  const qreal dpr = strip_.devicePixelRatio();
-  painter.drawPixmap(r, strip_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toRect());
+  const QRect r = event->rect() & rect();
+  const int height = art::kSymbolSize.height();
+  const auto& strip = kStrips[static_cast<std::size_t>(reel_ - 1)];
+  for (int slot = r.top() / height; slot <= r.bottom() / height; ++slot) {
+    const Symbol s = strip[static_cast<std::size_t>(stripSlotPosition(slot) - 1)];
+    art::drawPicture(painter, QPointF(0, slot * height), symbols_.picture(symbolIndex(s) + 1));
+  }
 }
 
 LineLayer::LineLayer(QWidget* parent, std::array<LineShape, 7>& shapes) : QWidget(parent), shapes_(shapes) {

@@ -8,6 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+
+#include "art/picturelist.h"
 
 namespace murko {
 
@@ -24,6 +27,12 @@ class PictureButton : public QAbstractButton {
   };
   explicit PictureButton(QWidget* parent = nullptr);
   void setFaces(Faces faces);
+  // Faces taken from `source` now and again on refreshFaces(), after the pictures were
+  // rendered at another size.
+  void setFaceSource(std::function<Faces()> source);
+  void refreshFaces();
+  // Picture `number` of `list` as every face (a card tile: nothing to press).
+  void setPicture(const art::PictureList& list, int number);
   QSize sizeHint() const override;
 
  protected:
@@ -35,24 +44,28 @@ class PictureButton : public QAbstractButton {
 
  private:
   Faces faces_;
+  std::function<Faces()> source_;
   bool hover_ = false;
 };
 
-// A reel's strip picture (`reel1`..`reel5`) inside its window (`Picture1`..`Picture5`),
-// positioned in twips as the game moves it.
+// A reel's strip (`reel1`..`reel5`) inside its window (`Picture1`..`Picture5`), positioned in
+// twips as the game moves it. It draws the symbols the window shows from the symbol pictures,
+// so no picture of the whole strip is kept at any size.
 class ReelStrip : public QWidget {
   Q_OBJECT
  public:
-  explicit ReelStrip(QWidget* window);
-  void setStrip(QPixmap strip);
+  // `symbols`: the twelve symbol pictures in the order of Symbol; `reel` 1..5.
+  ReelStrip(QWidget* window, const art::PictureList& symbols, int reel);
   void setTopTwips(std::int32_t twips);
   std::int32_t topTwips() const { return top_; }
+  int reelNumber() const { return reel_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QPixmap strip_;
+  art::PictureList symbols_;
+  int reel_;
   std::int32_t top_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "screen/frmmurkooptions.h"
 #include "shell/autoplayoptions.h"
 #include "screen/murkoscreen.h"
+#include "shell/windowplace.h"
 
 namespace murko {
 
@@ -90,6 +91,7 @@ void Options::connectControls() {
   QObject::connect(d.btnokplayer, &QAbstractButton::clicked, [this] { btnokplayer_Click(); });
   QObject::connect(d.cmdlargescreen, &QAbstractButton::clicked, [this] { cmdlargescreen_Click(); });
   QObject::connect(d.cmdorigonal, &QAbstractButton::clicked, [this] { cmdorigonal_Click(); });
+  QObject::connect(d.cmdfullscreen, &QAbstractButton::clicked, [this] { cmdfullscreen_Click(); });
   QObject::connect(d.cmdautoplay, &QAbstractButton::clicked, [this] {
     if (dialog_) autoplayOptions_.cmdautoplay_Click(*dialog_);
   });
@@ -348,18 +350,47 @@ void Options::cmdlargescreen_Click() {
   const QSize screen = g.host.screenSize();
   if (screen == QSize(800, 600)) {
     g.host.messageBox(QStringLiteral("Already 800 X 600 resolution !!\r"), Game::messageTitle(), MessageIcon::Information);
+  } else if (!g.host.canChangeScreenSize()) {
+    tellCannotSwitch();
   } else {
-    g.host.changeScreenSize(800, 600);
-    g.screen->move(0, 0);
+    // Stored before the switch: a run that ends without undoing it leaves the next start the way back.
+    const bool firstSwitch = !storedOriginalMode(g);
+    if (firstSwitch) storeOriginalMode(g, screen);
+    if (g.host.changeScreenSize(800, 600)) {
+      g.screen->fillScreen(true);
+      g.screen->move(0, 0);
+    } else {
+      if (firstSwitch) storeOriginalMode(g, std::nullopt);
+      tellCannotSwitch();
+    }
   }
   closeDialog();
 }
 
 void Options::cmdorigonal_Click() {
   if (!dialog_) return;
-  g.host.restoreScreenSize();
-  g.screen->move(0, 0);
+  if (!g.host.canChangeScreenSize()) {
+    tellCannotSwitch();
+  } else {
+    g.host.restoreScreenSize();
+    undoLeftoverMode(g);
+    // A window that filled the smaller mode goes back to its own place.
+    const bool filled = g.screen->fillsScreen();
+    g.screen->fillScreen(false);
+    if (!filled) g.screen->move(0, 0);
+  }
   closeDialog();
+}
+
+void Options::cmdfullscreen_Click() {
+  if (!dialog_) return;
+  closeDialog();
+  g.screen->setFullScreen(true);
+}
+
+void Options::tellCannotSwitch() {
+  g.host.messageBox(QStringLiteral("This display cannot change its screen size !!\r"), Game::messageTitle(),
+                    MessageIcon::Information);
 }
 
 }  // namespace murko

@@ -31,11 +31,13 @@ class Options {
   void wincounter_Click(int Index);
   void cmdlargescreen_Click();
   void cmdorigonal_Click();
+  void cmdfullscreen_Click();
 
   // The open dialog, or nullptr.
   FrmMurkoOptions* dialog() const { return dialog_; }
 
  private:
+  void tellCannotSwitch();
   enum class Moment { Opening, SlotChange };
   void connectControls();
   void showStatistics(Moment moment);

@@ -10,6 +10,7 @@
 #include "game/notices.h"
 #include "game/players.h"
 #include "screen/murkoscreen.h"
+#include "shell/windowplace.h"
 
 namespace murko {
 
@@ -32,6 +33,9 @@ Shell::Shell(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
   QObject::connect(s.mnuexit, &QAction::triggered, [this] { mnuexit_Click(); });
   s.onClose = [this] { Form_QueryUnload(); };
+  s.onPlaceChanged = [this] {
+    if (!shutDown_) storeWindowPlace(g);
+  };
 }
 
 bool Shell::IsScreenFontSmall() {
@@ -51,11 +55,9 @@ bool Shell::Form_Load() {
     g.host.quit();
     return false;
   }
-  const QRect area = g.host.availableScreenArea();
-  const int screenLeft = area.left();
-  const int screenTop = area.top();
-  s.move(screenLeft, screenTop);
-  s.show();
+  undoLeftoverMode(g);
+  const int screenLeft = g.host.availableScreenArea().left();
+  const bool placed = showAtStoredPlace(g);
   g.host.paintWhenShown(s);  // visible while the rest loads
   // Painting runs events: a close, a signal or the session's end may already have come.
   if (shutDown_) return false;
@@ -79,7 +81,7 @@ bool Shell::Form_Load() {
   g.play->showLineMarkers();
   for (int i = 1; i <= 25; ++i) s.lin[i]->setEnabled(false);
   g.sound(111);
-  s.move(screenLeft, s.y());
+  if (!placed) s.move(screenLeft, s.y());
   s.play[1]->setFocus();
   s.loadPanelPictures();
   tellLoadNotes(g, notes);
@@ -100,6 +102,7 @@ void Shell::shutdownSequence() {
     g.playerLoaded = false;  // a spin this request interrupted ends without another save
   }
   g.host.restoreScreenSize();
+  undoLeftoverMode(g);
   // Every timer stops: nothing may animate, count, roll up or press play again while the
   // game ends, whatever the request interrupted.
   g.lines->stopLineFlash();

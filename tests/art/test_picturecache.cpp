@@ -118,6 +118,40 @@ class TestPictureCache : public QObject {
     QCOMPARE(other.pixelColor(other.width() / 2 - 5, other.height() / 2).green(), 0xc0);
   }
 
+  // Every size the window settles at is another set of pictures: beyond its most the folder
+  // lets go of the pictures used longest ago, a picture read back counting as used.
+  void thePicturesUsedLongestAgoGoBeyondTheMost() {
+    const QString folder = dir_.path() + "/pictures";
+    PictureCache::install(std::make_unique<PictureCache>(folder, 0, 16000));
+    const auto fileSizes = [&folder] {
+      QList<qint64> sizes;
+      for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) sizes << info.size();
+      std::sort(sizes.begin(), sizes.end());
+      return sizes;
+    };
+    const qint64 header = 48;
+    for (qreal dpr : {1.0, 1.5, 2.0}) Sheet(kSvg).render("eye", dpr);
+    QCOMPARE(fileSizes(), (QList<qint64>{header + 1600, header + 3600, header + 6400}));
+    QTest::qWait(20);  // file times a little apart
+    Sheet(kSvg).render("eye", 1.0);  // read back: used now
+    Sheet(kSvg).render("eye", 2.5);
+    QCOMPARE(fileSizes(), (QList<qint64>{header + 1600, header + 10000}));
+  }
+
+  // The sizes of a window resized by hand: read from the cache, never written to it.
+  void uncachedRendersOnlyRead() {
+    const QString folder = dir_.path() + "/pictures";
+    const QImage kept = Sheet(kSvg).render("eye", 1.0);
+    {
+      const murko::art::UncachedRenders uncached;
+      QCOMPARE(Sheet(kSvg).render("eye", 1.0), kept);
+      QCOMPARE(Sheet(kSvg).render("eye", 3.0).size(), QSize(60, 60));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+    Sheet(kSvg).render("eye", 3.0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+  }
+
   // No cache installed (as in most tests): nothing is written anywhere.
   void withoutACacheNothingIsWritten() {
     PictureCache::install(nullptr);

@@ -35,12 +35,6 @@ double meanSaturation(const QImage& img) {
   return sum / (img.width() * img.height());
 }
 
-// Strip slot k of a reel's picture: one symbol height, from the top.
-QImage stripSlot(const QPixmap& strip, int slot) {
-  const int h = kSymbolSize.height() * qRound(strip.devicePixelRatio());
-  return image(strip).copy(0, slot * h, strip.width(), h);
-}
-
 }  // namespace
 
 class TestPictures : public QObject {
@@ -114,28 +108,6 @@ class TestPictures : public QObject {
       for (const QPoint corner : {QPoint(0, 0), QPoint(124, 0), QPoint(0, 124), QPoint(124, 124)})
         QCOMPARE(qAlpha(img.pixel(corner)), 255);
     }
-  }
-
-  void stripsHoldTheReelsSymbolsAndLoop_data() {
-    QTest::addColumn<int>("reel");
-    for (int r = 1; r <= kReels; ++r) QTest::newRow(qPrintable(QStringLiteral("reel%1").arg(r))) << r;
-  }
-  void stripsHoldTheReelsSymbolsAndLoop() {
-    QFETCH(int, reel);
-    const QPixmap strip = pics->reel(reel);
-    QCOMPARE(strip.size(), kStripSize);
-    const auto& positions = kStrips[static_cast<std::size_t>(reel - 1)];
-    for (int pos = 1; pos <= kStripLength; ++pos)
-      QVERIFY2(stripSlot(strip, pos) == image(pics->symbol(positions[static_cast<std::size_t>(pos - 1)])),
-               qPrintable(QStringLiteral("position %1").arg(pos)));
-    // Above position 1 the strip shows position 24; below position 24, positions 1 to 4.
-    QVERIFY(stripSlot(strip, 0) == stripSlot(strip, kStripLength));
-    for (int k = 1; k <= 4; ++k) QVERIFY(stripSlot(strip, kStripLength + k) == stripSlot(strip, k));
-  }
-
-  void reelOutsideOneToFiveIsNull() {
-    QVERIFY(pics->reel(0).isNull());
-    QVERIFY(pics->reel(6).isNull());
   }
 
   void badgeOverWildShowsBoth() {
@@ -241,8 +213,9 @@ class TestPictures : public QObject {
     QCOMPARE(fresh.ImageList1().count(), 21);
     QCOMPARE(fresh.imagelistcards().count(), 9);
     fresh.waitUntilComplete();
-    for (const PictureList* l : {&fresh.ImageList1(), &fresh.ImageList2(), &fresh.imagelistcards()})
+    for (const PictureList* l : {&fresh.ImageList1(), &fresh.imagelistcards()})
       for (int n = 1; n <= l->count(); ++n) QVERIFY(l->isReady(n));
+    for (int n = 1; n <= 17; ++n) QVERIFY(fresh.ImageList2().isReady(n));  // the badges wait for a series
     QVERIFY(fresh.imagefreespins().isReady(1));
     QCOMPARE(fresh.banner(Banner::Lose).size(), kBannerSize);
   }
@@ -270,25 +243,42 @@ class TestPictures : public QObject {
     QCOMPARE(fresh.imagelistcards().picture(1).deviceIndependentSize().toSize(), kCardSize);
   }
 
-  // The free-spin panel's frames exist only while a series is announced.
-  void panelFramesComeAndGo() {
+  // The free-spin panel's frames exist only while a series is announced, the multiplier badges
+  // only while one is played.
+  void seriesPicturesComeAndGo_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("panel frames") << "imagefreespins" << 2 << 15 << kPanelSize;
+    QTest::newRow("badges") << "ImageList2" << 18 << 33 << kSymbolSize;
+  }
+  void seriesPicturesComeAndGo() {
+    QFETCH(QString, list);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QSize, size);
     const Pictures fresh(1.0);
+    const bool panel = list == "imagefreespins";
+    const PictureList& l = panel ? fresh.imagefreespins() : fresh.ImageList2();
+    const auto load = [&] { panel ? fresh.loadPanelFrames() : fresh.loadBadges(); };
+    const auto release = [&] { panel ? fresh.releasePanelFrames() : fresh.releaseBadges(); };
     fresh.firstFrameShown();
-    QVERIFY(!fresh.imagefreespins().isReady(2));
-    fresh.loadPanelFrames();
+    QVERIFY(!l.isReady(first));
+    load();
     fresh.waitUntilComplete();
-    for (int n = 2; n <= 15; ++n) QVERIFY(fresh.imagefreespins().isReady(n));
-    const QImage frame = fresh.imagefreespins().picture(15).toImage();
-    fresh.releasePanelFrames();
-    for (int n = 2; n <= 15; ++n) QVERIFY(!fresh.imagefreespins().isReady(n));
-    QVERIFY(fresh.imagefreespins().isReady(1));
-    // A look at a frame brings them back, the same as before.
-    QCOMPARE(fresh.imagefreespins().picture(15).toImage(), frame);
-    fresh.releasePanelFrames();
-    fresh.loadPanelFrames();
-    fresh.releasePanelFrames();  // let go of while still rendering
-    QVERIFY(!fresh.imagefreespins().isReady(2));
-    QCOMPARE(fresh.imagefreespins().picture(2).deviceIndependentSize().toSize(), kPanelSize);
+    for (int n = first; n <= last; ++n) QVERIFY(l.isReady(n));
+    const QImage frame = l.picture(last).toImage();
+    release();
+    for (int n = first; n <= last; ++n) QVERIFY(!l.isReady(n));
+    QVERIFY(l.isReady(first - 1));
+    // A look at one brings them back, the same as before.
+    QCOMPARE(l.picture(last).toImage(), frame);
+    release();
+    load();
+    release();  // let go of while still rendering
+    QVERIFY(!l.isReady(first));
+    QCOMPARE(l.picture(first).deviceIndependentSize().toSize(), size);
   }
 
   void hiDpiRendersDevicePixels_data() {
@@ -306,7 +296,6 @@ class TestPictures : public QObject {
       QCOMPARE(p.deviceIndependentSize().toSize(), logical);
     };
     check(hi.symbol(Symbol::Devil), kSymbolSize);
-    check(hi.reel(3), kStripSize);
     check(hi.linepics().picture(50), kMarkerSize);
     check(hi.ImageList2().overlay(5, 33), kSymbolSize);
     check(hi.imagefreespins().picture(1), kPanelSize);
@@ -317,6 +306,69 @@ class TestPictures : public QObject {
     const QImage sharp = image(hi.symbol(Symbol::Werewolf));
     const QImage scaled = image(pics->symbol(Symbol::Werewolf)).scaled(sharp.size());
     QVERIFY(sharp != scaled);
+  }
+
+  // A rescale renders every list again at the new pixels per logical pixel, in place for every
+  // copy of the list, with the logical sizes kept; a later rescale overtakes an earlier one.
+  void rescaleRendersEveryPictureAgain() {
+    const Pictures art(1.5);
+    const PictureList copy = art.ImageList2();
+    int rescales = 0;
+    art.onRescaled = [&rescales] { ++rescales; };
+    art.rescale(3.0);
+    art.rescale(2.0);
+    QTRY_COMPARE_WITH_TIMEOUT(rescales, 2, 20000);  // what shows at once, then the rest
+    QTest::qWait(100);
+    QCOMPARE(rescales, 2);
+    QCOMPARE(art.scale(), 2.0);
+    const auto check = [](const QPixmap& p, QSize logical) {
+      QCOMPARE(p.devicePixelRatio(), 3.0);
+      QCOMPARE(p.deviceIndependentSize().toSize(), logical);
+    };
+    for (int n = 1; n <= kSymbolCount; ++n) check(art.symbols().picture(n), kSymbolSize);
+    for (int n = 1; n <= 50; ++n) check(art.linepics().picture(n), kMarkerSize);
+    for (int n = 1; n <= 21; ++n) check(art.ImageList1().picture(n), kSymbolSize);
+    for (int n = 1; n <= copy.count(); ++n) check(copy.picture(n), kSymbolSize);
+    // The panel's frames were let go of: they come back at the new size.
+    QVERIFY(!art.imagefreespins().isReady(2));
+    for (int n = 1; n <= 15; ++n) check(art.imagefreespins().picture(n), kPanelSize);
+    check(art.imagelistcards().picture(1), kCardSize);
+    check(art.banner(Banner::Win), kBannerSize);
+    check(art.background(), kBackgroundSize);
+    for (int b = 0; b < kButtonCount; ++b)
+      check(art.button(static_cast<Button>(b), ButtonState::Pressed), pics->button(static_cast<Button>(b)).size());
+    // The same size again renders nothing.
+    art.rescale(2.0);
+    QTest::qWait(200);
+    QCOMPARE(rescales, 2);
+    // Smaller than the cabinet's own size, the pictures keep the screen's own pixels.
+    art.rescale(0.75);
+    QTRY_COMPARE_WITH_TIMEOUT(rescales, 4, 20000);
+    QCOMPARE(art.scale(), 0.75);
+    QCOMPARE(art.background().devicePixelRatio(), 1.5);
+    QCOMPARE(art.symbols().picture(1).deviceIndependentSize().toSize(), kSymbolSize);
+  }
+
+  // The panel's frames follow a rescale while they are loaded, the old ones showing until the
+  // new are there; once let go of they are not rendered for nothing.
+  void panelFramesFollowARescale() {
+    const Pictures art(1.0);
+    art.firstFrameShown();
+    art.loadPanelFrames();
+    QCOMPARE(art.imagefreespins().picture(9).devicePixelRatio(), 1.0);
+    int rescales = 0;
+    art.onRescaled = [&rescales] { ++rescales; };
+    art.rescale(2.0);
+    QTRY_COMPARE_WITH_TIMEOUT(rescales, 2, 20000);
+    QVERIFY(art.imagefreespins().isReady(9));
+    QTRY_COMPARE_WITH_TIMEOUT(art.imagefreespins().picture(9).devicePixelRatio(), 2.0, 20000);
+    QCOMPARE(art.imagefreespins().picture(9).deviceIndependentSize().toSize(), kPanelSize);
+    art.releasePanelFrames();
+    art.rescale(3.0);
+    QTRY_COMPARE_WITH_TIMEOUT(rescales, 4, 20000);
+    QVERIFY(!art.imagefreespins().isReady(2));
+    QCOMPARE(art.imagefreespins().picture(1).devicePixelRatio(), 3.0);
+    QCOMPARE(art.imagefreespins().picture(2).devicePixelRatio(), 3.0);
   }
 };
 

@@ -66,11 +66,38 @@ class RunningGame {
     QTest::qWait(500);  // the start-up settles: sounds, focus
     return true;
   }
-  // Clicks a point of the game surface given in twips (the surface sits at the window's bottom).
+  // The cabinet's scale and place, after the window changed its size: the window is the menu
+  // bar over the cabinet, scaled to the largest size that fits and centred.
+  void learnScale(int menuBarHeight) {
+    const QStringList geometry = run({"getwindowgeometry", "--shell", window}, env).split('\n');
+    int width = 0;
+    for (const QString& line : geometry) {
+      const QString key = line.section('=', 0, 0), value = line.section('=', 1);
+      if (key == "X") x = value.toInt();
+      if (key == "Y") y = value.toInt();
+      if (key == "WIDTH") width = value.toInt();
+      if (key == "HEIGHT") height = value.toInt();
+    }
+    const int below = height - menuBarHeight;
+    scale = std::min(width / 813.0, below / 556.0);
+    cabinetLeft = x + (width - 813 * scale) / 2;
+    cabinetTop = y + menuBarHeight + (below - 556 * scale) / 2;
+  }
+  // Moves the mouse to a point of the game surface given in twips.
+  void moveTwips(double left, double top) {
+    double px = (left + 7) / 15, py = (top + 7) / 15;
+    if (scale > 0) {
+      px = cabinetLeft + px * scale;
+      py = cabinetTop + py * scale;
+    } else {  // as built: the surface sits at the window's bottom
+      px += x;
+      py += y + height - (8340 + 7) / 15;
+    }
+    run({"mousemove", QString::number(qRound(px)), QString::number(qRound(py))}, env);
+  }
+  // Clicks a point of the game surface given in twips, a little inside the control that starts there.
   void clickTwips(int left, int top) {
-    const int surfaceTop = y + height - (8340 + 7) / 15;
-    run({"mousemove", QString::number(x + (left + 7) / 15 + 20), QString::number(surfaceTop + (top + 7) / 15 + 15)},
-        env);
+    moveTwips(left + 20 * 15, top + 15 * 15);
     run({"click", "1"}, env);
     QTest::qWait(150);
   }
@@ -118,6 +145,8 @@ class RunningGame {
   QProcess process;
   QString window;
   int x = 0, y = 0, height = 0;
+  double scale = 0;  // 0: the cabinet at its own size
+  double cabinetLeft = 0, cabinetTop = 0;
 };
 
 inline QString stored(const QString& home, const QString& key) {

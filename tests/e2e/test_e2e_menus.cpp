@@ -29,10 +29,18 @@ Window findWindow(RunningGame& game, const QString& title) {
             .section('\n', 0, 0);
     if (w.id.isEmpty()) QTest::qWait(100);
   }
-  for (const QString& line : run({"getwindowgeometry", "--shell", w.id}, game.env).split('\n')) {
-    if (line.startsWith("X=")) w.x = line.mid(2).toInt();
-    if (line.startsWith("Y=")) w.y = line.mid(2).toInt();
+  // A window is placed and laid out just after it shows: clicks wait until its place holds.
+  QPoint place(-1, -1), last;
+  for (int i = 0; i < 20 && place != last; ++i) {
+    last = place;
+    QTest::qWait(150);
+    for (const QString& line : run({"getwindowgeometry", "--shell", w.id}, game.env).split('\n')) {
+      if (line.startsWith("X=")) place.setX(line.mid(2).toInt());
+      if (line.startsWith("Y=")) place.setY(line.mid(2).toInt());
+    }
   }
+  w.x = place.x();
+  w.y = place.y();
   return w;
 }
 
@@ -108,7 +116,7 @@ void TestEndToEndMenus::optionsChooseSoundSlotAndName() {
     run({"key", "Return"}, game.env);
     QTest::qWait(300);
     screenshot("options-named");
-    clickAt(game, options.x + 661, options.y + 414);  // btnokplayer
+    clickAt(game, options.x + 776, options.y + 414);  // btnokplayer
     QCOMPARE(run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()), "--name",
                   "Murko Options"},
                  game.env),

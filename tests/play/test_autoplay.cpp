@@ -188,7 +188,7 @@ void TestAutoplay::focusAfterSwitchingOff() {
   QCOMPARE(int(f.m.betperline), bet);  // the button of the bet was pressed: it sets the same bet
   QCOMPARE(f.m.wager, bet * 25);
   f.game->autoplay->autoplayoff_Click();
-  QCOMPARE(f.screen().focusWidget(), f.screen().play[focus]);
+  QCOMPARE(f.screen().surface()->focusWidget(), f.screen().play[focus]);
 }
 
 // A winning spin under autoplay is repeated by tmrautospin once 15 ticks have passed.

@@ -73,7 +73,7 @@ void TestMeters::figuresFitTheirWindow() {
   QFETCH(bool, styleFontFits);
   GameFixture f;
   f.screen().show();
-  auto* label = f.screen().findChild<MeterLabel*>(meter);
+  auto* label = f.screen().surface()->findChild<MeterLabel*>(meter);
   QVERIFY(label);
   label->setText(text);
   const QFont fitted = label->fittedFont();

@@ -9,6 +9,8 @@
 #include "shell/creditinput.h"
 #include "shell/options.h"
 #include "shell/startup.h"
+#include "screen/cabinetview.h"
+#include "screen/murkoscreen.h"
 
 using namespace murko;
 
@@ -46,6 +48,11 @@ class TestOptions : public QObject {
   void noPlayerChangeWhileSavesFail();
   void closingSavesAndBringsTheGameBack();
   void screenSize();
+  void screenSizeWhereTheDisplayCannotSwitch();
+  void originalModeStoredBeforeTheSwitchAndUndoneAtTheNextStart();
+  void fullScreenFromOptionsAndKeys();
+  void windowPlaceComesBack_data();
+  void windowPlaceComesBack();
   void notDuringFreeSpinsOrGamble();
 };
 
@@ -395,6 +402,99 @@ void TestOptions::screenSize() {
   openOptions(f).cmdorigonal->click();
   QCOMPARE(f.host.screen, QSize(1024, 768));
   QVERIFY(!f.game->options->dialog());
+}
+
+void TestOptions::screenSizeWhereTheDisplayCannotSwitch() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  f.host.displayCanSwitch = false;
+  openOptions(f).cmdlargescreen->click();
+  openOptions(f).cmdorigonal->click();
+  QCOMPARE(f.host.messages.size(), std::size_t(2));
+  for (const auto& message : f.host.messages) {
+    QCOMPARE(message.text, QString("This display cannot change its screen size !!\r"));
+    QCOMPARE(message.title, QString("Slot_Murko"));
+  }
+  QCOMPARE(f.host.screen, QSize(1024, 768));
+  QVERIFY(!f.screen().fillsScreen());
+  QVERIFY(f.store.read("zizuzazir", "display", "originalmode").isEmpty());
+}
+
+// The desktop's mode is in the game's settings before the switch; a run killed at 800x600
+// leaves it there, and the next start goes back to it.
+void TestOptions::originalModeStoredBeforeTheSwitchAndUndoneAtTheNextStart() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  openOptions(f).cmdlargescreen->click();
+  QCOMPARE(f.host.screen, QSize(800, 600));
+  QCOMPARE(f.store.read("zizuzazir", "display", "originalmode"), QString("1024x768"));
+  QVERIFY(f.screen().fillsScreen());
+  openOptions(f).cmdorigonal->click();
+  QCOMPARE(f.host.screen, QSize(1024, 768));
+  QVERIFY(f.store.read("zizuzazir", "display", "originalmode").isEmpty());
+  QVERIFY(!f.screen().fillsScreen());
+
+  GameFixture next;  // started after a kill at 800x600: the display still there, its "user mode" too
+  next.store.writeSection("zizuzazir", "display", {{"originalmode", "1280x1024"}});
+  next.host.screen = next.host.userMode = QSize(800, 600);
+  QVERIFY(next.game->shell->Form_Load());
+  QCOMPARE(next.host.screen, QSize(1280, 1024));
+  QVERIFY(next.store.read("zizuzazir", "display", "originalmode").isEmpty());
+  openOptions(next).cmdlargescreen->click();
+  openOptions(next).cmdorigonal->click();
+  QCOMPARE(next.host.screen, QSize(1280, 1024));
+}
+
+void TestOptions::fullScreenFromOptionsAndKeys() {
+  GameFixture f;
+  QVERIFY(f.game->shell->Form_Load());
+  MurkoScreen& s = f.screen();
+  openOptions(f).cmdfullscreen->click();
+  s.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&s));
+  QVERIFY(!f.game->options->dialog());
+  QVERIFY(s.fullScreen());
+  QTest::keyClick(s.view, Qt::Key_Escape);
+  QVERIFY(!s.fullScreen());
+  QTest::keyClick(s.view, Qt::Key_F11);
+  QVERIFY(s.fullScreen());
+  QTest::keyClick(s.view, Qt::Key_F11);
+  QVERIFY(!s.fullScreen());
+  QTest::keyClick(s.view, Qt::Key_Escape);  // out of full screen Escape is the game's
+  QVERIFY(!s.fullScreen());
+}
+
+void TestOptions::windowPlaceComesBack_data() {
+  QTest::addColumn<KeyValues>("stored");
+  QTest::addColumn<QRect>("expected");
+  QTest::addColumn<bool>("fullScreen");
+  const auto place = [](int left, int top, int width, int height, int full) {
+    return KeyValues{{"left", QString::number(left)},     {"top", QString::number(top)},
+                     {"width", QString::number(width)},   {"height", QString::number(height)},
+                     {"maximized", "0"},                  {"fullscreen", QString::number(full)}};
+  };
+  const QRect first(0, 0, 813, 575);
+  QTest::newRow("nothing stored") << KeyValues{} << first << false;
+  QTest::newRow("larger, moved") << place(100, 50, 900, 640, 0) << QRect(100, 50, 900, 640) << false;
+  QTest::newRow("full screen") << place(20, 10, 813, 575, 1) << QRect() << true;
+  QTest::newRow("mostly off the screen") << place(900, 700, 900, 640, 0) << first << false;
+  QTest::newRow("not a number") << KeyValues{{"left", "x"}, {"top", "0"}, {"width", "900"}, {"height", "640"}}
+                                << first << false;
+}
+void TestOptions::windowPlaceComesBack() {
+  QFETCH(KeyValues, stored);
+  QFETCH(QRect, expected);
+  QFETCH(bool, fullScreen);
+  GameFixture f;
+  if (!stored.isEmpty()) f.store.writeSection("zizuzazir", "window", stored);
+  QVERIFY(f.game->shell->Form_Load());
+  QCOMPARE(f.screen().fullScreen(), fullScreen);
+  if (fullScreen) return;
+  QCOMPARE(f.screen().size(), expected.size());
+  if (expected.topLeft().isNull())  // a first place: the screen's top left, frame and all
+    QCOMPARE(f.screen().frameGeometry().topLeft(), QPoint(0, 0));
+  else
+    QCOMPARE(f.screen().geometry().topLeft(), expected.topLeft());
 }
 
 void TestOptions::notDuringFreeSpinsOrGamble() {

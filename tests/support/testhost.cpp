@@ -1,5 +1,8 @@
 #include "testhost.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <algorithm>
 
 namespace murko {
@@ -76,11 +79,17 @@ void TestHost::fireDue() {
     if (t->isEnabled() && t->due <= now_) t->fire();
 }
 
+// A control shown in a visible window (the cabinet's surface is one, inside its view) posts an
+// event asking for its first paint, one per show(), never merged. The real host's event loop
+// delivers them; nothing paints here, and left alone they would pile up for the whole run.
+void TestHost::dropShownControlsPaint() { QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater); }
+
 void TestHost::yield() {
   if (onWait) onWait();
   ++yields;
   if (onYield) onYield();
   fireDue();
+  dropShownControlsPaint();
 }
 
 void TestHost::sleep(int ms) {
@@ -114,6 +123,7 @@ void TestHost::advance(std::int64_t ms) {
     now_ = next;
     fireDue();
     runPosted();
+    dropShownControlsPaint();
   }
   now_ = std::max(now_, end);
 }
@@ -131,6 +141,13 @@ MessageAnswer TestHost::messageBox(const QString& text, const QString& title, Me
 bool TestHost::changeScreenSize(int width, int height) {
   if (!displayCanSwitch) return false;
   screen = QSize(width, height);
+  return true;
+}
+
+bool TestHost::returnToScreenSize(QSize size) {
+  if (!displayCanSwitch) return false;
+  screen = size;
+  userMode = size;
   return true;
 }
 

@@ -57,6 +57,8 @@ class TestHost final : public Host {
   int screenDpi() override { return dpi; }
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;
+  bool canChangeScreenSize() override { return displayCanSwitch; }
+  bool returnToScreenSize(QSize size) override;
   QSize screenSize() override { return screen; }
   QRect availableScreenArea() override { return QRect(QPoint(0, 0), screen); }
   void restoreOverrideCursor() override { ++cursorRestores; }
@@ -97,6 +99,7 @@ class TestHost final : public Host {
   bool displayCanSwitch = true;
 
  private:
+  void dropShownControlsPaint();
   std::unique_ptr<QTemporaryDir> dataDir_;
   class Timer;
   void fireDue();

@@ -78,13 +78,12 @@ QPixmap assembledScreen(const Pictures& pics) {
   QImage screen = pics.background().toImage();
   QPainter painter(&screen);
   const int top = kReelTopTwips / kTwipsPerPixel;
-  const QSize window(murko::art::kSymbolSize.width(), 3 * murko::art::kSymbolSize.height());
   for (int reel = 1; reel <= murko::kReels; ++reel) {
     const int left = kReelLeftTwips[static_cast<std::size_t>(reel - 1)] / kTwipsPerPixel;
-    painter.setClipRect(QRect(QPoint(left, top), window));
-    painter.drawPixmap(left, top - murko::kSymbolTwips / kTwipsPerPixel, pics.reel(reel));
+    for (int row = 0; row < murko::kRows; ++row)
+      painter.drawPixmap(QRect(QPoint(left, top + row * murko::art::kSymbolSize.height()), murko::art::kSymbolSize),
+                         pics.symbol(murko::kStrips[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(row)]));
   }
-  painter.setClipping(false);
   const int left2 = kReelLeftTwips[1] / kTwipsPerPixel;
   painter.drawPixmap(left2, top + murko::art::kSymbolSize.height(), pics.ImageList1().picture(21));
   painter.end();
@@ -139,10 +138,6 @@ QList<Section> sections(const Pictures& pics) {
               {{QStringLiteral("screen"), assembledScreen(pics)}}});
   out.append({QStringLiteral("background and icon"),
               {{QStringLiteral("background"), pics.background()}, {QStringLiteral("icon"), pics.icon().pixmap(256)}}});
-  QList<Item> strips;
-  for (int reel = 1; reel <= murko::kReels; ++reel)
-    strips.append({QStringLiteral("reel%1").arg(reel), pics.reel(reel)});
-  out.append({QStringLiteral("strips reel1-reel5: position 24, positions 1-24, positions 1-4"), strips});
   return out;
 }
 

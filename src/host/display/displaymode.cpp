@@ -113,6 +113,21 @@ bool DisplayMode::RestoreScreenSize() {
   return true;
 }
 
+bool DisplayMode::ReturnToScreenSize(QSize size) {
+  const std::optional<Mode> now = currentMode();
+  if (!now || !setMode({size, now->rotation, 0})) return false;
+  userMode_.reset();
+  return true;
+}
+
+bool DisplayMode::canChange() const {
+  if (!randr_) return false;
+  const ScreenConfig config(display_);
+  int count = 0;
+  if (config.get()) XRRConfigSizes(config.get(), &count);
+  return count > 1;
+}
+
 QSize DisplayMode::currentScreenSize() const {
   if (const std::optional<Mode> mode = currentMode())
     return mode->rotation & (RR_Rotate_90 | RR_Rotate_270) ? mode->size.transposed() : mode->size;

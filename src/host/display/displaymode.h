@@ -24,6 +24,11 @@ class DisplayMode {
   bool ChangeScreenSize(int width, int height);
   // Puts the remembered mode back. False, and nothing changes, without an earlier switch.
   bool RestoreScreenSize();
+  // Switches to `size` and forgets any remembered mode: the mode an earlier run left behind is
+  // not the user's. False when the switch cannot be made.
+  bool ReturnToScreenSize(QSize size);
+  // Whether the server offers more than one size to switch between.
+  bool canChange() const;
   // The screen's size in pixels as it is now; empty when nothing knows it.
   QSize currentScreenSize() const;
 

@@ -3,6 +3,8 @@
 // the environment) or "core" (no QGuiApplication). Then one command per line on stdin:
 //   change W H   -> true | false
 //   restore      -> true | false
+//   return W H   -> true | false
+//   canchange    -> true | false
 //   size         -> WxH
 #include <QGuiApplication>
 #include <QTextStream>
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
     const QStringList words = line.split(' ', Qt::SkipEmptyParts);
     if (words.size() == 3 && words[0] == "change")
       out << (mode.ChangeScreenSize(words[1].toInt(), words[2].toInt()) ? "true" : "false");
+    else if (words.size() == 3 && words[0] == "return")
+      out << (mode.ReturnToScreenSize(QSize(words[1].toInt(), words[2].toInt())) ? "true" : "false");
+    else if (words == QStringList{"canchange"})
+      out << (mode.canChange() ? "true" : "false");
     else if (words == QStringList{"restore"})
       out << (mode.RestoreScreenSize() ? "true" : "false");
     else if (words == QStringList{"size"})

@@ -165,6 +165,16 @@ void TestDisplay::switchesAndRestores() {
 
   QCOMPARE(probe.ask("restore"), "false");
   QCOMPARE(xrandrSize(x), "1024x768");
+
+  // A mode an earlier run left behind: the way back to the stored original forgets it, so
+  // restoring afterwards does not switch to 800 x 600 again.
+  QCOMPARE(probe.ask("canchange"), "true");
+  QProcess::execute("xrandr", {"-display", x, "-s", "800x600"});
+  QCOMPARE(probe.ask("change 800 600"), "true");
+  QCOMPARE(probe.ask("return 1024 768"), "true");
+  QCOMPARE(xrandrSize(x), "1024x768");
+  QCOMPARE(probe.ask("restore"), "false");
+  QCOMPARE(xrandrSize(x), "1024x768");
 }
 
 void TestDisplay::nothingToDo_data() {
@@ -174,10 +184,10 @@ void TestDisplay::nothingToDo_data() {
   QTest::newRow("a size the display does not have")
       << "xorg" << QStringList{"change 1234 567=false", "size=1024x768", "restore=false"};
   QTest::newRow("Xvfb: RandR with one size only")
-      << "xvfb" << QStringList{"change 800 600=false", "size=1024x768", "restore=false"};
+      << "xvfb" << QStringList{"canchange=false", "change 800 600=false", "size=1024x768", "restore=false"};
   QTest::newRow("Xvfb without RandR") << "xvfb-norandr"
-                                      << QStringList{"change 800 600=false", "size=1024x768", "restore=false",
-                                                     "size=1024x768"};
+                                      << QStringList{"canchange=false", "change 800 600=false", "size=1024x768",
+                                                     "restore=false", "return 800 600=false", "size=1024x768"};
 }
 
 void TestDisplay::nothingToDo() {

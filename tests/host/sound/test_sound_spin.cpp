@@ -54,6 +54,8 @@ class NotingHost final : public Host {
   int screenDpi() override { return 96; }
   bool changeScreenSize(int, int) override { return false; }
   void restoreScreenSize() override {}
+  bool canChangeScreenSize() override { return false; }
+  bool returnToScreenSize(QSize) override { return false; }
   QSize screenSize() override { return real.screenSize(); }
   QRect availableScreenArea() override { return real.availableScreenArea(); }
   void restoreOverrideCursor() override {}

@@ -1,0 +1,35 @@
+#pragma once
+// The game window's place and the display mode, kept in the game's own settings
+// (~/.config/zizuzazir.ini), not with the players: the window opens where it was left, at
+// its size, maximized or full screen; a display mode the game switched is undone even
+// after a run that ended without undoing it.
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+namespace murko {
+
+class Game;
+
+struct WindowPlace {
+  QRect geometry;  // the normal (not maximized, not full-screen) frame, in screen pixels
+  bool maximized = false;
+  bool fullScreen = false;
+};
+
+// The place stored, or nothing when none is, or when the stored rectangle would leave the
+// window mostly off `area` (another monitor gone, a smaller screen).
+std::optional<WindowPlace> storedWindowPlace(Game& g, const QRect& area);
+void storeWindowPlace(Game& g);
+// Shows the game screen where it was left and returns true; without a stored place it puts
+// it at the top left of the screen's usable area and returns false.
+bool showAtStoredPlace(Game& g);
+
+// The mode the desktop had before the game first switched it, stored before the switch.
+std::optional<QSize> storedOriginalMode(Game& g);
+void storeOriginalMode(Game& g, std::optional<QSize> mode);
+// At start-up: a mode an earlier run left switched goes back to the stored original.
+void undoLeftoverMode(Game& g);
+
+}  // namespace murko
