@@ -87,7 +87,8 @@ void TestSoundTiming::everySoundOfAQuickRunIsHeard() {
   for (qsizetype i = 0; i < sounds.size(); ++i) {
     const probe::Attack attack = probe::attackOf(bank_->clip(sounds[i]));
     const double due = recording.secondsAt(asked[size_t(i)]) + attack.leadSeconds;
-    const probe::Match heard = recording.find(attack.pattern, due - 0.01, due + kLostAfter);
+    // After the previous onset: a late sound's attack must not be taken for the next one's.
+    const probe::Match heard = recording.find(attack.pattern, std::max(due - 0.01, previous + 0.002), due + kLostAfter);
     const double latencyMs = (heard.seconds - due) * 1000;
     if (heard.score < kHeardScore)
       late << QStringLiteral("#%1 (%2) not heard").arg(i + 1).arg(sounds[i]);
