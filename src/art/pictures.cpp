@@ -77,13 +77,10 @@ Images renderHighlight(qreal dpr) {
 }
 
 Images renderWild(qreal dpr) {
-  return renderAll(Sheet::named(QStringLiteral("wild")), numbered(QStringLiteral("devil"), kDevilFrames), dpr);
-}
-
-Images renderBadges(qreal dpr) {
-  QStringList ids;
+  const Sheet sheet = Sheet::named(QStringLiteral("wild"));
+  QStringList ids = numbered(QStringLiteral("devil"), kDevilFrames);
   for (int m : kMultipliers) ids << numbered(QStringLiteral("badge%1-").arg(m), kBadgeFrames);
-  return renderAll(Sheet::named(QStringLiteral("wild")), ids, dpr);
+  return renderAll(sheet, ids, dpr);
 }
 
 Images renderMarkers(qreal dpr) {
@@ -229,11 +226,8 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio), gate_(std::
   banners_ = pending("banners", renderBanners, kBannerIds.size());
   imagefreespins_ = pending("imagefreespins", renderPanel, 1);
   imageList1_ = pending("ImageList1", renderScatter, kMoonFrames + 1).append(pixmaps(std::move(first[Highlight])));
-  // The badges are seen only in a series: rendered at its award, let go of at TAKE WIN.
-  imageList2_ = pending("ImageList2", renderWild, kDevilFrames)
-                    .appendOnDemand(kBadgeFrames * static_cast<int>(kMultipliers.size()), [this] {
-                      return QtConcurrent::run(&workers_, renderBadges, pixelRatio(scale_, dpr_));
-                    });
+  imageList2_ =
+      pending("ImageList2", renderWild, kDevilFrames + kBadgeFrames * static_cast<qsizetype>(kMultipliers.size()));
   // The panel's frames are seen only as a series is awarded: rendered then, let go of after.
   // They are rendered at the scale of the moment.
   imagefreespins_.appendOnDemand(kPanelFrames - 1,
@@ -256,10 +250,6 @@ void Pictures::firstFrameShown() const { gate_->openNow(); }
 void Pictures::loadPanelFrames() const { imagefreespins_.load(); }
 
 void Pictures::releasePanelFrames() const { imagefreespins_.release(); }
-
-void Pictures::loadBadges() const { imageList2_.load(); }
-
-void Pictures::releaseBadges() const { imageList2_.release(); }
 
 void Pictures::whenRendered(std::function<void()> done) const {
   {

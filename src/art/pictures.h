@@ -91,9 +91,6 @@ class Pictures {
   // The free-spin panel's frames: rendered on a worker from now at the current scale, and let go of.
   void loadPanelFrames() const;
   void releasePanelFrames() const;
-  // The multiplier badges, the same way: they are seen only in a series.
-  void loadBadges() const;
-  void releaseBadges() const;
   // Runs `done` once every picture rendered later is rendered, on the worker that rendered the
   // last (at once, here, when that has happened already).
   void whenRendered(std::function<void()> done) const;
@@ -104,9 +101,7 @@ class Pictures {
   const PictureList& linepics() const { return linepics_; }
   // Scatter frames 1..19 (20 repeats 19), rendered later; 21 is the neutral cell highlight, clear inside.
   const PictureList& ImageList1() const { return imageList1_; }
-  // Rendered later. Wild frames 1..17; badges of x2 18..21, x3 22..25, x5 26..29, x10 30..33, clear
-  // around the badge, rendered only when wanted (loadBadges(), or a look at one) and let go of by
-  // releaseBadges().
+  // Rendered later. Wild frames 1..17; badges of x2 18..21, x3 22..25, x5 26..29, x10 30..33, clear around the badge.
   const PictureList& ImageList2() const { return imageList2_; }
   // Rendered later. The free-spin panel: 1 its background, 2..15 the frames laid over it; the
   // frames are rendered only when wanted (loadPanelFrames(), or a look at one of them) and

@@ -123,7 +123,6 @@ void FreeSpins::award() {
   MurkoScreen& s = *g.screen;
   const int awarded = freeSpinsAwarded(m.scattercount);
   g.art.loadPanelFrames();  // on a worker while the award is saved; the first is due in 100 ms
-  g.art.loadBadges();
   g.savePlayer();
   s.LABLASTBET->hide();
   s.lbllast->hide();
@@ -198,7 +197,6 @@ void FreeSpins::resumeSeries() {
   MurkoScreen& s = *g.screen;
   if (!seriesOwed(m)) return;
   loadSeries(m, g.host.settings());
-  g.art.loadBadges();
   p.spin->showLineMarkers();
   s.LABLASTBET->hide();
   s.lbllast->hide();

@@ -2,7 +2,6 @@
 
 #include <QAction>
 
-#include "art/pictures.h"
 #include "core/series.h"
 #include "game/game.h"
 #include "play/autoplay.h"
@@ -93,7 +92,6 @@ void WinCounter::takewin_Click() {
   m.countstep = 0;
   m.counttimes = 0;
   p.wilds->stopBadge();
-  g.art.releaseBadges();  // fourteen megabytes at 4K, until the next series
   const std::int32_t before = m.bank;
   takeSeries(m);
   g.events.announce(WinCredited{WinCredited::TakeWin, static_cast<std::int32_t>(m.bank - before), m.bank});

@@ -213,9 +213,8 @@ class TestPictures : public QObject {
     QCOMPARE(fresh.ImageList1().count(), 21);
     QCOMPARE(fresh.imagelistcards().count(), 9);
     fresh.waitUntilComplete();
-    for (const PictureList* l : {&fresh.ImageList1(), &fresh.imagelistcards()})
+    for (const PictureList* l : {&fresh.ImageList1(), &fresh.ImageList2(), &fresh.imagelistcards()})
       for (int n = 1; n <= l->count(); ++n) QVERIFY(l->isReady(n));
-    for (int n = 1; n <= 17; ++n) QVERIFY(fresh.ImageList2().isReady(n));  // the badges wait for a series
     QVERIFY(fresh.imagefreespins().isReady(1));
     QCOMPARE(fresh.banner(Banner::Lose).size(), kBannerSize);
   }
@@ -243,42 +242,25 @@ class TestPictures : public QObject {
     QCOMPARE(fresh.imagelistcards().picture(1).deviceIndependentSize().toSize(), kCardSize);
   }
 
-  // The free-spin panel's frames exist only while a series is announced, the multiplier badges
-  // only while one is played.
-  void seriesPicturesComeAndGo_data() {
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("panel frames") << "imagefreespins" << 2 << 15 << kPanelSize;
-    QTest::newRow("badges") << "ImageList2" << 18 << 33 << kSymbolSize;
-  }
-  void seriesPicturesComeAndGo() {
-    QFETCH(QString, list);
-    QFETCH(int, first);
-    QFETCH(int, last);
-    QFETCH(QSize, size);
+  // The free-spin panel's frames exist only while a series is announced.
+  void panelFramesComeAndGo() {
     const Pictures fresh(1.0);
-    const bool panel = list == "imagefreespins";
-    const PictureList& l = panel ? fresh.imagefreespins() : fresh.ImageList2();
-    const auto load = [&] { panel ? fresh.loadPanelFrames() : fresh.loadBadges(); };
-    const auto release = [&] { panel ? fresh.releasePanelFrames() : fresh.releaseBadges(); };
     fresh.firstFrameShown();
-    QVERIFY(!l.isReady(first));
-    load();
+    QVERIFY(!fresh.imagefreespins().isReady(2));
+    fresh.loadPanelFrames();
     fresh.waitUntilComplete();
-    for (int n = first; n <= last; ++n) QVERIFY(l.isReady(n));
-    const QImage frame = l.picture(last).toImage();
-    release();
-    for (int n = first; n <= last; ++n) QVERIFY(!l.isReady(n));
-    QVERIFY(l.isReady(first - 1));
-    // A look at one brings them back, the same as before.
-    QCOMPARE(l.picture(last).toImage(), frame);
-    release();
-    load();
-    release();  // let go of while still rendering
-    QVERIFY(!l.isReady(first));
-    QCOMPARE(l.picture(first).deviceIndependentSize().toSize(), size);
+    for (int n = 2; n <= 15; ++n) QVERIFY(fresh.imagefreespins().isReady(n));
+    const QImage frame = fresh.imagefreespins().picture(15).toImage();
+    fresh.releasePanelFrames();
+    for (int n = 2; n <= 15; ++n) QVERIFY(!fresh.imagefreespins().isReady(n));
+    QVERIFY(fresh.imagefreespins().isReady(1));
+    // A look at a frame brings them back, the same as before.
+    QCOMPARE(fresh.imagefreespins().picture(15).toImage(), frame);
+    fresh.releasePanelFrames();
+    fresh.loadPanelFrames();
+    fresh.releasePanelFrames();  // let go of while still rendering
+    QVERIFY(!fresh.imagefreespins().isReady(2));
+    QCOMPARE(fresh.imagefreespins().picture(2).deviceIndependentSize().toSize(), kPanelSize);
   }
 
   void hiDpiRendersDevicePixels_data() {

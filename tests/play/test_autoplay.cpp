@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <fstream>
+#include <malloc.h>
 
 #include <QAction>
 
@@ -438,7 +439,12 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
     lowest = std::min(lowest, address);
     highest = std::max(highest, address);
     ++spins;
-    if (spins == kSpins / 10) rssAtTenth = residentKilobytes();
+    // Both readings after the heap gave back what it holds free: the pictures rendered for each
+    // series on a worker leave freed room in that thread's arena, which is not the game's memory.
+    if (spins == kSpins / 10) {
+      ::malloc_trim(0);
+      rssAtTenth = residentKilobytes();
+    }
     if (spins == kSpins) f.game->autoplay->autoplayoff_Click();
   };
   f.host.messages.reserve(1);
@@ -452,6 +458,7 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
   QVERIFY2(highest - lowest < 8192, qPrintable(QString("stack moved by %1 bytes").arg(highest - lowest)));
 #ifndef __SANITIZE_ADDRESS__
   // Under AddressSanitizer the resident size grows with its quarantine of freed blocks, not the game.
+  ::malloc_trim(0);
   const long growth = residentKilobytes() - rssAtTenth;
   QVERIFY2(growth < 4096, qPrintable(QString("memory grew by %1 kB").arg(growth)));
 #endif
