@@ -268,13 +268,12 @@ void Pictures::rescale(qreal scale) const {
   // The cabinet is on the screen by now; and the pictures waiting behind the gate would hold
   // the workers, the new size behind them.
   gate_->openNow();
+  // Only a run's first rescale is kept on disk for the next start: that is the size the window
+  // opens at when it was left larger; the sizes a window resized by hand passes through are not.
+  const bool keep = generation_ == 0;
   const int generation = ++generation_;
   latest_->store(generation);
   const qreal ratio = pixelRatio(scale, dpr_);
-  // Only a run's first rescale is kept on disk for the next start: that is the size the window
-  // opens at when it was left larger; the sizes a window resized by hand passes through are not.
-  const bool keep = !rescaledOnce_;
-  rescaledOnce_ = true;
   const auto render = [ratio, generation, keep, latest = latest_](Job job) {
     if (latest->load() != generation) return Images();
     std::optional<UncachedRenders> uncached;

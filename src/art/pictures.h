@@ -130,7 +130,6 @@ class Pictures {
   mutable qreal wantedScale_ = 1.0;
   mutable int generation_ = 0;
   mutable int rescaled_ = 0;  // the generation whose last round is in
-  mutable bool rescaledOnce_ = false;
   // The latest rescale, as the workers see it: the jobs of one overtaken by another size are
   // not started.
   std::shared_ptr<std::atomic<int>> latest_ = std::make_shared<std::atomic<int>>(0);
