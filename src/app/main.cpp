@@ -10,6 +10,7 @@
 
 #include "app/commandline.h"
 #include "app/house.h"
+#include "art/builtinpictures.h"
 #include "art/picturecache.h"
 #include "art/pictures.h"
 #include "core/machine.h"
@@ -94,7 +95,9 @@ int main(int argc, char* argv[]) {
 #ifdef MURKO_TEST_SEAM
   murko::seam::watchFreeSpins(machine);
 #endif
-  // Every start after the first reads the rendered pictures back from the user's cache folder.
+  // The pictures at one device pixel to the pixel come built in; other ratios and sizes are
+  // rendered once and read back from the user's cache folder on every start after.
+  murko::art::BuiltInPictures::install(murko::art::builtPictureBlock());
   murko::art::PictureCache::install(std::make_unique<murko::art::PictureCache>(murko::art::PictureCache::userFolder()));
   const murko::art::Pictures art(app.devicePixelRatio());
   // Rendering leaves megabytes of freed heap behind; give them back once it is over.

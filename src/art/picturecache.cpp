@@ -67,13 +67,13 @@ QString PictureCache::userFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures");
 }
 
-QString PictureCache::keyOf(const QByteArray& artVersion, const QString& id, QSize pixels, qreal dpr) {
+QString PictureCache::keyOf(const QByteArray& artVersion, const QString& id, qreal dpr) {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   hash.addData(artVersion);
   hash.addData(id.toUtf8());
   // The same SVG may render a little differently with another Qt.
   hash.addData(QByteArrayLiteral(QT_VERSION_STR));
-  hash.addData(QStringLiteral("%1x%2@%3").arg(pixels.width()).arg(pixels.height()).arg(dpr).toUtf8());
+  hash.addData(QStringLiteral("@%1").arg(dpr).toUtf8());
   return QString::fromLatin1(hash.result().toHex());
 }
 

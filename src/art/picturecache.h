@@ -1,8 +1,8 @@
 #pragma once
 // Rendered pictures kept on disk between runs, as card games keep their SVG card art: a start
 // after the first reads the pixels back instead of rendering the SVG again. One file per
-// picture, named after the sheet's contents, the picture and its size in device pixels, so a
-// new art version or another pixel size or ratio is simply another file. A file that cannot be
+// picture, named after the sheet's contents, the picture and its pixel ratio, so a new art
+// version or another ratio is simply another file. A file that cannot be
 // read back whole and unchanged is ignored, and the picture rendered and written again.
 #include <QByteArray>
 #include <QImage>
@@ -31,8 +31,9 @@ class PictureCache {
   // "pictures" in the user's cache folder (QStandardPaths::CacheLocation).
   static QString userFolder();
 
-  // The file's name for a picture: the sheet's art version, the picture's id, its pixels.
-  static QString keyOf(const QByteArray& artVersion, const QString& id, QSize pixels, qreal dpr);
+  // The file's name for a picture: the sheet's art version, the picture's id, its device pixel
+  // ratio (which with the art gives its size), and the Qt that renders it.
+  static QString keyOf(const QByteArray& artVersion, const QString& id, qreal dpr);
 
   // A null image when the picture is not there or its file is damaged. A picture found counts as
   // used now.

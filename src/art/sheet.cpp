@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/builtinpictures.h"
 #include "art/picturecache.h"
 
 namespace murko::art {
@@ -80,9 +81,15 @@ QHash<QString, QList<Sheet::Use>> Sheet::readStacks(const QByteArray& svg) {
   return stacks;
 }
 
-Sheet::Sheet(const QByteArray& svg)
-    : version_(QCryptographicHash::hash(svg, QCryptographicHash::Sha1)), stacks_(readStacks(svg)) {
-  renderer_.load(svg);
+Sheet::Parsed::Parsed(const QByteArray& svg) : stacks(readStacks(svg)) { renderer.load(svg); }
+
+Sheet::Sheet(const QByteArray& svg) : svg_(svg), version_(QCryptographicHash::hash(svg, QCryptographicHash::Sha1)) {}
+
+Sheet::~Sheet() = default;
+
+Sheet::Parsed& Sheet::parsed() const {
+  if (!parsed_) parsed_ = std::make_unique<Parsed>(svg_);
+  return *parsed_;
 }
 
 Sheet Sheet::named(const QString& name) {
@@ -92,12 +99,14 @@ Sheet Sheet::named(const QString& name) {
 }
 
 QRectF Sheet::documentRect(const QString& id) const {
-  return renderer_.transformForElement(id).mapRect(renderer_.boundsOnElement(id));
+  const QSvgRenderer& renderer = parsed().renderer;
+  return renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
 }
 
 const Sheet::Layer& Sheet::layer(const QString& id, QSize cell, qreal dpr) const {
-  auto found = layers_.constFind(id);
-  if (found != layers_.constEnd()) return *found;
+  QHash<QString, Layer>& layers = parsed().layers;
+  auto found = layers.constFind(id);
+  if (found != layers.constEnd()) return *found;
   const QRectF art = documentRect(id);  // layers live in <defs>, in the coordinates of a cell
   const QRect area =
       art.toAlignedRect().adjusted(-kLayerMargin, -kLayerMargin, kLayerMargin, kLayerMargin) & QRect(QPoint(), cell);
@@ -106,36 +115,39 @@ const Sheet::Layer& Sheet::layer(const QString& id, QSize cell, qreal dpr) const
     QPainter painter(&made.image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-area.topLeft());
-    renderer_.render(&painter, id, art);
+    parsed().renderer.render(&painter, id, art);
   }
-  return *layers_.insert(id, std::move(made));
+  return *layers.insert(id, std::move(made));
 }
 
 UncachedRenders::UncachedRenders() : before_(uncached) { uncached = true; }
 UncachedRenders::~UncachedRenders() { uncached = before_; }
 
 QImage Sheet::render(const QString& id, qreal dpr) const {
-  const QRectF cell = documentRect(id + QStringLiteral("-box"));
-  QImage image = blank(cell.size().toSize(), dpr);
+  const QString key = PictureCache::keyOf(version_, id, dpr);
+  const auto fits = [dpr](const QImage& kept) {
+    return !kept.isNull() && kept.format() == QImage::Format_ARGB32_Premultiplied && kept.devicePixelRatio() == dpr;
+  };
+  if (QImage built = BuiltInPictures::find(key); fits(built)) return built;
   const PictureCache* cache = PictureCache::installed();
-  if (!cache || !renderer_.elementExists(id)) return draw(id, cell, std::move(image));
-  const QString key = PictureCache::keyOf(version_, id, image.size(), dpr);
-  QImage kept = cache->find(key);
-  if (!kept.isNull() && kept.size() == image.size() && kept.format() == image.format()) return kept;
-  image = draw(id, cell, std::move(image));
-  if (!uncached) cache->store(key, image);
+  if (cache)
+    if (QImage kept = cache->find(key); fits(kept)) return kept;
+  const QRectF cell = documentRect(id + QStringLiteral("-box"));
+  QImage image = draw(id, cell, blank(cell.size().toSize(), dpr));
+  if (cache && !uncached && parsed().renderer.elementExists(id)) cache->store(key, image);
   return image;
 }
 
 // Paints the picture into the blank image of its cell.
 QImage Sheet::draw(const QString& id, const QRectF& cell, QImage image) const {
-  if (!renderer_.elementExists(id)) {
+  const QSvgRenderer& renderer = parsed().renderer;
+  if (!renderer.elementExists(id)) {
     qWarning("murko: no picture %s", qPrintable(id));
     return image;
   }
   QPainter painter(&image);
-  const auto stack = stacks_.constFind(id);
-  if (stack != stacks_.constEnd()) {
+  const auto stack = parsed().stacks.constFind(id);
+  if (stack != parsed().stacks.constEnd()) {
     for (const Use& use : *stack) {
       const Layer& l = layer(use.layer, cell.size().toSize(), image.devicePixelRatio());
       painter.setOpacity(use.opacity);
@@ -148,7 +160,7 @@ QImage Sheet::draw(const QString& id, const QRectF& cell, QImage image) const {
   const QRectF art = documentRect(id);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setClipRect(QRectF(QPointF(), cell.size()));
-  renderer_.render(&painter, id, QRectF(art.topLeft() - cell.topLeft(), art.size()));
+  parsed().renderer.render(&painter, id, QRectF(art.topLeft() - cell.topLeft(), art.size()));
   return image;
 }
 

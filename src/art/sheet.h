@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSvgRenderer>
 
+#include <memory>
+
 namespace murko::art {
 
 // While one lives on a thread, the pictures rendered on that thread are read from the picture
@@ -27,11 +29,13 @@ class UncachedRenders {
 class Sheet {
  public:
   explicit Sheet(const QByteArray& svg);
+  ~Sheet();
   static Sheet named(const QString& name);  // :/pictures/<name>.svg
 
   // The picture at its cell's size, `dpr` device pixels to the pixel; clear outside its art.
-  // Read from the installed picture cache when it has it, and stored there when not (unless an
-  // UncachedRenders lives on this thread).
+  // Taken from the pictures built into the game or read from the installed picture cache when
+  // they have it, and stored in the cache when not (unless an UncachedRenders lives on this
+  // thread). The SVG is parsed only when a picture must be rendered.
   QImage render(const QString& id, qreal dpr) const;
 
  private:
@@ -45,16 +49,24 @@ class Sheet {
     qreal opacity = 1.0;
   };
 
+  // The sheet read: what rendering needs, made on the first render.
+  struct Parsed {
+    explicit Parsed(const QByteArray& svg);
+    QSvgRenderer renderer;
+    QHash<QString, QList<Use>> stacks;
+    QHash<QString, Layer> layers;
+  };
+
   static QHash<QString, QList<Use>> readStacks(const QByteArray& svg);
+  Parsed& parsed() const;
   QRectF documentRect(const QString& id) const;
   const Layer& layer(const QString& id, QSize cell, qreal dpr) const;
 
   QImage draw(const QString& id, const QRectF& cell, QImage image) const;
 
+  QByteArray svg_;
   QByteArray version_;  // of the art: a digest of the sheet's SVG
-  mutable QSvgRenderer renderer_;
-  QHash<QString, QList<Use>> stacks_;
-  mutable QHash<QString, Layer> layers_;
+  mutable std::unique_ptr<Parsed> parsed_;
 };
 
 // Colour work on a picture: keeps `saturation` of its colour, scales its light by `brightness`
