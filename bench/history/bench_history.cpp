@@ -12,7 +12,6 @@
 #include <chrono>
 #include <random>
 
-#include "core/par.h"
 #include "core/tables.h"
 #include "history/history.h"
 #include "history/recallwindow.h"
@@ -138,7 +137,6 @@ struct World : bench::RealGame {
       events.announce(PlayerSaving{"1", books});
       game.history->store().waitForCheckpoint();
     }
-    par::exactAggregates();  // counted while the game is played, long before anyone opens History
   }
 };
 

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "busyloops.h"
-#include "core/par.h"
 #include "realgame.h"
 #include "screen/aboutmurko.h"
 #include "screen/frmmurkooptions.h"
@@ -65,7 +64,6 @@ BENCHMARK(BM_OpenOptions)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->U
 
 void BM_OpenPayTable(benchmark::State& state) {
   World& w = world();
-  par::exactAggregates();  // counted ahead while the game is played; BM_ExactCounts times the count itself
   timeOpening(
       state,
       [&] {
@@ -89,14 +87,6 @@ void BM_OpenAbout(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAbout)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The count behind the pay table's figures, which the game starts on a worker once its first
-// frame is shown (a pay table opened before it is done waits for the rest of it).
-void BM_ExactCounts(benchmark::State& state) {
-  std::unique_ptr<bench::BusyLoops> busy;
-  if (state.range(0) == 1) busy = std::make_unique<bench::BusyLoops>(2);
-  for (auto _ : state) benchmark::DoNotOptimize(par::enumerateAll(2));
-}
-BENCHMARK(BM_ExactCounts)->ArgName("loaded")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) { return murko::bench::runWithApplication(argc, argv); }

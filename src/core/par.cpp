@@ -1,7 +1,6 @@
 #include "core/par.h"
 
 #include <atomic>
-#include <future>
 #include <thread>
 #include <vector>
 
@@ -320,19 +319,6 @@ SettingReport reportFor(const Aggregates& aggregates, int setting, int machinepa
   }
   return r;
 }
-
-namespace {
-// Launched by the first call; at exit its destruction waits for a count still running.
-const std::shared_future<Aggregates>& countsAhead() {
-  static const std::shared_future<Aggregates> counts =
-      std::async(std::launch::async, [] { return enumerateAll(2); }).share();
-  return counts;
-}
-}  // namespace
-
-const Aggregates& exactAggregates() { return countsAhead().get(); }
-
-void startExactAggregates() { countsAhead(); }
 
 const char* levelName(int machinepay) {
   switch (machinepay) {

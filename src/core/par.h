@@ -50,11 +50,9 @@ int binOf(std::int64_t win, std::int64_t stake);
 Aggregates enumerate(int firstPrefix, int endPrefix);
 // All combinations, the prefixes shared out among `threads` threads.
 Aggregates enumerateAll(int threads = 2);
-// All combinations counted once per process; the first call starts the count on a worker
-// and waits for it, later calls return the same counts at once.
+// All combinations, counted when the game was built (defined by the generated library
+// murko_exact_counts, which a program that asks for them links).
 const Aggregates& exactAggregates();
-// Starts exactAggregates() on a worker without waiting, so that it is ready when needed.
-void startExactAggregates();
 // The same counts taken from the machine's own draw and evaluation, outcome by outcome.
 Aggregates enumerateWithCore(int firstPrefix, int endPrefix);
 

@@ -5,7 +5,6 @@
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/corrections.h"
-#include "core/par.h"
 #include "game/game.h"
 #include "game/notices.h"
 #include "game/players.h"
@@ -61,10 +60,8 @@ bool Shell::Form_Load() {
   g.host.paintWhenShown(s);  // visible while the rest loads
   // Painting runs events: a close, a signal or the session's end may already have come.
   if (shutDown_) return false;
-  // Only now the rest of the pictures and the pay table's exact figures take the cores: the
-  // first frame had them to itself.
+  // Only now the rest of the pictures may take the cores: the first frame had them to itself.
   g.art.firstFrameShown();
-  par::startExactAggregates();
   g.host.loadSounds();
   if (shutDown_) return false;
   m.playerslot = "1";

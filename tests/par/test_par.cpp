@@ -91,10 +91,13 @@ void TestPar::enumerationMatchesCoreOnSlices() {
   QCOMPARE(fast.combinations(0), std::int64_t{end - first} * kStops * kStops);
 }
 
+// The fast count, and the counts built into the game (made when it was built), against the
+// machine's own draw and evaluation.
 void TestPar::enumerationMatchesCoreEverywhere() {
   const Aggregates fast = enumerateAll();
   QVERIFY2(fast == coreAggregates(), qPrintable(firstDifference(fast, coreAggregates())));
   for (int s = 0; s < kSettings; ++s) QCOMPARE(fast.combinations(s), kCombinations);
+  QVERIFY2(exactAggregates() == coreAggregates(), qPrintable(firstDifference(exactAggregates(), coreAggregates())));
 }
 
 void TestPar::threadsShareTheWork() {
