@@ -10,7 +10,7 @@ game=(
   cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
   libqt6sql6-sqlite
-  libmpg123-dev libsndfile1-dev libxrandr-dev libpulse-dev libspeexdsp-dev
+  libmpg123-dev libsndfile1-dev libxrandr-dev libpulse-dev libspeexdsp-dev libfontconfig-dev
   fonts-dejavu-core
 )
 test=(

@@ -3,10 +3,12 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <csignal>
+#include <thread>
 
 #include "app/commandline.h"
 #include "app/house.h"
@@ -68,6 +70,9 @@ void bringToFront(QWidget* screen) {
 
 int main(int argc, char* argv[]) {
   if (const auto status = murko::handleCommandLine(argc, argv)) return *status;
+  // Reading the font configuration takes milliseconds the cabinet's first lettering would wait
+  // for: read beside Qt's own start, it is there when the cabinet is built.
+  std::thread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
   QApplication::setApplicationName("murko");
   // No display name: Qt would append it to every window title, and the game's titles are exact.
@@ -78,6 +83,7 @@ int main(int argc, char* argv[]) {
   murko::IniSettingsStore store;
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
   const auto lock = storeLock.acquire();
+  fontConfiguration.join();
   if (lock == murko::StoreLock::Outcome::HeldElsewhere) {
     if (!storeLock.askRunningGameToFront())
       QMessageBox::information(nullptr, murko::Game::messageTitle(), QStringLiteral("The game is already running."));

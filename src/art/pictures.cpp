@@ -55,12 +55,15 @@ QStringList numbered(const QString& stem, int count) {
   return ids;
 }
 
+QImage opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+QImage dimmed(const QImage& image) { return tinted(image, 0.35, 0.42, 1.0); }
+
 // The twelve symbols. They fill their cells: opaque images copy onto the reels without blending.
 Images renderSymbols(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("symbols"));
   Images out;
-  for (const char* id : kSymbolIds)
-    out.append(sheet.render(QString::fromLatin1(id), dpr).convertToFormat(QImage::Format_RGB32));
+  for (const char* id : kSymbolIds) out.append(sheet.renderLook(QString::fromLatin1(id), QStringLiteral("opaque"), dpr, opaque));
   return out;
 }
 
@@ -84,9 +87,11 @@ Images renderWild(qreal dpr) {
 }
 
 Images renderMarkers(qreal dpr) {
-  Images played = renderAll(Sheet::named(QStringLiteral("markers")), numbered(QStringLiteral("marker"), kLines), dpr);
-  for (int line = 0; line < kLines; ++line) played.append(tinted(played[line], 0.35, 0.42, 1.0));
-  return played;
+  const Sheet sheet = Sheet::named(QStringLiteral("markers"));
+  const QStringList ids = numbered(QStringLiteral("marker"), kLines);
+  Images markers = renderAll(sheet, ids, dpr);
+  for (const QString& id : ids) markers.append(sheet.renderLook(id, QStringLiteral("dim"), dpr, dimmed));
+  return markers;
 }
 
 Images renderPanel(qreal dpr) {
@@ -107,9 +112,10 @@ Images renderBanners(qreal dpr) { return renderAll(Sheet::named(QStringLiteral("
 Images renderButtons(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("buttons"));
   Images out;
-  for (const char* id : kButtonIds) {
-    const QImage normal = sheet.render(QString::fromLatin1(id), dpr);
-    out << normal << pressedLook(normal) << disabledLook(normal);
+  for (const char* name : kButtonIds) {
+    const QString id = QString::fromLatin1(name);
+    out << sheet.render(id, dpr) << sheet.renderLook(id, QStringLiteral("pressed"), dpr, pressedLook)
+        << sheet.renderLook(id, QStringLiteral("disabled"), dpr, disabledLook);
   }
   return out;
 }

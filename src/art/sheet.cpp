@@ -123,18 +123,32 @@ const Sheet::Layer& Sheet::layer(const QString& id, QSize cell, qreal dpr) const
 UncachedRenders::UncachedRenders() : before_(uncached) { uncached = true; }
 UncachedRenders::~UncachedRenders() { uncached = before_; }
 
+QImage Sheet::kept(const QString& key, qreal dpr) {
+  const auto fits = [dpr](const QImage& image) { return !image.isNull() && image.devicePixelRatio() == dpr; };
+  if (QImage built = BuiltInPictures::find(key); fits(built)) return built;
+  if (const PictureCache* cache = PictureCache::installed())
+    if (QImage found = cache->find(key); fits(found)) return found;
+  return {};
+}
+
+void Sheet::keep(const QString& key, const QImage& image) {
+  if (const PictureCache* cache = PictureCache::installed(); cache && !uncached) cache->store(key, image);
+}
+
 QImage Sheet::render(const QString& id, qreal dpr) const {
   const QString key = PictureCache::keyOf(version_, id, dpr);
-  const auto fits = [dpr](const QImage& kept) {
-    return !kept.isNull() && kept.format() == QImage::Format_ARGB32_Premultiplied && kept.devicePixelRatio() == dpr;
-  };
-  if (QImage built = BuiltInPictures::find(key); fits(built)) return built;
-  const PictureCache* cache = PictureCache::installed();
-  if (cache)
-    if (QImage kept = cache->find(key); fits(kept)) return kept;
+  if (QImage found = kept(key, dpr); !found.isNull()) return found;
   const QRectF cell = documentRect(id + QStringLiteral("-box"));
   QImage image = draw(id, cell, blank(cell.size().toSize(), dpr));
-  if (cache && !uncached && parsed().renderer.elementExists(id)) cache->store(key, image);
+  if (parsed().renderer.elementExists(id)) keep(key, image);
+  return image;
+}
+
+QImage Sheet::renderLook(const QString& id, const QString& look, qreal dpr, QImage (*make)(const QImage&)) const {
+  const QString key = PictureCache::keyOf(version_, id + u'/' + look, dpr);
+  if (QImage found = kept(key, dpr); !found.isNull()) return found;
+  QImage image = make(render(id, dpr));
+  if (!image.isNull()) keep(key, image);
   return image;
 }
 

@@ -37,6 +37,9 @@ class Sheet {
   // they have it, and stored in the cache when not (unless an UncachedRenders lives on this
   // thread). The SVG is parsed only when a picture must be rendered.
   QImage render(const QString& id, qreal dpr) const;
+  // A look made from one of the sheet's pictures by `make` (a button pressed in, say), named
+  // `look`: kept, built in and cached like the pictures themselves, so that a start makes none.
+  QImage renderLook(const QString& id, const QString& look, qreal dpr, QImage (*make)(const QImage&)) const;
 
  private:
   struct Layer {
@@ -63,6 +66,9 @@ class Sheet {
   const Layer& layer(const QString& id, QSize cell, qreal dpr) const;
 
   QImage draw(const QString& id, const QRectF& cell, QImage image) const;
+  // The picture kept under `key`: built into the game, or else in the installed cache.
+  static QImage kept(const QString& key, qreal dpr);
+  static void keep(const QString& key, const QImage& image);
 
   QByteArray svg_;
   QByteArray version_;  // of the art: a digest of the sheet's SVG
