@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   // No display name: Qt would append it to every window title, and the game's titles are exact.
   QApplication::setDesktopFileName("murko");
   QApplication::setQuitOnLastWindowClosed(false);
-  app.setStyleSheet(QLatin1String(murko::kMessageBoxStyle));
+  QApplication::setStyle(new murko::CabinetStyle);
 
   murko::IniSettingsStore store;
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));

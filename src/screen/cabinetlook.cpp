@@ -1,6 +1,8 @@
 #include "screen/cabinetlook.h"
 
 #include <QCloseEvent>
+#include <QIcon>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -51,6 +53,33 @@ const char* const kMessageBoxStyle = R"(
   QMessageBox QPushButton:hover, QMessageBox QPushButton:focus, QMessageBox QPushButton:default { border-color: #ffdf7e; }
   QMessageBox QPushButton:pressed { background: #2a0202; }
 )";
+
+CabinetStyle::CabinetStyle() = default;
+
+void CabinetStyle::polish(QWidget* widget) {
+  // Setting the sheet polishes the box again: only the first time sets it.
+  if (qobject_cast<QMessageBox*>(widget) && widget->styleSheet().isEmpty())
+    widget->setStyleSheet(QLatin1String(kMessageBoxStyle));
+  QProxyStyle::polish(widget);
+}
+
+QIcon CabinetStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
+  if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+    return QProxyStyle::standardIcon(which, option, widget);
+  // A double chevron, pointing along the bar, in the menu's brass.
+  QPixmap chevron(16, 16);
+  chevron.fill(Qt::transparent);
+  QPainter painter(&chevron);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0xc9, 0xa4, 0x5c), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  if (which == SP_ToolBarVerticalExtensionButton) {
+    painter.translate(16, 0);
+    painter.rotate(90);
+  }
+  for (const qreal x : {4.0, 9.0}) painter.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
+  painter.end();
+  return QIcon(chevron);
+}
 
 void placeOver(QWidget& window, const QWidget& main, const QRect& area) {
   window.adjustSize();

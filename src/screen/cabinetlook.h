@@ -2,6 +2,7 @@
 // The look of the game's secondary windows: the same haunted cabinet as the game screen
 // (night-black wood, brass captions, blood-red trim), not grey system forms.
 #include <QDialog>
+#include <QProxyStyle>
 
 #include <functional>
 
@@ -28,8 +29,24 @@ void placeOver(QWidget& window, const QWidget& main, const QRect& area);
 
 // The style sheet every cabinet window carries: frames, captions, option buttons, buttons, text boxes.
 extern const char* const kCabinetStyle;
-// The message boxes' part of the application's style sheet: the cabinet's night and brass on
-// every QMessageBox, whoever opens it; nothing else is touched.
+// The message boxes' style sheet: the cabinet's night and brass on every QMessageBox, whoever
+// opens it (CabinetStyle gives it to each); nothing else is touched.
 extern const char* const kMessageBoxStyle;
+
+// The game's widget style: the platform's own, with two things of the cabinet's.
+// - Every QMessageBox is given kMessageBoxStyle as it is first shown. A style sheet on the whole
+//   application would do the same, but would take every widget of the cabinet through style
+//   sheet matching at start-up.
+// - A menu bar too narrow for its menus shows a chevron drawn here: the platform's own is a
+//   picture file, and reading it loads every image format plugin while the first frame waits.
+class CabinetStyle : public QProxyStyle {
+  Q_OBJECT
+ public:
+  CabinetStyle();
+  void polish(QWidget* widget) override;
+  using QProxyStyle::polish;
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+};
 
 }  // namespace murko
