@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace murko::art {
 namespace {
@@ -80,8 +81,7 @@ QImage BuiltInPictures::find(const QString& key) {
 }
 
 QByteArray BuiltInPictures::pack(const QMap<QString, QImage>& pictures) {
-  QList<Entry> index;
-  quint64 offset = sizeof(Header) + sizeof(Entry) * static_cast<quint64>(pictures.size());
+  QList<std::pair<Entry, QImage>> packed;  // in the order of their keys, as find() looks them up
   for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
     if (it.key().size() != kKeyLength || it->isNull()) continue;
     Entry e{};
@@ -91,24 +91,24 @@ QByteArray BuiltInPictures::pack(const QMap<QString, QImage>& pictures) {
     e.bytesPerLine = static_cast<quint32>(it->bytesPerLine());
     e.format = static_cast<quint32>(it->format());
     e.dpr = it->devicePixelRatio();
-    offset = (offset + kAlign - 1) / kAlign * kAlign;
-    e.offset = offset;
-    offset += static_cast<quint64>(it->sizeInBytes());
-    index.append(e);
+    packed.append({e, *it});
+  }
+  quint64 offset = sizeof(Header) + sizeof(Entry) * static_cast<quint64>(packed.size());
+  for (auto& [e, image] : packed) {
+    e.offset = (offset + kAlign - 1) / kAlign * kAlign;
+    offset = e.offset + static_cast<quint64>(image.sizeInBytes());
   }
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
   header.layout = kLayout;
-  header.count = static_cast<quint32>(index.size());
+  header.count = static_cast<quint32>(packed.size());
   QByteArray block(static_cast<qsizetype>(offset), '\0');
-  // The entry table is written for every picture given, so the pictures skipped above leave room
-  // unused after it; offsets stay aligned all the same.
   std::memcpy(block.data(), &header, sizeof header);
-  std::memcpy(block.data() + sizeof header, index.constData(), sizeof(Entry) * static_cast<size_t>(index.size()));
-  qsizetype i = 0;
-  for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
-    if (it.key().size() != kKeyLength || it->isNull()) continue;
-    std::memcpy(block.data() + index[i++].offset, it->constBits(), static_cast<size_t>(it->sizeInBytes()));
+  char* entry = block.data() + sizeof header;
+  for (const auto& [e, image] : packed) {
+    std::memcpy(entry, &e, sizeof e);
+    entry += sizeof e;
+    std::memcpy(block.data() + e.offset, image.constBits(), static_cast<size_t>(image.sizeInBytes()));
   }
   return block;
 }

@@ -63,7 +63,8 @@ QImage dimmed(const QImage& image) { return tinted(image, 0.35, 0.42, 1.0); }
 Images renderSymbols(qreal dpr) {
   const Sheet sheet = Sheet::named(QStringLiteral("symbols"));
   Images out;
-  for (const char* id : kSymbolIds) out.append(sheet.renderLook(QString::fromLatin1(id), QStringLiteral("opaque"), dpr, opaque));
+  for (const char* id : kSymbolIds)
+    out.append(sheet.renderLook(QString::fromLatin1(id), QStringLiteral("opaque"), dpr, opaque));
   return out;
 }
 
@@ -125,7 +126,8 @@ Images renderBackground(qreal dpr) {
 }
 
 Images renderScreen(qreal dpr) {
-  return renderBackground(dpr) << Sheet::named(QStringLiteral("murko")).render(QStringLiteral("icon"), kIconPixels / 256.0);
+  return renderBackground(dpr)
+         << Sheet::named(QStringLiteral("murko")).render(QStringLiteral("icon"), kIconPixels / 256.0);
 }
 
 QList<QPixmap> pixmaps(Images images) {
@@ -236,8 +238,8 @@ Pictures::Pictures(qreal devicePixelRatio) : dpr_(devicePixelRatio), gate_(std::
       pending("ImageList2", renderWild, kDevilFrames + kBadgeFrames * static_cast<qsizetype>(kMultipliers.size()));
   // The panel's frames are seen only as a series is awarded: rendered then, let go of after.
   // They are rendered at the scale of the moment.
-  imagefreespins_.appendOnDemand(kPanelFrames - 1,
-                                 [this] { return QtConcurrent::run(&workers_, renderPanelFrames, pixelRatio(scale_, dpr_)); });
+  imagefreespins_.appendOnDemand(
+      kPanelFrames - 1, [this] { return QtConcurrent::run(&workers_, renderPanelFrames, pixelRatio(scale_, dpr_)); });
 }
 
 // A pool being destroyed waits for its work: what never started is not rendered for nothing.

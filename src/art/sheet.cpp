@@ -6,6 +6,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 #include "art/builtinpictures.h"
 #include "art/picturecache.h"
@@ -83,7 +85,9 @@ QHash<QString, QList<Sheet::Use>> Sheet::readStacks(const QByteArray& svg) {
 
 Sheet::Parsed::Parsed(const QByteArray& svg) : stacks(readStacks(svg)) { renderer.load(svg); }
 
-Sheet::Sheet(const QByteArray& svg) : svg_(svg), version_(QCryptographicHash::hash(svg, QCryptographicHash::Sha1)) {}
+Sheet::Sheet(const QByteArray& svg) : Sheet(svg, QCryptographicHash::hash(svg, QCryptographicHash::Sha1)) {}
+
+Sheet::Sheet(QByteArray svg, QByteArray version) : svg_(std::move(svg)), version_(std::move(version)) {}
 
 Sheet::~Sheet() = default;
 
@@ -93,9 +97,18 @@ Sheet::Parsed& Sheet::parsed() const {
 }
 
 Sheet Sheet::named(const QString& name) {
-  QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
-  if (!file.open(QIODevice::ReadOnly)) qWarning("murko: picture sheet %s is missing", qPrintable(name));
-  return Sheet(file.readAll());
+  // Read and digested once a run: the jobs of a start, and every rescale, ask for the same sheets.
+  static std::mutex mutex;
+  static QHash<QString, std::pair<QByteArray, QByteArray>> read;  // the SVG and its digest
+  std::lock_guard lock(mutex);
+  auto sheet = read.find(name);
+  if (sheet == read.end()) {
+    QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
+    if (!file.open(QIODevice::ReadOnly)) qWarning("murko: picture sheet %s is missing", qPrintable(name));
+    const QByteArray svg = file.readAll();
+    sheet = read.insert(name, {svg, QCryptographicHash::hash(svg, QCryptographicHash::Sha1)});
+  }
+  return Sheet(sheet->first, sheet->second);
 }
 
 QRectF Sheet::documentRect(const QString& id) const {
@@ -123,33 +136,27 @@ const Sheet::Layer& Sheet::layer(const QString& id, QSize cell, qreal dpr) const
 UncachedRenders::UncachedRenders() : before_(uncached) { uncached = true; }
 UncachedRenders::~UncachedRenders() { uncached = before_; }
 
-QImage Sheet::kept(const QString& key, qreal dpr) {
+QImage Sheet::keptOrMade(const QString& key, const QString& id, qreal dpr, const std::function<QImage()>& make) const {
   const auto fits = [dpr](const QImage& image) { return !image.isNull() && image.devicePixelRatio() == dpr; };
   if (QImage built = BuiltInPictures::find(key); fits(built)) return built;
-  if (const PictureCache* cache = PictureCache::installed())
+  const PictureCache* cache = PictureCache::installed();
+  if (cache)
     if (QImage found = cache->find(key); fits(found)) return found;
-  return {};
-}
-
-void Sheet::keep(const QString& key, const QImage& image) {
-  if (const PictureCache* cache = PictureCache::installed(); cache && !uncached) cache->store(key, image);
+  QImage image = make();
+  if (cache && !uncached && parsed().renderer.elementExists(id)) cache->store(key, image);
+  return image;
 }
 
 QImage Sheet::render(const QString& id, qreal dpr) const {
-  const QString key = PictureCache::keyOf(version_, id, dpr);
-  if (QImage found = kept(key, dpr); !found.isNull()) return found;
-  const QRectF cell = documentRect(id + QStringLiteral("-box"));
-  QImage image = draw(id, cell, blank(cell.size().toSize(), dpr));
-  if (parsed().renderer.elementExists(id)) keep(key, image);
-  return image;
+  return keptOrMade(PictureCache::keyOf(version_, id, dpr), id, dpr, [&] {
+    const QRectF cell = documentRect(id + QStringLiteral("-box"));
+    return draw(id, cell, blank(cell.size().toSize(), dpr));
+  });
 }
 
 QImage Sheet::renderLook(const QString& id, const QString& look, qreal dpr, QImage (*make)(const QImage&)) const {
-  const QString key = PictureCache::keyOf(version_, id + u'/' + look, dpr);
-  if (QImage found = kept(key, dpr); !found.isNull()) return found;
-  QImage image = make(render(id, dpr));
-  if (!image.isNull()) keep(key, image);
-  return image;
+  return keptOrMade(PictureCache::keyOf(version_, id + u'/' + look, dpr), id, dpr,
+                    [&] { return make(render(id, dpr)); });
 }
 
 // Paints the picture into the blank image of its cell.

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSvgRenderer>
 
+#include <functional>
 #include <memory>
 
 namespace murko::art {
@@ -60,15 +61,16 @@ class Sheet {
     QHash<QString, Layer> layers;
   };
 
+  Sheet(QByteArray svg, QByteArray version);
   static QHash<QString, QList<Use>> readStacks(const QByteArray& svg);
   Parsed& parsed() const;
   QRectF documentRect(const QString& id) const;
   const Layer& layer(const QString& id, QSize cell, qreal dpr) const;
 
   QImage draw(const QString& id, const QRectF& cell, QImage image) const;
-  // The picture kept under `key`: built into the game, or else in the installed cache.
-  static QImage kept(const QString& key, qreal dpr);
-  static void keep(const QString& key, const QImage& image);
+  // The picture kept under `key` (built into the game, or else in the installed cache), or else
+  // the one `make` makes, then stored in the cache when the sheet has the picture `id`.
+  QImage keptOrMade(const QString& key, const QString& id, qreal dpr, const std::function<QImage()>& make) const;
 
   QByteArray svg_;
   QByteArray version_;  // of the art: a digest of the sheet's SVG

@@ -9,6 +9,7 @@
 #include "art/picturecache.h"
 #include "art/pictures.h"
 #include "art/sheet.h"
+#include "eyesheet.h"
 
 using murko::art::BuiltInPictures;
 using murko::art::PictureCache;
@@ -16,11 +17,31 @@ using murko::art::Sheet;
 
 namespace {
 
-const QByteArray kSvg =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' viewBox='0 0 40 20'>\n"
-    "<g id='eye'><rect id='eye-box' width='20' height='20' fill='none'/>\n"
-    "<circle cx='10' cy='10' r='8' fill='#c01010'/></g>\n"
-    "</svg>\n";
+// The eye as the pictures it renders would be kept: its key (the name a render is written under),
+// its picture, and a block holding a green picture of its size under that key.
+struct Planted {
+  QString key;
+  QImage rendered;
+  QImage green;
+  QByteArray block;
+};
+
+Planted plantedEye() {
+  QTemporaryDir folder;
+  PictureCache::install(std::make_unique<PictureCache>(folder.path(), 0));
+  Planted eye;
+  eye.rendered = Sheet(kEyeSheet).render("eye", 1.0);
+  PictureCache::install(nullptr);
+  eye.key = QDir(folder.path()).entryList(QDir::Files).value(0);
+  eye.green = QImage(eye.rendered.size(), eye.rendered.format());
+  eye.green.fill(Qt::green);
+  eye.block = BuiltInPictures::pack({{eye.key, eye.green}});
+  return eye;
+}
+
+std::span<const uchar> bytesOf(const QByteArray& block) {
+  return {reinterpret_cast<const uchar*>(block.constData()), static_cast<size_t>(block.size())};
+}
 
 enum class Damage { CutShort, OtherMagic, PixelsPastTheEnd, NoEntries };
 
@@ -68,17 +89,13 @@ class TestBuiltInPictures : public QObject {
 
   // The pixels are read in place, and another ratio than the block's is rendered.
   void aPictureIsReadInPlace() {
-    const QImage rendered = Sheet(kSvg).render("eye", 1.0);
-    const QString key = PictureCache::keyOf(QCryptographicHash::hash(kSvg, QCryptographicHash::Sha1), "eye", 1.0);
-    QImage planted(rendered.size(), rendered.format());
-    planted.fill(Qt::green);
-    const QByteArray block = BuiltInPictures::pack({{key, planted}});
-    QVERIFY(BuiltInPictures::install({reinterpret_cast<const uchar*>(block.constData()), size_t(block.size())}));
-    const QImage found = Sheet(kSvg).render("eye", 1.0);
-    QCOMPARE(found, planted);
-    QVERIFY(found.constBits() >= reinterpret_cast<const uchar*>(block.constData()) &&
-            found.constBits() < reinterpret_cast<const uchar*>(block.constData() + block.size()));
-    QCOMPARE(Sheet(kSvg).render("eye", 2.0).pixelColor(20, 20).red(), 0xc0);
+    const Planted eye = plantedEye();
+    QVERIFY(BuiltInPictures::install(bytesOf(eye.block)));
+    const QImage found = Sheet(kEyeSheet).render("eye", 1.0);
+    QCOMPARE(found, eye.green);
+    const std::span<const uchar> block = bytesOf(eye.block);
+    QVERIFY(found.constBits() >= block.data() && found.constBits() < block.data() + block.size());
+    QCOMPARE(Sheet(kEyeSheet).render("eye", 2.0).pixelColor(20, 8).red(), 0xc0);
   }
 
   void aDamagedBlockIsRefused_data() {
@@ -90,11 +107,8 @@ class TestBuiltInPictures : public QObject {
   }
   void aDamagedBlockIsRefused() {
     QFETCH(Damage, how);
-    const QImage rendered = Sheet(kSvg).render("eye", 1.0);
-    const QString key = PictureCache::keyOf(QCryptographicHash::hash(kSvg, QCryptographicHash::Sha1), "eye", 1.0);
-    QImage planted(rendered.size(), rendered.format());
-    planted.fill(Qt::green);
-    QByteArray block = BuiltInPictures::pack({{key, planted}});
+    const Planted eye = plantedEye();
+    QByteArray block = eye.block;
     switch (how) {
       case Damage::CutShort:
         block.chop(100);
@@ -111,9 +125,9 @@ class TestBuiltInPictures : public QObject {
         break;
     }
     QTest::ignoreMessage(QtWarningMsg, "murko: the built-in pictures are damaged; they will be rendered");
-    QVERIFY(!BuiltInPictures::install({reinterpret_cast<const uchar*>(block.constData()), size_t(block.size())}));
-    QVERIFY(BuiltInPictures::find(key).isNull());
-    QCOMPARE(Sheet(kSvg).render("eye", 1.0), rendered);
+    QVERIFY(!BuiltInPictures::install(bytesOf(block)));
+    QVERIFY(BuiltInPictures::find(eye.key).isNull());
+    QCOMPARE(Sheet(kEyeSheet).render("eye", 1.0), eye.rendered);
   }
 };
 

@@ -7,17 +7,12 @@
 
 #include "art/picturecache.h"
 #include "art/sheet.h"
+#include "eyesheet.h"
 
 using murko::art::PictureCache;
 using murko::art::Sheet;
 
 namespace {
-
-const QByteArray kSvg =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' viewBox='0 0 40 20'>\n"
-    "<g id='eye'><rect id='eye-box' width='20' height='20' fill='none'/>\n"
-    "<circle cx='10' cy='10' r='8' fill='#c01010'/><circle cx='10' cy='10' r='3' fill='#101010'/></g>\n"
-    "</svg>\n";
 
 enum class Damage { None, Empty, CutShort, PixelChanged, HeaderChanged, Garbage };
 
@@ -82,14 +77,14 @@ class TestPictureCache : public QObject {
     QFETCH(Damage, how);
     QFETCH(qreal, dpr);
     const QString folder = dir_.path() + "/pictures";
-    const Sheet sheet(kSvg);
+    const Sheet sheet(kEyeSheet);
     const QImage first = sheet.render("eye", dpr);
     const QString path = onlyFileIn(folder);
     QVERIFY2(!path.isEmpty(), "one file for the one picture");
     damage(path, how);
     const QFileInfo before(path);
 
-    const QImage second = Sheet(kSvg).render("eye", dpr);
+    const QImage second = Sheet(kEyeSheet).render("eye", dpr);
     QCOMPARE(second, first);
     QCOMPARE(second.devicePixelRatio(), dpr);
     QCOMPARE(second.size(), QSize(20, 20) * dpr);
@@ -103,15 +98,15 @@ class TestPictureCache : public QObject {
   // render returns, and another ratio or another art version is another file.
   void theFileIsWhatARenderReturns() {
     const QString folder = dir_.path() + "/pictures";
-    const QImage rendered = Sheet(kSvg).render("eye", 1.0);
+    const QImage rendered = Sheet(kEyeSheet).render("eye", 1.0);
     const QString path = onlyFileIn(folder);
     QImage planted(rendered.size(), rendered.format());
     planted.fill(Qt::green);
     PictureCache(folder).store(QFileInfo(path).fileName(), planted);
-    QCOMPARE(Sheet(kSvg).render("eye", 1.0), planted);
+    QCOMPARE(Sheet(kEyeSheet).render("eye", 1.0), planted);
 
-    Sheet(kSvg).render("eye", 1.5);
-    QByteArray otherArt = kSvg;
+    Sheet(kEyeSheet).render("eye", 1.5);
+    QByteArray otherArt = kEyeSheet;
     otherArt.replace("#c01010", "#10c010");
     const QImage other = Sheet(otherArt).render("eye", 1.0);
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
@@ -130,32 +125,32 @@ class TestPictureCache : public QObject {
       return sizes;
     };
     const qint64 header = 48;
-    for (qreal dpr : {1.0, 1.5, 2.0}) Sheet(kSvg).render("eye", dpr);
+    for (qreal dpr : {1.0, 1.5, 2.0}) Sheet(kEyeSheet).render("eye", dpr);
     QCOMPARE(fileSizes(), (QList<qint64>{header + 1600, header + 3600, header + 6400}));
-    QTest::qWait(20);  // file times a little apart
-    Sheet(kSvg).render("eye", 1.0);  // read back: used now
-    Sheet(kSvg).render("eye", 2.5);
+    QTest::qWait(20);                     // file times a little apart
+    Sheet(kEyeSheet).render("eye", 1.0);  // read back: used now
+    Sheet(kEyeSheet).render("eye", 2.5);
     QCOMPARE(fileSizes(), (QList<qint64>{header + 1600, header + 10000}));
   }
 
   // The sizes of a window resized by hand: read from the cache, never written to it.
   void uncachedRendersOnlyRead() {
     const QString folder = dir_.path() + "/pictures";
-    const QImage kept = Sheet(kSvg).render("eye", 1.0);
+    const QImage kept = Sheet(kEyeSheet).render("eye", 1.0);
     {
       const murko::art::UncachedRenders uncached;
-      QCOMPARE(Sheet(kSvg).render("eye", 1.0), kept);
-      QCOMPARE(Sheet(kSvg).render("eye", 3.0).size(), QSize(60, 60));
+      QCOMPARE(Sheet(kEyeSheet).render("eye", 1.0), kept);
+      QCOMPARE(Sheet(kEyeSheet).render("eye", 3.0).size(), QSize(60, 60));
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
-    Sheet(kSvg).render("eye", 3.0);
+    Sheet(kEyeSheet).render("eye", 3.0);
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
   }
 
   // No cache installed (as in most tests): nothing is written anywhere.
   void withoutACacheNothingIsWritten() {
     PictureCache::install(nullptr);
-    Sheet(kSvg).render("eye", 1.0);
+    Sheet(kEyeSheet).render("eye", 1.0);
     QVERIFY(!QDir(dir_.path() + "/pictures").exists());
   }
 
@@ -163,7 +158,7 @@ class TestPictureCache : public QObject {
   void aNearlyFullDiskIsLeftAlone() {
     const QString folder = dir_.path() + "/pictures";
     PictureCache::install(std::make_unique<PictureCache>(folder, QStorageInfo(dir_.path()).bytesAvailable()));
-    const QImage image = Sheet(kSvg).render("eye", 1.0);
+    const QImage image = Sheet(kEyeSheet).render("eye", 1.0);
     QCOMPARE(image.pixelColor(10, 4).red(), 0xc0);
     QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
   }
@@ -173,7 +168,7 @@ class TestPictureCache : public QObject {
     QFile blocker(dir_.path() + "/pictures");
     QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
     blocker.close();
-    const QImage image = Sheet(kSvg).render("eye", 1.0);
+    const QImage image = Sheet(kEyeSheet).render("eye", 1.0);
     QCOMPARE(image.size(), QSize(20, 20));
     QCOMPARE(image.pixelColor(10, 4).red(), 0xc0);
     QFile::remove(blocker.fileName());

@@ -85,7 +85,8 @@ int main(int argc, char* argv[]) {
   const QByteArray block = BuiltInPictures::pack(rendered);
   const QByteArray digest = QCryptographicHash::hash(block, QCryptographicHash::Sha1).toHex();
   const QString blockPath = QString::fromLocal8Bit(argv[1]);
-  if (rendered.isEmpty() || !write(blockPath, block) || !write(QString::fromLocal8Bit(argv[2]), source(blockPath, digest))) {
+  if (rendered.isEmpty() || !write(blockPath, block) ||
+      !write(QString::fromLocal8Bit(argv[2]), source(blockPath, digest))) {
     std::fprintf(stderr, "murko-bake-pictures: could not write the pictures\n");
     return 1;
   }
