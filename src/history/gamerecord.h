@@ -78,6 +78,18 @@ struct GameRecord {
   bool hit() const { return spinsWon() > 0; }
 };
 
+// One game in the statistics: enough for every figure, without its spins.
+struct GameSummary {
+  std::int64_t id = 0;
+  std::int16_t linesplayed = 0;
+  std::int16_t machinepay = 0;
+  std::int32_t stake = 0;
+  std::int64_t won = 0;
+  std::int64_t spinsWon = 0;
+  std::optional<std::int64_t> creditAfter;
+  bool series = false;
+};
+
 // The texts of a bet choice and a card, as recall and the export print them.
 QString choiceText(const CardBet& choice);
 QString cardText(int card);

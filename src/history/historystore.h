@@ -5,6 +5,10 @@
 // Each spin and bet row carries the books mark of the save it was written for (the history
 // is written just before the store is): on loading a player, rows of saves the store never
 // got are undone, so the history holds nothing the store does not.
+//
+// This class owns the connection and hands each job to its part: the schema and its migration
+// (historyschema), writing and reconciling (historywriter), reading (historyreader) and the
+// export (historyexport).
 #include <QFuture>
 #include <QString>
 
@@ -17,22 +21,11 @@
 #include "history/gamerecord.h"
 
 class QIODevice;
+class QSqlDatabase;
 
 namespace murko::history {
 
 inline constexpr int kGamesKept = 10000;
-
-// One game in the statistics: enough for every figure, without its spins.
-struct GameSummary {
-  std::int64_t id = 0;
-  std::int16_t linesplayed = 0;
-  std::int16_t machinepay = 0;
-  std::int32_t stake = 0;
-  std::int64_t won = 0;
-  std::int64_t spinsWon = 0;
-  std::optional<std::int64_t> creditAfter;
-  bool series = false;
-};
 
 class HistoryStore {
  public:
@@ -46,8 +39,9 @@ class HistoryStore {
   static QString fileName(const QString& folder);
   QString fileName() const { return fileName(folder_); }
 
-  // Opens the database, making it when there is none. One that cannot be read, written or
-  // used is renamed to "<name>.unreadable-<date and time>" and a new one made (SetAside).
+  // Opens the database, making it when there is none and bringing an older one up to this
+  // game's schema in place. One that cannot be read, written or used, or is of a later
+  // version, is renamed to "<name>.unreadable-<date and time>" and a new one made (SetAside).
   Opened open();
   bool isOpen() const { return open_; }
   // Where the last file set aside went.
@@ -75,12 +69,9 @@ class HistoryStore {
   bool exportCsv(int slot, QIODevice& out);
 
  private:
-  bool makeSchema();
-  bool usable();
+  QSqlDatabase database() const;
+  bool openFile();
   void close();
-  void prune(int slot);
-  bool fill(GameRecord& game);
-  bool updateSummary(const GameRecord& game, const BooksMark& mark);
   void checkpointAside();
   std::map<int, int> counts_;  // games kept per slot, once counted
   static constexpr int kWritesPerCheckpoint = 200;

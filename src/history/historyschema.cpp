@@ -1,0 +1,111 @@
+#include "history/historyschema.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <iterator>
+#include <span>
+
+#include "history/sqlcheck.h"
+
+namespace murko::history {
+
+namespace {
+
+// Version 1. A game's mutable summary lives on its row; spins and bets are only ever added, each
+// with the write that added it and the books mark of that write's save. (IF NOT EXISTS: files
+// made before the version was kept have some of it already.)
+constexpr const char* kVersion1[] = {
+    "CREATE TABLE IF NOT EXISTS games ("
+    " id INTEGER PRIMARY KEY, slot INTEGER NOT NULL, player TEXT NOT NULL, started INTEGER NOT NULL,"
+    " betperline INTEGER NOT NULL, linesplayed INTEGER NOT NULL, machinepay INTEGER NOT NULL,"
+    " credit_before INTEGER, stake INTEGER NOT NULL, gamble_stake INTEGER NOT NULL, state INTEGER NOT NULL,"
+    " resumed INTEGER NOT NULL, spins_won INTEGER NOT NULL, won INTEGER NOT NULL, credit_after INTEGER,"
+    " series INTEGER NOT NULL, writes INTEGER NOT NULL, mark_wager INTEGER NOT NULL, mark_total INTEGER NOT NULL,"
+    " mark_played INTEGER NOT NULL, mark_series INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS games_by_slot ON games (slot, id)",
+    "CREATE TABLE IF NOT EXISTS spins ("
+    " game INTEGER NOT NULL REFERENCES games (id) ON DELETE CASCADE, n INTEGER NOT NULL,"
+    " free_spin INTEGER NOT NULL, free_spins_total INTEGER NOT NULL, stops TEXT NOT NULL, window TEXT NOT NULL,"
+    " line_wins TEXT NOT NULL, scatters INTEGER NOT NULL, scatter_pay INTEGER NOT NULL,"
+    " multiplier INTEGER NOT NULL, spinwin INTEGER NOT NULL, awarded INTEGER NOT NULL, write INTEGER NOT NULL,"
+    " mark_wager INTEGER NOT NULL, mark_total INTEGER NOT NULL, mark_played INTEGER NOT NULL,"
+    " mark_series INTEGER NOT NULL, PRIMARY KEY (game, n)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS bets ("
+    " game INTEGER NOT NULL REFERENCES games (id) ON DELETE CASCADE, n INTEGER NOT NULL,"
+    " stake INTEGER NOT NULL, choice INTEGER NOT NULL, suit INTEGER NOT NULL, card INTEGER NOT NULL,"
+    " won INTEGER NOT NULL, stake_after INTEGER NOT NULL, write INTEGER NOT NULL,"
+    " mark_wager INTEGER NOT NULL, mark_total INTEGER NOT NULL, mark_played INTEGER NOT NULL,"
+    " mark_series INTEGER NOT NULL, PRIMARY KEY (game, n)) WITHOUT ROWID",
+};
+
+// Version 2. The file's header names it this game's history ("murk"), so that tools and later
+// versions can tell it from another program's database.
+constexpr const char* kVersion2[] = {"PRAGMA application_id = 1836413547"};
+
+// Step n takes a file of version n to n + 1. A file runs the steps above its version, all in
+// one transaction with its new version.
+constexpr std::span<const char* const> kSteps[] = {kVersion1, kVersion2};
+// A file of a later version is not ours to change.
+constexpr int kSchemaVersion = static_cast<int>(std::size(kSteps));
+
+// The columns we read and write: a file of another shape is not ours.
+constexpr const char* kShape[] = {
+    "SELECT id, slot, player, started, betperline, linesplayed, machinepay, credit_before, stake, gamble_stake,"
+    " state, resumed, writes, spins_won, won, credit_after, series, mark_wager, mark_total, mark_played, mark_series"
+    " FROM games LIMIT 0",
+    "SELECT game, n, free_spin, free_spins_total, stops, window, line_wins, scatters, scatter_pay, multiplier,"
+    " spinwin, awarded, write, mark_wager FROM spins LIMIT 0",
+    "SELECT game, n, stake, choice, suit, card, won, stake_after, write, mark_wager FROM bets LIMIT 0",
+};
+
+bool refused(const QSqlDatabase& db, const QString& why) {
+  qWarning("murko: history: %s is not used: %s", qPrintable(db.databaseName()), qPrintable(why));
+  return false;
+}
+
+// A row of one value: a pragma's answer.
+bool answer(QSqlQuery& q, const char* sql, QVariant& value) {
+  if (!checked(q.exec(QString::fromLatin1(sql)), q) || !checked(q.next(), q)) return false;
+  value = q.value(0);
+  return true;
+}
+
+bool migrate(QSqlDatabase& db, int version) {
+  QSqlQuery q(db);
+  // BEGIN IMMEDIATE takes the write lock at once, so a locked file shows here; the version is
+  // written even when it stands, so a read-only file shows here too, not at the first save.
+  if (!checked(q.exec(QStringLiteral("BEGIN IMMEDIATE")), q)) return false;
+  bool ok = true;
+  for (int step = std::max(version, 0); step < kSchemaVersion; ++step)
+    for (const char* statement : kSteps[step]) ok = ok && checked(q.exec(QString::fromLatin1(statement)), q);
+  ok = ok && checked(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)), q);
+  for (const char* select : kShape) ok = ok && checked(q.exec(QString::fromLatin1(select)), q);
+  return checked(q.exec(QString::fromLatin1(ok ? "COMMIT" : "ROLLBACK")), q) && ok;
+}
+
+}  // namespace
+
+bool readyForUse(QSqlDatabase& db) {
+  QSqlQuery q(db);
+  QVariant value;
+  // The version first, before anything is written: a later game's file is left as it is.
+  if (!answer(q, "PRAGMA user_version", value)) return false;
+  const int version = value.toInt();
+  if (version > kSchemaVersion)
+    return refused(
+        db, QStringLiteral("its schema version %1 is later than this game's %2").arg(version).arg(kSchemaVersion));
+  if (!answer(q, "PRAGMA journal_mode=WAL", value)) return false;
+  if (value.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+    return refused(db, QStringLiteral("its journal stays in mode %1").arg(value.toString()));
+  // A process kill loses nothing in WAL mode at this level; only a power cut could lose the last writes.
+  for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=0"})
+    if (!checked(q.exec(QString::fromLatin1(pragma)), q)) return false;
+  if (!answer(q, "PRAGMA quick_check", value)) return false;
+  if (value.toString() != QLatin1String("ok")) return refused(db, QStringLiteral("it is damaged: ") + value.toString());
+  q.finish();
+  return migrate(db, version);
+}
+
+}  // namespace murko::history

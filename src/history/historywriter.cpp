@@ -1,0 +1,254 @@
+#include "history/historywriter.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "history/historycolumns.h"
+#include "history/historyreader.h"
+#include "history/historystore.h"
+#include "history/sqlcheck.h"
+
+namespace murko::history {
+
+namespace {
+
+QVariant optional(const std::optional<std::int64_t>& value) {
+  return value ? QVariant::fromValue<qlonglong>(*value) : QVariant();
+}
+
+bool insertGame(const QSqlDatabase& db, GameRecord& game) {
+  QSqlQuery q(db);
+  if (!run(q,
+           QStringLiteral(
+               "INSERT INTO games (slot, player, started, betperline, linesplayed, machinepay, credit_before,"
+               " stake, gamble_stake, state, resumed, spins_won, won, credit_after, series, writes, mark_wager,"
+               " mark_total, mark_played, mark_series)"
+               " VALUES (?, '', ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, NULL, 0, 0, 0, 0, 0, 0)"),
+           {game.slot, qlonglong(game.startedMs), game.betperline, game.linesplayed, game.machinepay,
+            game.creditBefore ? QVariant(*game.creditBefore) : QVariant(), game.stake}))
+    return false;
+  game.id = q.lastInsertId().toLongLong();
+  return true;
+}
+
+bool updateSummary(const QSqlDatabase& db, const GameRecord& game, const BooksMark& mark) {
+  QSqlQuery q(db);
+  return run(
+      q,
+      QStringLiteral("UPDATE games SET player = ?, gamble_stake = ?, state = ?, resumed = ?, spins_won = ?,"
+                     " won = ?, credit_after = ?, series = ?, writes = ?, mark_wager = ?, mark_total = ?,"
+                     " mark_played = ?, mark_series = ? WHERE id = ?"),
+      {text(QString::fromStdString(game.player)), game.gambleStake, static_cast<int>(game.state), game.resumed ? 1 : 0,
+       qlonglong(game.spinsWon()), qlonglong(game.won()), optional(game.creditAfter()), game.hadSeries() ? 1 : 0,
+       game.writes, mark.wager, mark.total, mark.freespinsplayed, mark.freespinstotal, qlonglong(game.id)});
+}
+
+QVariantList fieldsOf(const SpinRecord& s) {
+  return {s.freeSpin,
+          s.freeSpinsTotal,
+          stopsText(s.stops),
+          windowText(s.window),
+          lineWinsText(s.lineWins),
+          s.scatters,
+          s.scatterPay,
+          s.multiplier,
+          s.spinwin,
+          s.awarded};
+}
+
+QVariantList fieldsOf(const BetRecord& b) {
+  return {b.stake, static_cast<int>(b.choice.kind), b.choice.suit, b.card, b.won ? 1 : 0, b.stakeAfter};
+}
+
+// The spins or bets added since the game's last write, each with its game and number first and
+// this write and its mark last.
+template <class Row>
+bool insertNew(const QSqlDatabase& db, const char* sql, const GameRecord& game, const BooksMark& mark,
+               const std::vector<Row>& rows, std::size_t written) {
+  if (written >= rows.size()) return true;
+  QSqlQuery q(db);
+  if (!checked(q.prepare(QString::fromLatin1(sql)), q)) return false;
+  const QVariantList last = {game.writes, mark.wager, mark.total, mark.freespinsplayed, mark.freespinstotal};
+  for (std::size_t i = written; i < rows.size(); ++i) {
+    for (const QVariant& value : QVariantList{qlonglong(game.id), int(i)} + fieldsOf(rows[i]) + last)
+      q.addBindValue(value);
+    if (!checked(q.exec(), q)) return false;
+  }
+  return true;
+}
+
+bool insertSpins(const QSqlDatabase& db, const GameRecord& game, const BooksMark& mark) {
+  return insertNew(db,
+                   "INSERT INTO spins (game, n, free_spin, free_spins_total, stops, window, line_wins, scatters,"
+                   " scatter_pay, multiplier, spinwin, awarded, write, mark_wager, mark_total, mark_played,"
+                   " mark_series) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   game, mark, game.spins, game.spinsWritten);
+}
+
+bool insertBets(const QSqlDatabase& db, const GameRecord& game, const BooksMark& mark) {
+  return insertNew(db,
+                   "INSERT INTO bets (game, n, stake, choice, suit, card, won, stake_after, write, mark_wager,"
+                   " mark_total, mark_played, mark_series) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   game, mark, game.bets, game.betsWritten);
+}
+
+// A pruning that fails leaves the oldest games for the next write to prune.
+void prune(const QSqlDatabase& db, int slot, KeptCounts& kept) {
+  const int over = kept[slot] - kGamesKept;
+  if (over <= 0) return;
+  QSqlQuery q(db);
+  if (run(q, QStringLiteral("DELETE FROM games WHERE id IN (SELECT id FROM games WHERE slot = ? ORDER BY id LIMIT ?)"),
+          {slot, over}))
+    kept[slot] -= q.numRowsAffected();
+}
+
+// Ends the transaction a write or a reconciling began: committed when all went well.
+bool finish(QSqlDatabase& db, bool ok) {
+  if (ok && checked(db.commit(), db, "COMMIT")) return true;
+  checked(db.rollback(), db, "ROLLBACK");
+  return false;
+}
+
+// The slot's newest game and the books mark of its last write.
+struct Newest {
+  std::int64_t id = 0;
+  BooksMark mark;
+};
+
+// False when the database failed; `newest` is none when the slot has no game.
+bool newestGame(const QSqlDatabase& db, int slot, std::optional<Newest>& newest) {
+  QSqlQuery q(db);
+  if (!run(q,
+           QStringLiteral("SELECT id, mark_wager, mark_total, mark_played, mark_series FROM games WHERE slot = ?"
+                          " ORDER BY id DESC LIMIT 1"),
+           {slot}))
+    return false;
+  if (!q.next()) return stepped(q);
+  newest = Newest{q.value(0).toLongLong(),
+                  {q.value(1).toInt(), q.value(2).toInt(), static_cast<std::int16_t>(q.value(3).toInt()),
+                   static_cast<std::int16_t>(q.value(4).toInt())}};
+  return true;
+}
+
+// The game's last write made for the save at `store`; none when it has no write of that save.
+bool lastWriteFor(const QSqlDatabase& db, std::int64_t id, const BooksMark& store, std::optional<int>& write) {
+  QSqlQuery q(db);
+  const QVariantList mark = {store.wager, store.total, store.freespinsplayed, store.freespinstotal};
+  if (!run(q,
+           QStringLiteral("SELECT max(write) FROM (SELECT write FROM spins WHERE game = ? AND mark_wager = ? AND"
+                          " mark_total = ? AND mark_played = ? AND mark_series = ? UNION ALL SELECT write FROM bets"
+                          " WHERE game = ? AND mark_wager = ? AND mark_total = ? AND mark_played = ? AND"
+                          " mark_series = ?)"),
+           QVariantList{qlonglong(id)} + mark + QVariantList{qlonglong(id)} + mark) ||
+      !checked(q.next(), q))
+    return false;
+  if (!q.value(0).isNull()) write = q.value(0).toInt();
+  return true;
+}
+
+// Undoes the game's writes after its `kept` one, and opens the game again.
+bool undoWritesAfter(const QSqlDatabase& db, std::int64_t id, int kept) {
+  QSqlQuery q(db);
+  for (const char* table : {"spins", "bets"})
+    if (!run(q, QStringLiteral("DELETE FROM %1 WHERE game = ? AND write > ?").arg(QLatin1String(table)),
+             {qlonglong(id), kept}))
+      return false;
+  return run(q, QStringLiteral("UPDATE games SET writes = ?, state = 0 WHERE id = ?"), {kept, qlonglong(id)});
+}
+
+// Whether the game began after the save at `store`, none of it saved: then it goes whole.
+// A game begun before it, with no write of that save, belongs to a store of another past.
+bool startedAfter(const QSqlDatabase& db, std::int64_t id, const BooksMark& store, bool& after) {
+  QSqlQuery q(db);
+  if (!run(q, QStringLiteral("SELECT min(mark_wager) FROM spins WHERE game = ?"), {qlonglong(id)}) ||
+      !checked(q.next(), q))
+    return false;
+  after = q.value(0).isNull() || q.value(0).toInt() > store.wager;
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> keptGames(const QSqlDatabase& db, int slot, KeptCounts& kept) {
+  if (const auto known = kept.find(slot); known != kept.end()) return known->second;
+  QSqlQuery q(db);
+  if (!run(q, QStringLiteral("SELECT count(*) FROM games WHERE slot = ?"), {slot}) || !checked(q.next(), q))
+    return std::nullopt;
+  return kept[slot] = q.value(0).toInt();
+}
+
+bool writeGame(QSqlDatabase& db, GameRecord& game, const BooksMark& mark, KeptCounts& kept) {
+  if (!checked(db.transaction(), db, "BEGIN")) return false;
+  GameRecord next = game;
+  ++next.writes;
+  const bool isNew = next.id == 0;
+  bool ok = (!isNew || insertGame(db, next)) && updateSummary(db, next, mark) && insertSpins(db, next, mark) &&
+            insertBets(db, next, mark);
+  if (ok && isNew) {
+    if (kept.contains(next.slot))
+      ++kept[next.slot];
+    else
+      ok = keptGames(db, next.slot, kept).has_value();  // counted in the transaction, with the new game
+    if (ok) prune(db, next.slot, kept);
+  }
+  if (!finish(db, ok)) {
+    kept.erase(next.slot);
+    return false;
+  }
+  next.spinsWritten = next.spins.size();
+  next.betsWritten = next.bets.size();
+  game = std::move(next);
+  return true;
+}
+
+std::optional<GameRecord> reconcileWrites(QSqlDatabase& db, int slot, const BooksMark& store, KeptCounts& kept) {
+  if (!checked(db.transaction(), db, "BEGIN")) return std::nullopt;
+  std::optional<std::int64_t> lastId;
+  bool ok = true;
+  // Only the newest games can be ahead of the store: a whole game it never saved goes, then
+  // the writes of the last game after the one the store has.
+  for (;;) {
+    std::optional<Newest> newest;
+    if (!(ok = newestGame(db, slot, newest)) || !newest) break;
+    lastId = newest->id;
+    if (newest->mark == store) break;
+    std::optional<int> keptWrite;
+    if (!(ok = lastWriteFor(db, newest->id, store, keptWrite))) break;
+    if (keptWrite) {
+      ok = undoWritesAfter(db, newest->id, *keptWrite);
+      break;
+    }
+    bool after = false;
+    if (!(ok = startedAfter(db, newest->id, store, after)) || !after) break;
+    QSqlQuery remove(db);
+    if (!(ok = run(remove, QStringLiteral("DELETE FROM games WHERE id = ?"), {qlonglong(newest->id)}))) break;
+    kept.erase(slot);
+    lastId.reset();
+  }
+  std::optional<GameRecord> inFlight;
+  if (ok && lastId) {
+    std::optional<GameRecord> last = readGame(db, *lastId);
+    ok = last.has_value();
+    if (ok && last->state == GameState::InPlay) {
+      if (store.freespinstotal > 0 && last->hadSeries())
+        inFlight = last;
+      else
+        last->state = GameState::ClosedAtRestart;
+      ok = updateSummary(db, *last, store);
+    }
+  }
+  if (!finish(db, ok)) return std::nullopt;
+  return inFlight;
+}
+
+bool clearGames(const QSqlDatabase& db, int slot, KeptCounts& kept) {
+  QSqlQuery q(db);
+  const bool ok = run(q, QStringLiteral("DELETE FROM games WHERE slot = ?"), {slot});
+  if (ok)
+    kept[slot] = 0;
+  else
+    kept.erase(slot);
+  return ok;
+}
+
+}  // namespace murko::history

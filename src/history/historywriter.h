@@ -1,0 +1,26 @@
+#pragma once
+// Writing the history: what a save adds to it, and what loading a player undoes when the
+// history is a save ahead of the players' store. Each is one transaction.
+#include <QSqlDatabase>
+
+#include <map>
+#include <optional>
+
+#include "game/events.h"
+#include "history/gamerecord.h"
+
+namespace murko::history {
+
+// Games kept per slot: counted once, then kept up by the writes that add and prune them.
+using KeptCounts = std::map<int, int>;
+std::optional<int> keptGames(const QSqlDatabase& db, int slot, KeptCounts& kept);
+
+// Writes what is new in the game for the save standing at `mark`, pruning the oldest games
+// past kGamesKept. False when the database failed; the game is then as it was.
+bool writeGame(QSqlDatabase& db, GameRecord& game, const BooksMark& mark, KeptCounts& kept);
+// Undoes the slot's writes of saves the store never got and settles its last game; returns
+// that game while the store still holds its series.
+std::optional<GameRecord> reconcileWrites(QSqlDatabase& db, int slot, const BooksMark& store, KeptCounts& kept);
+bool clearGames(const QSqlDatabase& db, int slot, KeptCounts& kept);
+
+}  // namespace murko::history
