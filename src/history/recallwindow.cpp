@@ -35,6 +35,22 @@ QFrame* card(QWidget* parent) {
 
 QString credits(std::optional<std::int64_t> value) { return value ? QString::number(*value) : QStringLiteral("-"); }
 
+QString verdictText(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::NoGames:
+      return QStringLiteral("No games yet.");
+    case Verdict::TooFewGames:
+      return QStringLiteral("Too few games to tell luck from the machine's mathematics.");
+    case Verdict::AboveBand:
+      return QStringLiteral("Above the band: the machine has been lucky for you.");
+    case Verdict::BelowBand:
+      return QStringLiteral("Below the band: the machine has been unlucky for you.");
+    case Verdict::InsideBand:
+      return QStringLiteral("Inside the band: the machine has paid as its mathematics says.");
+  }
+  return {};
+}
+
 }  // namespace
 
 RecallWindow::RecallWindow(const art::Pictures& art, std::vector<GameRecord> games, QString player,
@@ -348,10 +364,8 @@ void RecallWindow::fillStatistics() {
   figures[0]->setText(QStringLiteral("%1 / %2").arg(f.staked).arg(f.won));
   figures[1]->setText(f.staked > 0 ? percentText(f.actualReturn) : none);
   figures[2]->setText(f.theoreticalReturn ? percentText(*f.theoreticalReturn) : none);
-  figures[3]->setText(f.theoreticalReturn && f.band
-                          ? QStringLiteral("%1 to %2").arg(percentText(std::max(0.0, *f.theoreticalReturn - *f.band)),
-                                                           percentText(*f.theoreticalReturn + *f.band))
-                          : none);
+  const std::optional<BandEnds> ends = bandEnds(f);
+  figures[3]->setText(ends ? QStringLiteral("%1 to %2").arg(percentText(ends->low), percentText(ends->high)) : none);
   figures[4]->setText(f.hitFrequency > 0 ? percentText(f.hitFrequency) + QStringLiteral(" (") +
                                                oneInText(f.hitFrequency) + ')'
                                          : none);
@@ -359,16 +373,7 @@ void RecallWindow::fillStatistics() {
   figures[6]->setText(QString::number(f.biggestWin));
   figures[7]->setText(f.longestRunWithoutWin == 1 ? QStringLiteral("1 game")
                                                  : QStringLiteral("%1 games").arg(f.longestRunWithoutWin));
-  if (!f.theoreticalReturn || !f.band) {
-    lblverdict->setText(f.games == 0 ? QStringLiteral("No games yet.")
-                                     : QStringLiteral("Too few games to tell luck from the machine's mathematics."));
-  } else if (f.actualReturn > *f.theoreticalReturn + *f.band) {
-    lblverdict->setText(QStringLiteral("Above the band: the machine has been lucky for you."));
-  } else if (f.actualReturn < *f.theoreticalReturn - *f.band) {
-    lblverdict->setText(QStringLiteral("Below the band: the machine has been unlucky for you."));
-  } else {
-    lblverdict->setText(QStringLiteral("Inside the band: the machine has paid as its mathematics says."));
-  }
+  lblverdict->setText(verdictText(verdictOf(f)));
 }
 
 }  // namespace murko::history

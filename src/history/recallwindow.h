@@ -11,6 +11,7 @@
 
 #include "history/gamerecord.h"
 #include "history/recalldrawing.h"
+#include "history/statistics.h"
 #include "screen/cabinetlook.h"
 
 namespace murko::art {

@@ -16,12 +16,16 @@
 #include "gamefixture.h"
 #include "history/history.h"
 #include "history/recallwindow.h"
+#include "history/statistics.h"
 #include "play/play.h"
 #include "screen/frmmurkooptions.h"
 #include "shell/options.h"
 
 using namespace murko;
 using namespace murko::history;
+
+Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(murko::history::Verdict)
 
 namespace {
 constexpr int kWildOnReel3[5] = {2, 3, 9, 1, 1};    // 37 at 25 lines, the Devil in cell 9
@@ -109,6 +113,8 @@ class TestHistory : public QObject {
   void historyFollowsOptions();
   void recallStepsThroughGames();
   void statisticsFigures();
+  void bandAndVerdict_data();
+  void bandAndVerdict();
   void exportsCsv();
 };
 
@@ -451,6 +457,56 @@ void TestHistory::statisticsFigures() {
   const auto exact = machineReturn()(25, 5);
   QVERIFY(exact && *exact > 0.5 && *exact < 1.5);
   QVERIFY(!machineReturn()(7, 5));
+}
+
+void TestHistory::bandAndVerdict_data() {
+  QTest::addColumn<int>("games");
+  QTest::addColumn<double>("actual");
+  QTest::addColumn<std::optional<double>>("machine");
+  QTest::addColumn<std::optional<double>>("band");
+  QTest::addColumn<Verdict>("verdict");
+  QTest::addColumn<std::optional<double>>("low");
+  QTest::addColumn<std::optional<double>>("high");
+  const std::optional<double> none;
+  QTest::newRow("no games") << 0 << 0.0 << none << none << Verdict::NoGames << none << none;
+  QTest::newRow("too few for a band") << 1 << 0.5 << std::optional(0.75) << none << Verdict::TooFewGames << none << none;
+  QTest::newRow("the machine's unknown")
+      << 9 << 0.5 << none << std::optional(0.125) << Verdict::TooFewGames << none << none;
+  QTest::newRow("inside") << 90 << 0.8 << std::optional(0.75) << std::optional(0.125) << Verdict::InsideBand
+                          << std::optional(0.625) << std::optional(0.875);
+  QTest::newRow("on the top end") << 90 << 0.875 << std::optional(0.75) << std::optional(0.125) << Verdict::InsideBand
+                                  << std::optional(0.625) << std::optional(0.875);
+  QTest::newRow("on the bottom end") << 90 << 0.625 << std::optional(0.75) << std::optional(0.125)
+                                     << Verdict::InsideBand << std::optional(0.625) << std::optional(0.875);
+  QTest::newRow("above") << 90 << 1.0 << std::optional(0.75) << std::optional(0.125) << Verdict::AboveBand
+                         << std::optional(0.625) << std::optional(0.875);
+  QTest::newRow("below") << 90 << 0.5 << std::optional(0.75) << std::optional(0.125) << Verdict::BelowBand
+                         << std::optional(0.625) << std::optional(0.875);
+  // A band wider than the return: its bottom end shows as nothing, the verdict uses the whole band.
+  QTest::newRow("wider than the return") << 3 << 0.0 << std::optional(0.75) << std::optional(1.0)
+                                         << Verdict::InsideBand << std::optional(0.0) << std::optional(1.75);
+}
+
+void TestHistory::bandAndVerdict() {
+  QFETCH(int, games);
+  QFETCH(double, actual);
+  QFETCH(std::optional<double>, machine);
+  QFETCH(std::optional<double>, band);
+  QFETCH(Verdict, verdict);
+  QFETCH(std::optional<double>, low);
+  QFETCH(std::optional<double>, high);
+  Figures f;
+  f.games = games;
+  f.actualReturn = actual;
+  f.theoreticalReturn = machine;
+  f.band = band;
+  QCOMPARE(verdictOf(f), verdict);
+  const std::optional<BandEnds> ends = bandEnds(f);
+  QCOMPARE(ends.has_value(), low.has_value());
+  if (ends) {
+    QCOMPARE(ends->low, *low);
+    QCOMPARE(ends->high, *high);
+  }
 }
 
 void TestHistory::exportsCsv() {
