@@ -469,7 +469,8 @@ void TestHistory::bandAndVerdict_data() {
   QTest::addColumn<std::optional<double>>("high");
   const std::optional<double> none;
   QTest::newRow("no games") << 0 << 0.0 << none << none << Verdict::NoGames << none << none;
-  QTest::newRow("too few for a band") << 1 << 0.5 << std::optional(0.75) << none << Verdict::TooFewGames << none << none;
+  QTest::newRow("too few for a band")
+      << 1 << 0.5 << std::optional(0.75) << none << Verdict::TooFewGames << none << none;
   QTest::newRow("the machine's unknown")
       << 9 << 0.5 << none << std::optional(0.125) << Verdict::TooFewGames << none << none;
   QTest::newRow("inside") << 90 << 0.8 << std::optional(0.75) << std::optional(0.125) << Verdict::InsideBand
