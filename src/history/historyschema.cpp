@@ -14,8 +14,8 @@ namespace murko::history {
 namespace {
 
 // Version 1. A game's mutable summary lives on its row; spins and bets are only ever added, each
-// with the write that added it and the books mark of that write's save. (IF NOT EXISTS: files
-// made before the version was kept have some of it already.)
+// with the write that added it and the books mark of that write's save. (IF NOT EXISTS: a file
+// of version 0 that has tables of these names is judged by their shape, below.)
 constexpr const char* kVersion1[] = {
     "CREATE TABLE IF NOT EXISTS games ("
     " id INTEGER PRIMARY KEY, slot INTEGER NOT NULL, player TEXT NOT NULL, started INTEGER NOT NULL,"

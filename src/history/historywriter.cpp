@@ -43,6 +43,7 @@ bool updateSummary(const QSqlDatabase& db, const GameRecord& game, const BooksMa
        game.writes, mark.wager, mark.total, mark.freespinsplayed, mark.freespinstotal, qlonglong(game.id)});
 }
 
+// A spin's or a bet's own columns, in its table's order.
 QVariantList fieldsOf(const SpinRecord& s) {
   return {s.freeSpin,
           s.freeSpinsTotal,
