@@ -28,6 +28,7 @@
 #include "shell/startup.h"
 
 #ifdef MURKO_TEST_SEAM
+#include "seam/latencyprobe.h"
 #include "seam/outcomeseam.h"
 #endif
 
@@ -120,5 +121,8 @@ int main(int argc, char* argv[]) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit, shutdown);
 
   if (!house.shell->Form_Load()) return 0;
+#ifdef MURKO_TEST_SEAM
+  murko::seam::startLatencyProbe();
+#endif
   return app.exec();
 }
