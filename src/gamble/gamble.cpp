@@ -63,7 +63,6 @@ void Gamble::doublebutton_Click() {
   showStake();
   g.showCredit();
   s.KeyPreview = false;
-  g.host.yield();
 }
 
 void Gamble::betred_Click() { bet({CardBet::Red}); }
@@ -73,7 +72,7 @@ void Gamble::suitbet_Click(int Index) {
 }
 
 // One sequence for all three kinds of bet. The outcome is booked and stored before the
-// card is shown, so the yield that paints it may even end the game without undoing it.
+// card is shown, so a game that ends while the card shows undoes nothing.
 void Gamble::bet(CardBet bet) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
@@ -94,11 +93,8 @@ void Gamble::bet(CardBet bet) {
   g.events.announce(GambleBet{stake, bet, card, won, won ? m.atrisk : 0});
   g.savePlayer();
   s.piccardholder->setPicture(g.art.imagelistcards(), cardFacePicture(card));
-  g.host.yield();
-  if (won)
-    showWin(bet);
-  else
-    showLoss();
+  if (!won) return lossPause_.start(showLoss());
+  showWin(bet);
   betting_ = false;
 }
 
@@ -112,7 +108,8 @@ void Gamble::showWin(CardBet bet) {
   dropBanner(*s.gamblewin);
 }
 
-void Gamble::showLoss() {
+// The lost card stays on show for a while; the panel closes after it and play comes back.
+Step Gamble::showLoss() {
   MurkoScreen& s = *g.screen;
   s.doublebutton->setEnabled(false);
   g.sound(kLoseSound);
@@ -123,13 +120,13 @@ void Gamble::showLoss() {
   s.betred->setEnabled(false);
   s.betblack->setEnabled(false);
   s.cancelbet->setEnabled(false);
-  g.host.yield();
-  g.host.sleep(kLossPauseMs);
+  co_await pause(g.host, kLossPauseMs);
   s.pandouble->hide();
   g.showCredit();
   s.LABWIN->setText(QStringLiteral("No Win"));
   s.lblwin->setText(QStringLiteral(" "));
   backToPlay();
+  betting_ = false;
 }
 
 void Gamble::cancelbet_Click() {

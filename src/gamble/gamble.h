@@ -7,6 +7,7 @@
 
 #include "core/gamble.h"
 #include "game/rooms.h"
+#include "game/sequence.h"
 
 namespace murko {
 
@@ -40,7 +41,7 @@ class Gamble final : public GambleRoom {
  private:
   void bet(CardBet bet);
   void showWin(CardBet bet);
-  void showLoss();
+  Step showLoss();
   void advanceHistory(int picture);
   void showStake();
   // The open stake goes back to the credit.
@@ -51,7 +52,8 @@ class Gamble final : public GambleRoom {
   void backToPlay();
 
   Game& g;
-  bool betting_ = false;  // a bet is between its card and its banner; a second one waits
+  bool betting_ = false;  // a bet is between its card and its banner, or a lost card's pause; a second one waits
+  Sequence lossPause_;
   struct Held {
     bool autoplayon = false, notes = false, options = false, paylines = false;
   } held_;

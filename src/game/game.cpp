@@ -66,7 +66,6 @@ void Game::present(CabinetDialog& window, std::function<void()> closed) {
   };
   placeOver(window, s, host.availableScreenArea());
   window.show();
-  host.paintWhenShown(window);
 }
 
 QString Game::messageTitle() { return QStringLiteral("Slot_Murko"); }

@@ -46,6 +46,7 @@ class LinesRoom {
  public:
   virtual void startLineFlash() = 0;
   virtual void stopLineFlash() = 0;
+  virtual bool lineFlashing() const = 0;
   // The flash stops and leaves nothing behind: no line drawn over the reels, every marker shown.
   virtual void clearWinLines() = 0;
   virtual bool viewerOpen() const = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // src/host: the seam and the real host behind it (timers, waits, message boxes, sound, the
 // display mode, the settings store). Depends on Qt only, never on the game's other rooms.
-// The one seam between the game's handlers and the world: everything that waits,
+// The one seam between the game's handlers and the world: everything that pauses,
 // tells time, draws at a given moment, plays, asks or persists goes through a Host.
 // The real host runs on Qt; the test host runs on virtual time.
 #include <QRect>
@@ -37,14 +37,6 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // Let pending events (input, timers, posted work) run once.
-  virtual void yield() = 0;
-  // Draw what changed, then block the UI thread for ms milliseconds.
-  virtual void sleep(int ms) = 0;
-  // Let events run as they come until now() reaches `deadline`, asleep in between: input,
-  // timers and posted work run at their moments and no core is spun. Returns early when
-  // the program is ending.
-  virtual void waitUntil(std::int64_t deadline) = 0;
   // Waits (half a second at most) for the window system to show a new window, then paints it.
   virtual void paintWhenShown(QWidget& window) = 0;
   // Milliseconds since an arbitrary epoch; whole seconds of wall-clock time line up with
@@ -52,6 +44,8 @@ class Host {
   virtual std::int64_t now() = 0;
   // Run fn after the current handler has returned, from the event loop.
   virtual void post(std::function<void()> fn) = 0;
+  // Run fn once, from the event loop, `ms` milliseconds from now: the end of a game's pause.
+  virtual void after(int ms, std::function<void()> fn) = 0;
 
   virtual GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) = 0;
 

@@ -54,32 +54,6 @@ RealHost::RealHost(SettingsStore& store, DisplayMode* display) : store_(store), 
 
 RealHost::~RealHost() = default;
 
-void RealHost::yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-// Paint what changed, then block: the game's pauses stop the whole screen, as they should.
-// Once the game is ending, a spin it interrupted runs out without its pauses.
-void RealHost::sleep(int ms) {
-  if (quitting_) return;
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-  // A scaled cabinet passes its changes on to its view through the scene's queued calls; only
-  // those run here, never the game's own posted work.
-  if (window_)
-    for (QGraphicsScene* scene : window_->findChildren<QGraphicsScene*>())
-      QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
-}
-
-// A nested event loop that a timer ends at the deadline: it sleeps in the event dispatcher
-// until something happens. quit() ends every running loop, this one included.
-void RealHost::waitUntil(std::int64_t deadline) {
-  const std::int64_t left = deadline - now();
-  if (left <= 0 || quitting_) return;
-  QEventLoop loop;
-  QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 void RealHost::paintWhenShown(QWidget& window) {
   QWindow* handle = window.windowHandle();
   if (!handle) return;
@@ -95,6 +69,10 @@ std::int64_t RealHost::now() { return QDateTime::currentMSecsSinceEpoch(); }
 
 void RealHost::post(std::function<void()> fn) {
   QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+}
+
+void RealHost::after(int ms, std::function<void()> fn) {
+  QTimer::singleShot(ms, Qt::PreciseTimer, QCoreApplication::instance(), std::move(fn));
 }
 
 GameTimer& RealHost::createTimer(const QString& name, int intervalMs, std::function<void()> handler) {

@@ -21,15 +21,13 @@ class RealHost final : public Host {
   RealHost(SettingsStore& store, DisplayMode* display);
   ~RealHost() override;
 
-  // The game screen: sleeps paint it before blocking, message boxes sit on it.
+  // The game screen: message boxes sit on it, and the screen it is on is the one measured.
   void setWindow(QWidget* window) { window_ = window; }
 
-  void yield() override;
-  void sleep(int ms) override;
-  void waitUntil(std::int64_t deadline) override;
   void paintWhenShown(QWidget& window) override;
   std::int64_t now() override;
   void post(std::function<void()> fn) override;
+  void after(int ms, std::function<void()> fn) override;
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
   MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
                            MessageAnswer defaultAnswer) override;

@@ -17,6 +17,7 @@ class Lines final : public LinesRoom {
 
   void startLineFlash() override { winlines->startFlash(); }
   void stopLineFlash() override { winlines->stopFlash(); }
+  bool lineFlashing() const override { return winlines->flashing(); }
   void clearWinLines() override { winlines->clear(); }
   bool viewerOpen() const override { return viewer->isOpen(); }
 

@@ -69,7 +69,6 @@ void PaylineViewer::Mnupaylines_Click() {
   g.play->holdAutoplay();
   for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
   s.refreshLines();
-  g.host.yield();
   for (int r = 1; r <= 5; ++r) {
     s.reel[r]->hide();
     s.Picture[r]->hide();
@@ -78,7 +77,6 @@ void PaylineViewer::Mnupaylines_Click() {
     s.lin[i]->setEnabled(true);
     s.lin[i]->show();
   }
-  g.host.yield();
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
   s.KeyPreview = false;
   for (int i = 1; i <= 6; ++i) s.play[i]->hide();
@@ -89,7 +87,6 @@ void PaylineViewer::Mnupaylines_Click() {
     w->hide();
   for (QAction* a : s.leavingMenus()) a->setVisible(false);
   s.Btnreturn2game->show();
-  g.host.yield();
 }
 
 void PaylineViewer::lin_MouseMove(int Index) {

@@ -8,11 +8,17 @@
 
 namespace murko {
 
+namespace {
+// Ticks follow one another every 150 ms: the pace of the blink, with the event loop free between them.
+constexpr int kFlashTickMs = 150;
+}  // namespace
+
 WinLines::WinLines(Game& game)
-    : g(game), tmrlineflash(g.host.createTimer("tmrlineflash", 100, [this] { tmrlineflash_Timer(); })) {}
+    : g(game), tmrlineflash(g.host.createTimer("tmrlineflash", kFlashTickMs, [this] { tmrlineflash_Timer(); })) {}
 
 void WinLines::startFlash() { tmrlineflash.setEnabled(true); }
 void WinLines::stopFlash() { tmrlineflash.setEnabled(false); }
+bool WinLines::flashing() const { return tmrlineflash.isEnabled(); }
 
 void WinLines::clear() {
   MurkoScreen& s = *g.screen;
@@ -76,8 +82,6 @@ void WinLines::tmrlineflash_Timer() {
       }
     }
   }
-  g.host.yield();
-  g.host.sleep(150);
 }
 
 }  // namespace murko

@@ -15,6 +15,7 @@ class WinLines {
   void tmrlineflash_Timer();
   void startFlash();
   void stopFlash();
+  bool flashing() const;
   void clear();
   // Draws a payline's segments into Lineflash(1..n) in a colour, hiding none of the others.
   void drawLine(int line, std::uint32_t rgb, bool visible);

@@ -117,7 +117,6 @@ void Autoplay::tmrautospin_Timer() {
   p.counter->stopTicking();
   m.counttimes = 0;
   m.autopause = 0;
-  if (m.betperline == 1) g.host.yield();
   p.pressPlayOfBet();
 }
 

@@ -53,6 +53,7 @@ FreeSpins::FreeSpins(Game& game, Play& play)
 void FreeSpins::startScatterFlash() { Timerscatters.setEnabled(true); }
 void FreeSpins::stopScatterFlash() { Timerscatters.setEnabled(false); }
 void FreeSpins::stopPanel() {
+  climax_.cancel();
   Timerfreespins.setEnabled(false);
   g.art.releasePanelFrames();
 }
@@ -70,10 +71,16 @@ void FreeSpins::Timerscatters_Timer() {
 }
 
 void FreeSpins::Timerfreespins_Timer() {
-  MurkoScreen& s = *g.screen;
   ++freespinframe;
-  // The whole screen stands still on the panel's climax, as the announcement wants.
-  if (freespinframe == kPanelStopFrame) g.host.sleep(kPanelStopMs);
+  if (freespinframe == kPanelStopFrame && !climax_.running()) {
+    --freespinframe;  // the frame comes when the hold is over
+    return climax_.start(holdClimax());
+  }
+  showPanelFrame();
+}
+
+void FreeSpins::showPanelFrame() {
+  MurkoScreen& s = *g.screen;
   if (freespinframe <= kPanelFrames) {
     s.panfreespins->setOverlay(g.art.imagefreespins(), 1, freespinframe);
     veil_->show();
@@ -87,6 +94,25 @@ void FreeSpins::Timerfreespins_Timer() {
     Timerfreespins.setEnabled(false);
     g.art.releasePanelFrames();  // seven megabytes, until the next award
   }
+}
+
+// The whole screen stands still on the panel's climax, as the announcement wants: the panel,
+// the Moons, the Devil and the win lines pause where they are, and go on together.
+Step FreeSpins::holdClimax() {
+  const bool scatters = Timerscatters.isEnabled();
+  const bool wild = p.wilds->wildAnimating();
+  const bool lines = g.lines->lineFlashing();
+  Timerfreespins.setEnabled(false);
+  Timerscatters.setEnabled(false);
+  p.wilds->stopWildAnimation();
+  g.lines->stopLineFlash();
+  co_await pause(g.host, kPanelStopMs);
+  if (scatters) startScatterFlash();
+  if (wild) p.wilds->startWildAnimation();
+  if (lines) g.lines->startLineFlash();
+  ++freespinframe;
+  Timerfreespins.setEnabled(true);
+  showPanelFrame();
 }
 
 void FreeSpins::showRemaining(int remaining) {
@@ -118,7 +144,7 @@ void FreeSpins::leaveSeriesScreen() {
 
 // The counters were booked with the spin (spinbusiness): the series is stored whole before
 // the player sees it, so a game killed in the pause below plays it on at the next start.
-void FreeSpins::award() {
+Step FreeSpins::award() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   const int awarded = freeSpinsAwarded(m.scattercount);
@@ -133,13 +159,12 @@ void FreeSpins::award() {
   s.Lblcurrentwin->setText(QString::number(m.spinwin));
   g.sound(g.rng.draw(2) == 1 ? 118 : 120);
   Timerfreespins.setEnabled(true);
-  // Eight second boundaries from now: between 7 and 8 seconds, asleep until each event.
+  // Eight second boundaries from now: between 7 and 8 seconds.
   const std::int64_t start = g.host.now();
-  g.host.waitUntil((start / 1000 + kAwardPauseSeconds) * 1000);
+  co_await pause(g.host, static_cast<int>((start / 1000 + kAwardPauseSeconds) * 1000 - start));
   p.wilds->startBadge();
   m.freespinmode = kTrue;
   p.autoplay->stopAutoSpin();
-  g.host.yield();
   enterSeriesScreen();
   s.spinsleft->setText(QStringLiteral("  Freegames Won = ") + QString::number(awarded));
   g.sound(107, true);

@@ -4,6 +4,8 @@
 // series that was still owed when the game last ended.
 #include <cstdint>
 
+#include "game/sequence.h"
+
 class QWidget;
 
 namespace murko {
@@ -17,8 +19,9 @@ class FreeSpins {
   FreeSpins(Game& game, Play& play);
   void Timerscatters_Timer();
   void Timerfreespins_Timer();
-  // The award block of spinbusiness, for a spin with three or more scatters.
-  void award();
+  // The award block of spinbusiness, for a spin with three or more scatters: the panel's
+  // announcement, a pause of seven to eight seconds, then the screen of the series.
+  Step award();
   // The last block of spinbusiness in free-spin mode.
   void endOfSeriesSpin();
   // Shows a series owed to the player (running or complete, not yet taken) and plays it on:
@@ -48,6 +51,10 @@ class FreeSpins {
   GameTimer& Timerscatters;
   // The free-spin panel's frames during the award.
   GameTimer& Timerfreespins;
+  // The panel's climax: everything that moves on screen holds still for a while.
+  Step holdClimax();
+  void showPanelFrame();
+  Sequence climax_;
   bool seriesScreen_ = false;
   std::int16_t freespinframe = 0;  // the very first run of the panel starts at frame 1
   QWidget* veil_ = nullptr;        // dims the reels under the panel

@@ -131,7 +131,6 @@ void SpinSequence::play_Click(int Index) {
         s.setBetButtonsEnabled(true);
         if (m.autoplay != 0) p.autoplay->stop();  // out of credit: autoplay ends as if turned off
         s.autoplayon->show();
-        g.host.yield();
         return;
       }
     }
@@ -153,12 +152,17 @@ void SpinSequence::play_Click(int Index) {
   m.scattercell.fill(0);
   m.linecount.fill(0);
   spinning_ = true;
-  choosereel1();
+  spin_.start(spinAndSettle());
+}
+
+Step SpinSequence::spinAndSettle() {
+  Machine& m = g.m;
+  MurkoScreen& s = *g.screen;
+  co_await choosereel1();
   spinning_ = false;
   m.keypresscount = 0;
   s.autoplayon->setEnabled(true);
   p.autoplay->spinEnded();
-  g.host.yield();
   for (int i = 1; i <= 26; ++i) s.lin[i]->setEnabled(false);
   if (m.autoplay == 0) {
     s.setBetButtonsEnabled(true);
@@ -175,7 +179,7 @@ void SpinSequence::play_Click(int Index) {
 }
 
 // A payout-regulation replay runs the whole chain again from here, as a loop.
-void SpinSequence::choosereel1() {
+Step SpinSequence::choosereel1() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   do {
@@ -195,37 +199,34 @@ void SpinSequence::choosereel1() {
     for (m.loopindex = 1; m.loopindex <= 26; ++m.loopindex) s.lin[m.loopindex]->show();
     for (int i = 1; i <= 6; ++i) s.Lineflash[i].visible = false;
     s.refreshLines();
-    g.host.yield();
     for (int cell = 1; cell <= kCells; ++cell) {
       s.flasher[cell]->hide();
       s.flasher[cell]->setPicture(g.art.ImageList1(), 21);
     }
-    g.host.yield();
-    g.host.yield();  // reel 1's row lists are written
     drawReel(1);
-    choosereel2();
+    co_await choosereel2();
   } while (replay_);
 }
 
 void SpinSequence::drawReel(int reel) { murko::drawReel(g.m, reel, drawStop(g.rng)); }
-void SpinSequence::choosereel2() {
+Step SpinSequence::choosereel2() {
   drawReel(2);
-  choosereel3();
+  co_await choosereel3();
 }
-void SpinSequence::choosereel3() {
+Step SpinSequence::choosereel3() {
   drawReel(3);
-  choosereel4();
+  co_await choosereel4();
 }
-void SpinSequence::choosereel4() {
+Step SpinSequence::choosereel4() {
   drawReel(4);
-  choosereel5();
+  co_await choosereel5();
 }
-void SpinSequence::choosereel5() {
+Step SpinSequence::choosereel5() {
   drawReel(5);
-  spinbusiness();
+  co_await spinbusiness();
 }
 
-void SpinSequence::spinbusiness() {
+Step SpinSequence::spinbusiness() {
   Machine& m = g.m;
   // 0 becomes 1; a hand-edited speed with no animation row would never finish the spin.
   m.reelspeed = nearestReelSpeed(m.reelspeed);
@@ -238,7 +239,7 @@ void SpinSequence::spinbusiness() {
   evaluate(m, &lineWins_);
   if (!bookAndRegulate(m, g.rng)) {
     replay_ = true;
-    return;
+    co_return;
   }
   // A win that joins a series is owed through freespinwin; any other until it is credited.
   const bool intoSeries = m.inFreeSpins() || freeSpinsAwarded(m.scattercount) > 0;
@@ -251,11 +252,9 @@ void SpinSequence::spinbusiness() {
   announceOutcome();
   if (awarded > 0) g.events.announce(SeriesAwarded{awarded, m.freespinstotal, wasInSeries});
   if (!m.inFreeSpins()) g.showCredit();
-  g.host.yield();
-  animateReels();
+  co_await animateReels();
   if (!m.inFreeSpins() && m.scattercount < 3) {
     if (const int sound = winSound(m.spinwin)) g.sound(sound);
-    g.host.yield();
   }
   m.autopause = 15;
   if (m.spinwin < 1) m.counttimes = 22;
@@ -263,7 +262,7 @@ void SpinSequence::spinbusiness() {
   if (m.scattercount > 1) p.freespins->startScatterFlash();
   p.wilds->startWildAnimation();
   g.lines->startLineFlash();
-  if (m.scattercount >= 3) p.freespins->award();
+  if (m.scattercount >= 3) co_await p.freespins->award();
   if (m.inFreeSpins())
     p.freespins->endOfSeriesSpin();
   else
@@ -311,43 +310,42 @@ void SpinSequence::announceOutcome() {
 
 void SpinSequence::moveReel(int reel, std::int32_t twips) { g.screen->reel[reel]->setTopTwips(twips); }
 
-void SpinSequence::animateReels() {
+Step SpinSequence::animateReels() {
   Machine& m = g.m;
   const ReelSpeedRow& row = reelSpeedRow(m.reelspeed);
   reelpause = row.reelpause;
   const int pause = m.reelspeed + reelpause;
-  const auto pass = [&](int reel, auto&& atEachY) {
-    const std::int32_t T = m.reeltop(reel);
-    for (std::int32_t y = T - kPassLength; y <= T; y += row.step) {
-      atEachY(y);
-      g.screen->repaintReels();
-      g.host.sleep(pause);
-    }
+  // Each frame is drawn, then shown for `pause` ms while the event loop runs on.
+  const auto frame = [&] {
+    g.screen->repaintReels();
+    return murko::pause(g.host, pause);
   };
+  const auto passStart = [&](int reel) { return m.reeltop(reel) - kPassLength; };
   for (int n = 0; n < kFirstStagePasses; ++n)
-    pass(1, [&](std::int32_t y) {
+    for (std::int32_t y = passStart(1); y <= m.reeltop(1); y += row.step) {
       moveReel(1, y + kSettle);
       for (int r = 2; r <= kReels; ++r) moveReel(r, y);
-    });
+      co_await frame();
+    }
   reelStopped(1);
   for (int stage = 2; stage <= kReels; ++stage) {
     const std::int32_t settleTarget = m.reeltop(stage - 1) + kSettle;
     int d = 0;
     for (int n = 0; n < row.rounds; ++n)
-      pass(stage, [&](std::int32_t y) {
+      for (std::int32_t y = passStart(stage); y <= m.reeltop(stage); y += row.step) {
         if (d < kSettle) {
           d += kSettleStep;
           moveReel(stage - 1, settleTarget - d);
         }
         moveReel(stage, y + kSettle);
         for (int r = stage + 1; r <= kReels; ++r) moveReel(r, y);
-      });
+        co_await frame();
+      }
     reelStopped(stage);
   }
   for (int d = 0; d <= kSettle; d += kLastSettleStep) {
     moveReel(5, m.reeltop5 + kSettle - d);
-    g.screen->repaintReels();
-    g.host.sleep(pause);
+    co_await frame();
   }
 }
 

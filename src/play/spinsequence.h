@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/spin.h"
+#include "game/sequence.h"
 
 namespace murko {
 
@@ -22,12 +23,14 @@ class SpinSequence {
   void payline_Click(int Index);
   void showLineMarkers();
   void play_Click(int Index);
-  void choosereel1();
-  void choosereel2();
-  void choosereel3();
-  void choosereel4();
-  void choosereel5();
-  void spinbusiness();
+  // The road of a spin pauses for the reels' frames and the award: each step returns to the
+  // event loop at a pause and goes on when it ends.
+  Step choosereel1();
+  Step choosereel2();
+  Step choosereel3();
+  Step choosereel4();
+  Step choosereel5();
+  Step spinbusiness();
   // The spin's win from its booking in `total` until it is credited to `bank` or added to a
   // free-spin series; whoever moves it there calls winHandedOver() in the same step.
   std::int32_t owedWin() const { return owedwin_; }
@@ -38,7 +41,9 @@ class SpinSequence {
   void winHandedOver() { owedwin_ = 0; }
   void announceOutcome();
   void drawReel(int reel);
-  void animateReels();
+  // The rest of play_Click once the reels have stopped and the outcome is shown.
+  Step spinAndSettle();
+  Step animateReels();
   void reelStopped(int reel);
   void moveReel(int reel, std::int32_t twips);
   void endOfSpin();
@@ -49,6 +54,7 @@ class SpinSequence {
   bool replay_ = false;  // the payout regulation took the outcome back
   std::int32_t owedwin_ = 0;
   bool spinning_ = false;
+  Sequence spin_;
 };
 
 }  // namespace murko

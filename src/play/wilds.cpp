@@ -33,6 +33,7 @@ Wilds::Wilds(Game& game, Play& play)
 
 void Wilds::startWildAnimation() { Timer4.setEnabled(true); }
 void Wilds::stopWildAnimation() { Timer4.setEnabled(false); }
+bool Wilds::wildAnimating() const { return Timer4.isEnabled(); }
 void Wilds::startBadge() { timerwild.setEnabled(true); }
 void Wilds::stopBadge() { timerwild.setEnabled(false); }
 void Wilds::startRespin() { Timerrespin.setEnabled(true); }
@@ -80,7 +81,6 @@ void Wilds::timerwild_Timer() {
 void Wilds::Timerrespin_Timer() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  g.host.yield();
   const int button = g.playButtonOfBet();
   if (m.counttimes > 20) {
     p.freespins->showRemaining(freeSpinsRemaining(m));

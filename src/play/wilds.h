@@ -16,6 +16,7 @@ class Wilds {
 
   void startWildAnimation();
   void stopWildAnimation();
+  bool wildAnimating() const;
   void startBadge();
   void stopBadge();
   void startRespin();

@@ -62,7 +62,6 @@ void WinCounter::Timerwincounter_Timer() {
     m.countedwin = 0;
     m.countstep = 0;
     s.takewin->setEnabled(false);
-    g.host.yield();
     p.wilds->startRespin();
     return;
   }

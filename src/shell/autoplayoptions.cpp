@@ -56,7 +56,6 @@ void AutoplayOptions::open(QWidget& over, std::function<void()> afterClose) {
   };
   placeOver(d, over, g.host.availableScreenArea());
   d.show();
-  g.host.paintWhenShown(d);
 }
 
 void AutoplayOptions::cmdok_Click() {

@@ -104,7 +104,6 @@ void Options::Form_Load() {
   FrmMurkoOptions& d = *dialog_;
   placeOver(d, *g.screen, g.host.availableScreenArea());
   d.show();
-  g.host.paintWhenShown(d);
   g.sound(122);
   g.savePlayer();
   for (int i = 1; i <= 6; ++i) {
@@ -215,8 +214,6 @@ void Options::machine_Click(int Index) {
   }
   if (!dialog_) return;  // closed meanwhile
   d.player1->setFocus();
-  g.host.yield();
-  if (!dialog_) return;  // closed meanwhile
   d.lblcurrentplayer->setText(QStringLiteral("Current Player   ") + playerInCapitals());
   g.showCredit();
   s.setWindowTitle(kMainCaption + playerInCapitals());

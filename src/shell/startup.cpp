@@ -104,7 +104,6 @@ void Shell::shutdownSequence() {
   // game ends, whatever the request interrupted.
   g.lines->stopLineFlash();
   g.play->stopAllTimers();
-  g.host.yield();
   g.host.quit();
 }
 

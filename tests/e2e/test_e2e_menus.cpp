@@ -1,10 +1,13 @@
 // Every menu command of the real binary in a real X server, driven with xdotool: the
-// options dialog (sound, slot, name), the payline viewer, the pay table and the about box.
+// options dialog (sound, slot, name), the payline viewer, the pay table and the about box,
+// and Options opened while Escape is held down.
 // Screenshots of each window go to MURKO_E2E_SHOTS when it names a folder.
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
 #include <tuple>
 
 #include "runninggame.h"
@@ -85,6 +88,17 @@ QString storedIn(const QString& home, const QString& section, const QString& key
   QSettings ini(home + "/.config/zelto.ini", QSettings::IniFormat);
   return ini.value(section + "/" + key).toString();
 }
+
+bool shown(RunningGame& game, const QString& title) {
+  return !run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()), "--name", title},
+              game.env)
+              .isEmpty();
+}
+
+bool gone(RunningGame& game, const QString& title) {
+  for (int i = 0; i < 30 && shown(game, title); ++i) QTest::qWait(100);
+  return !shown(game, title);
+}
 }  // namespace
 
 class TestEndToEndMenus : public QObject {
@@ -93,6 +107,15 @@ class TestEndToEndMenus : public QObject {
   void initTestCase();
   void optionsChooseSoundSlotAndName();
   void paylineViewerPayTableAndAbout();
+  void escapeHeldWhileOptionsOpens_data();
+  void escapeHeldWhileOptionsOpens();
+  void cleanupTestCase();
+
+ private:
+  RunningGame* playerGame();
+
+  QTemporaryDir playerHome_;
+  std::unique_ptr<RunningGame> playerGame_;
 };
 
 void TestEndToEndMenus::initTestCase() {
@@ -189,6 +212,88 @@ void TestEndToEndMenus::paylineViewerPayTableAndAbout() {
   QVERIFY(game.signal(SIGTERM));
   QVERIFY(game.waitForExit());
   QCOMPARE(storedIn(home.path(), "player1", "bank"), QString("20"));
+}
+
+// One game with a player of twenty games stored, shared by the cases; started again only
+// after one of them ended it.
+RunningGame* TestEndToEndMenus::playerGame() {
+  if (playerGame_ && playerGame_->process.state() == QProcess::Running) return playerGame_.get();
+  playerGame_.reset();
+  if (!QFile::exists(playerHome_.filePath(".config/zelto.ini"))) {
+    QDir().mkpath(playerHome_.filePath(".config"));
+    QFile ini(playerHome_.filePath(".config/zelto.ini"));
+    if (!ini.open(QIODevice::WriteOnly)) return nullptr;
+    ini.write(
+        "[player1]\ncurrentplayer=Mina\ngames=20\nwager=500\ntotal=430\namountinvested=1000\nbank=930\n"
+        "machinepay=5\nreelspeed=1\nwinroll=1\nsoundonoff=0\nhowmanyspins=0\n");
+  }
+  playerGame_ = std::make_unique<RunningGame>(playerHome_.path());
+  return playerGame_->waitForWindow() ? playerGame_.get() : nullptr;
+}
+
+void TestEndToEndMenus::escapeHeldWhileOptionsOpens_data() {
+  QTest::addColumn<bool>("fromHistory");
+  QTest::newRow("over the game") << false;
+  QTest::newRow("History closed by it") << true;
+}
+
+// Escape held down, repeating, while the Options menu is clicked: the dialog may close at
+// once, but the game runs on, and Options then opens and closes as ever.
+void TestEndToEndMenus::escapeHeldWhileOptionsOpens() {
+  QFETCH(bool, fromHistory);
+  RunningGame* game = playerGame();
+  QVERIFY(game);
+  QString target = game->window;
+  if (fromHistory) {
+    game->key("alt+h");
+    target = findWindow(*game, "^History$").id;
+    QVERIFY(!target.isEmpty());
+  }
+  // A keyboard that repeats fast: a repeat then falls into any moment the dialog's opening leaves open.
+  const QString display = game->env.value("DISPLAY");
+  QCOMPARE(QProcess::execute("xset", {"-display", display, "r", "rate", "150", "100"}), 0);
+  run({"windowfocus", "--sync", target}, game->env);
+  run({"keydown", "Escape"}, game->env);
+  // A key left down, or the fast repeat, would go on into every test after this one.
+  const auto releaseEscape = [game, display] {
+    run({"keyup", "Escape"}, game->env);
+    QProcess::execute("xset", {"-display", display, "r", "rate"});
+  };
+  auto release = qScopeGuard(releaseEscape);
+  if (fromHistory) QVERIFY(gone(*game, "^History$"));
+  QTest::qWait(300);  // past the keyboard's repeat delay
+  menu(*game, kMenuOptions);
+  QTest::qWait(500);
+  release.dismiss();
+  releaseEscape();
+  QTest::qWait(300);
+  if (game->process.state() != QProcess::Running) {
+    game->waitForExit();
+    QFAIL(game->process.exitStatus() == QProcess::CrashExit
+              ? "the game crashed while Options opened"
+              : qPrintable(QStringLiteral("the game ended (%1) while Options opened").arg(game->process.exitCode())));
+  }
+
+  // Should no repeat have reached the dialog, it is still up: closed the usual way.
+  if (shown(*game, "Murko Options")) {
+    run({"windowfocus", "--sync", findWindow(*game, "Murko Options").id}, game->env);
+    run({"key", "Escape"}, game->env);
+    QVERIFY(gone(*game, "Murko Options"));
+  }
+  menu(*game, kMenuOptions);
+  const Window options = findWindow(*game, "Murko Options");
+  QVERIFY(!options.id.isEmpty());
+  clickAt(*game, options.x + 776, options.y + 414);  // btnokplayer
+  QVERIFY(gone(*game, "Murko Options"));
+  QVERIFY(game->process.state() == QProcess::Running);
+  QCOMPARE(storedIn(playerHome_.path(), "player1", "games"), QString("20"));
+  QCOMPARE(storedIn(playerHome_.path(), "player1", "currentplayer"), QString("Mina"));
+}
+
+void TestEndToEndMenus::cleanupTestCase() {
+  if (!playerGame_ || playerGame_->process.state() != QProcess::Running) return;
+  QVERIFY(playerGame_->signal(SIGTERM));
+  QVERIFY(playerGame_->waitForExit());
 }
 
 QTEST_MAIN(TestEndToEndMenus)

@@ -30,7 +30,12 @@ struct GambleFixture : GameFixture {
     screen().doublebutton->setEnabled(true);
   }
   void enter() { gamble().doublebutton_Click(); }
+  // A bet as the player makes it, with a lost card's pause run out.
   void bet(const QString& on) {
+    press(on);
+    if (!m.gambleopen && panelShown()) host.advance(3000);
+  }
+  void press(const QString& on) {
     if (on == "red")
       gamble().betred_Click();
     else if (on == "black")
@@ -193,15 +198,15 @@ void TestGamble::lossClosesAfterThePause() {
   MurkoScreen& s = f.screen();
   f.wonSpin(100);
   f.enter();
-  bool paintedBeforeThePause = false;
-  f.host.onYield = [&] {
-    paintedBeforeThePause = f.panelShown() && s.lblblackred->isHidden() && s.lblsuit->isHidden() &&
-                            !s.betred->isEnabled() && !s.cancelbet->isEnabled() && !s.gamblelose->isHidden();
-  };
   f.rng.push(2);
-  f.bet("red");
-  QVERIFY(paintedBeforeThePause);
-  QCOMPARE(f.host.sleeps, std::vector<int>{3000});
+  f.press("red");
+  // The lost card shows for three seconds, with the event loop free.
+  QVERIFY(f.panelShown() && s.lblblackred->isHidden() && s.lblsuit->isHidden() && !s.betred->isEnabled() &&
+          !s.cancelbet->isEnabled() && !s.gamblelose->isHidden());
+  QCOMPARE(f.host.pauses, std::vector<int>{3000});
+  f.host.advance(2999);
+  QVERIFY(f.panelShown());
+  f.host.advance(1);
   QVERIFY(!f.panelShown());
   QCOMPARE(s.LABWIN->text(), QString("No Win"));
   QCOMPARE(s.lblwin->text(), QString(" "));
@@ -325,32 +330,30 @@ void TestGamble::leaving() {
   QCOMPARE(held(f.m), booked(f.m));
 }
 
-// Presses that arrive while a bet shows its card are dropped: one card per press that got
-// in, and COLLECT cannot take a stake that the card has just lost.
+// Presses that arrive while a lost card shows are dropped: no second card, and COLLECT
+// cannot take a stake that the card has just lost.
 void TestGamble::noSecondBetInsideTheFirst() {
-  for (const int card : {1, 2}) {
-    GambleFixture f;
-    f.wonSpin(100);
-    f.enter();
-    f.rng.push(card);
-    f.rng.push(1);
-    int presses = 0;
-    f.host.onYield = [&] {
-      if (presses++ > 0) return;
-      f.gamble().betred_Click();
-      f.gamble().suitbet_Click(1);
-      f.gamble().cancelbet_Click();
-      f.gamble().doublebutton_Click();
-    };
-    const int draws = f.rng.drawsMade();
-    f.bet("red");
-    QCOMPARE(f.rng.drawsMade(), draws + 1);
-    QCOMPARE(f.gamble().historycount, 1);
-    QCOMPARE(f.m.bank, 1000);
-    QCOMPARE(f.m.atrisk, card == 1 ? 200 : 100);
-    QCOMPARE(f.m.gambleopen, card == 1);
-    QCOMPARE(held(f.m), booked(f.m));
-  }
+  GambleFixture f;
+  f.wonSpin(100);
+  f.enter();
+  f.rng.push(2);
+  f.rng.push(1);
+  const int draws = f.rng.drawsMade();
+  f.press("red");
+  f.host.advance(1000);
+  f.gamble().betred_Click();
+  f.gamble().suitbet_Click(1);
+  f.gamble().cancelbet_Click();
+  f.gamble().doublebutton_Click();
+  QCOMPARE(f.rng.drawsMade(), draws + 1);
+  QCOMPARE(f.gamble().historycount, 1);
+  QCOMPARE(f.m.bank, 1000);
+  QCOMPARE(f.m.atrisk, 100);
+  QVERIFY(!f.m.gambleopen);
+  QCOMPARE(held(f.m), booked(f.m));
+  f.host.advance(2000);
+  QVERIFY(!f.panelShown());
+  QCOMPARE(f.m.bank, 1000);
 }
 
 // While the stake is out of the bank only the panel's buttons and Exit act: no key spins,
@@ -431,16 +434,12 @@ void TestGamble::outcomeStoredBeforeTheCardShows() {
   f.wonSpin(100);
   f.enter();
   QCOMPARE(f.stored("bank"), QString("1100"));  // the player as if the gamble were left now
-  QString bankWhenShown, totalWhenShown;
-  f.host.onYield = [&] {
-    if (!bankWhenShown.isEmpty() || f.screen().piccardholder->number() != card) return;
-    bankWhenShown = f.stored("bank");
-    totalWhenShown = f.stored("total");
-  };
   f.rng.push(card);
-  f.bet("red");
-  QCOMPARE(bankWhenShown, bank);
-  QCOMPARE(totalWhenShown, total);
+  f.press("red");
+  // The card is on the panel once the press has returned, and is painted after: by then it is stored.
+  QCOMPARE(f.screen().piccardholder->number(), card);
+  QCOMPARE(f.stored("bank"), bank);
+  QCOMPARE(f.stored("total"), total);
 }
 
 void TestGamble::shutdownCollects_data() {

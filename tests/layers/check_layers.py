@@ -7,7 +7,9 @@ host    includes no other room of ours (it stands on Qt alone);
 game    (the Game context) includes the rooms below it, never a handler room;
 a handler room includes only itself, game/ and the rooms below, never another handler room
         (they meet through the doors on the Game context; app/ puts them together);
-handler rooms never reach QApplication or QScreen directly (they go through the host).
+handler rooms never reach QApplication or QScreen directly (they go through the host);
+handler rooms never wait: no sleep, waitUntil, yield, processEvents or QEventLoop (a pause is
+        a coroutine's co_await on the host's timers, and the event loop runs on meanwhile).
 The build keeps the same layers by linking (each room's headers are reachable only by linking
 its library); this check says which line broke them in plain words.
 """
@@ -28,6 +30,7 @@ ALLOWED = {
     **{room: BELOW_THE_ROOMS | {room} for room in HANDLER_ROOMS},
 }
 QT_FORBIDDEN_IN_HANDLERS = re.compile(r"^(QApplication|QGuiApplication|QScreen|QtWidgets/QApplication|QtGui/QScreen)$")
+WAITING = re.compile(r"\b(sleep|msleep|usleep|waitUntil|yield|processEvents|QEventLoop)\b\s*[(<:]?")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -37,6 +40,10 @@ def faults(src: pathlib.Path):
             continue
         room = path.relative_to(src).parts[0]
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            code = line.split("//", 1)[0]
+            if room in HANDLER_ROOMS and WAITING.search(code):
+                yield f"{path.relative_to(src.parent)}:{number}: {line.strip()}  (handlers never wait: pause with co_await)"
+                continue
             match = INCLUDE.match(line)
             if not match:
                 continue
@@ -61,7 +68,7 @@ def main() -> int:
     found = list(faults(src))
     for fault in found:
         print(fault)
-    print(f"{len(found)} include(s) break the layers" if found else "layers kept")
+    print(f"{len(found)} line(s) break the layers" if found else "layers kept")
     return 1 if found else 0
 
 

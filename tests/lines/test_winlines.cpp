@@ -46,9 +46,7 @@ void TestWinLines::lineSevenBlinks() {
   timer->setEnabled(true);
   QList<bool> lit, marker, frames;
   for (int tick = 0; tick < 10; ++tick) {
-    const auto sleeps = f.host.sleeps.size();
-    while (f.host.sleeps.size() == sleeps) f.host.advance(10);
-    QCOMPARE(f.host.sleeps.back(), 150);
+    f.host.advance(150);  // the blink's pace
     const LineShape& first = f.screen().Lineflash[1];
     lit << first.visible;
     marker << f.screen().lin[7]->isVisible();
@@ -66,6 +64,7 @@ void TestWinLines::lineSevenBlinks() {
   QCOMPARE(lit, expected);
   for (int tick = 0; tick < 10; ++tick) QCOMPARE(marker[tick], !expected[tick]);
   QVERIFY(timer->isEnabled());
+  QCOMPARE(f.host.pauses.size(), std::size_t{0});  // the ticks leave the event loop free
 }
 
 void TestWinLines::twoLinesTakeTurns() {
@@ -76,8 +75,7 @@ void TestWinLines::twoLinesTakeTurns() {
   f.host.timer("tmrlineflash")->setEnabled(true);
   QList<int> shownY;
   for (int tick = 0; tick < 11; ++tick) {
-    const auto sleeps = f.host.sleeps.size();
-    while (f.host.sleeps.size() == sleeps) f.host.advance(10);
+    f.host.advance(150);
     shownY << f.screen().Lineflash[1].Y1;
   }
   QCOMPARE(shownY, (QList<int>{1920, 1920, 1920, 1920, 1920, 4600, 4600, 4600, 4600, 4600, 1920}));
@@ -91,8 +89,7 @@ void TestWinLines::wildFrameStaysLit() {
   afterSpinStart(f.m);
   f.host.timer("tmrlineflash")->setEnabled(true);
   for (int tick = 0; tick < 5; ++tick) {
-    const auto sleeps = f.host.sleeps.size();
-    while (f.host.sleeps.size() == sleeps) f.host.advance(10);
+    f.host.advance(150);
     QVERIFY(f.screen().flasher[5]->isVisible());
     QCOMPARE(f.screen().flasher[2]->isVisible(), f.screen().Lineflash[1].visible);
     QCOMPARE(f.screen().flasher[8]->isVisible(), f.screen().Lineflash[1].visible);
@@ -107,8 +104,7 @@ void TestWinLines::lineOneBlinksBothMarkers() {
   afterSpinStart(f.m);
   f.host.timer("tmrlineflash")->setEnabled(true);
   for (int tick = 0; tick < 4; ++tick) {
-    const auto sleeps = f.host.sleeps.size();
-    while (f.host.sleeps.size() == sleeps) f.host.advance(10);
+    f.host.advance(150);
     const bool lit = f.screen().Lineflash[1].visible;
     QCOMPARE(f.screen().lin[1]->isVisible(), !lit);
     QCOMPARE(f.screen().lin[26]->isVisible(), !lit);
@@ -132,9 +128,8 @@ void TestWinLines::nothingToShowStopsTheTimer() {
   afterSpinStart(f.m);
   GameTimer* timer = f.host.timer("tmrlineflash");
   timer->setEnabled(true);
-  f.host.advance(100);
+  f.host.advance(150);
   QVERIFY(!timer->isEnabled());
-  QVERIFY(f.host.sleeps.empty());
   for (int k = 1; k <= 6; ++k) QVERIFY(!f.screen().Lineflash[k].visible);
 }
 

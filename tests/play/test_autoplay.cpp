@@ -101,6 +101,7 @@ void TestAutoplay::noticeOncePerStore() {
   f.m.bank = 1000;
   queue(f, kLosing);
   f.game->autoplay->autoplayon_Click();
+  f.finishSpin();
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QCOMPARE(f.host.messages[0].text, kNotice);
   QCOMPARE(f.host.messages[0].title, QString("Slot_Murko"));
@@ -160,6 +161,7 @@ void TestAutoplay::switchedOffDuringASpin() {
       .setEnabled(true);
   f.host.advance(5);
   f.game->autoplay->autoplayon_Click();
+  f.finishSpin();
   QVERIFY(switched);
   QCOMPARE(f.m.bank, 975);
   QCOMPARE(f.m.autoplay, 0);
@@ -186,6 +188,7 @@ void TestAutoplay::focusAfterSwitchingOff() {
   f.m.betperline = static_cast<std::int16_t>(bet);
   queue(f, kLosing);
   f.game->autoplay->autoplayon_Click();
+  f.finishSpin();
   QCOMPARE(int(f.m.betperline), bet);  // the button of the bet was pressed: it sets the same bet
   QCOMPARE(f.m.wager, bet * 25);
   f.game->autoplay->autoplayoff_Click();
@@ -199,6 +202,7 @@ void TestAutoplay::winningSpinRepeatsAfterThePause() {
   queue(f, kWinning);
   queue(f, kLosing);
   f.game->autoplay->autoplayon_Click();
+  f.finishSpin();
   const std::int64_t ended = f.host.now();
   QCOMPARE(f.rng.drawsMade(), 6);
   QVERIFY(runUntil(
@@ -224,6 +228,7 @@ void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
     if (sound == 122 && taken && ++spinsAfterTake == 2) f.game->autoplay->autoplayoff_Click();
   };
   f.game->autoplay->autoplayon_Click();
+  f.finishSpin();
   QVERIFY(f.m.inFreeSpins());
   QVERIFY(f.screen().autoplayoff->isHidden());
   QVERIFY(runUntil(f, [&] { return spinsAfterTake == 2; }));
@@ -268,20 +273,25 @@ void TestAutoplay::endsAsIfTurnedOff() {
     }
     if (pressed && f.game->spin->spinRunning()) litBusy << litWhileBusy(s);
   };
+  // The player's press comes from the event loop while the reels turn or the award shows.
+  GameTimer& player = f.host.createTimer("player", 1, [&] {
+    if (how == "spin") pressOffWhen(f.game->spin->spinRunning());
+    if (how == "award") pressOffWhen(!f.screen().panfreespins->isHidden());
+  });
   if (how == "credit" || how == "full") {
     queue(f, kLosing);
   } else if (how == "spin") {
     queue(f, kLosing);
-    f.host.onSleep = [&](int) { pressOffWhen(true); };
+    player.setEnabled(true);
   } else {
     queue(f, kThreeScatters);
     f.rng.push(1);
     for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
-    f.host.onSleep = [&](int) { pressOffWhen(!f.screen().panfreespins->isHidden()); };
+    player.setEnabled(true);
   }
   f.game->autoplay->autoplayon_Click();
   QVERIFY(runUntil(f, [&] { return f.m.autoplay == 0 && !f.game->spin->spinRunning() && !f.m.inFreeSpins(); }));
-  f.host.onSleep = nullptr;
+  player.setEnabled(false);
   if (how == "credit") {
     QVERIFY(!s.pannomoney->isHidden());
     QCOMPARE(f.m.bank, 5);
@@ -309,15 +319,16 @@ void TestAutoplay::seriesKeepsItsPaceUnderAutoplay() {
     QList<std::int64_t> starts;
     std::int16_t played = 0;
     // A spin is counted before its reels turn: the first step of the animation sees it.
-    f.host.onSleep = [&](int) {
+    f.host.onPause = [&](int) {
       if (f.m.freespinsplayed > played) {
         played = f.m.freespinsplayed;
         starts << f.host.now();
       }
     };
-    if (autoplay)
+    if (autoplay) {
       f.game->autoplay->autoplayon_Click();
-    else
+      f.finishSpin();
+    } else
       f.pressPlay(1);
     QVERIFY(runUntil(f, [&] { return !f.m.inFreeSpins(); }));
     for (int i = 2; i < starts.size(); ++i) paces[autoplay] << (starts[i] - starts[i - 1]) / 100;
@@ -376,7 +387,7 @@ void TestAutoplay::limits() {
     }
   }
   QStringList seen;
-  f.host.onSleep = [&](int) {
+  f.host.onPause = [&](int) {
     if (!s.autoplayleft->isHidden() && (seen.isEmpty() || seen.back() != s.autoplayleft->text()))
       seen << s.autoplayleft->text();
   };
@@ -429,8 +440,7 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
     // What the test host and store record for tests is not the game's memory.
     if (f.host.sounds.size() > 1000) {
       f.host.sounds.clear();
-      f.host.sleeps.clear();
-      f.host.waits.clear();
+      f.host.pauses.clear();
       f.store.forgetWrites();
     }
     if (sound != 122) return;

@@ -102,7 +102,7 @@ void TestFreeSpins::seriesFromAwardToTake() {
     if (seen.isEmpty() || seen.back() != now) seen << now;
     QVERIFY(booksBalance(f.m));
   };
-  f.host.onSleep = [&](int) { look(); };
+  f.host.onPause = [&](int) { look(); };
   f.host.createTimer("probe", 1, look).setEnabled(true);
   QVERIFY(f.runUntil([&] { return !f.m.inFreeSpins(); }));
   QStringList remaining;
@@ -168,7 +168,7 @@ void TestFreeSpins::retriggerOnTheLastSpinExtends() {
   f.queueFreeSpin(kThreeScatters);
   f.rng.push(2);  // the retrigger's award sound
   f.pressPlay(1);
-  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed == 11; }));
+  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed == 11 && !f.game->spin->spinRunning(); }));
   QVERIFY(f.m.inFreeSpins());
   QCOMPARE(int(f.m.freespinstotal), 22);
   QCOMPARE(f.screen().spinsleft->text(), QString("  Freegames Won = 10"));
@@ -248,7 +248,6 @@ void TestFreeSpins::wildShowsItsBadge() {
 
 void TestFreeSpins::panelAnimation() {
   GameFixture f;
-  FreeSpins& fs = *f.game->freespins;
   const art::PictureBox* panel = f.screen().panfreespins;
   struct Run {
     QList<int> frames;
@@ -258,11 +257,14 @@ void TestFreeSpins::panelAnimation() {
   auto runOnce = [&] {
     Run run;
     f.host.timer("Timerfreespins")->setEnabled(true);
-    while (f.host.timer("Timerfreespins")->isEnabled()) {
-      const auto sleeps = f.host.sleeps.size();
-      fs.Timerfreespins_Timer();
-      if (f.host.sleeps.size() > sleeps && f.host.sleeps.back() == 3000) run.stoppedBefore = panel->overlayNumber();
-      if (panel->isHidden()) continue;
+    std::int64_t lastFrameAt = f.host.now();
+    // The panel's ticks, and the hold of its climax, which is a pause of its own.
+    while (f.host.timer("Timerfreespins")->isEnabled() || f.host.pendingPauses() > 0) {
+      const int before = panel->isHidden() ? -1 : panel->overlayNumber();
+      f.host.runOneEvent();
+      if (panel->isHidden() || panel->overlayNumber() == before) continue;
+      if (f.host.now() - lastFrameAt >= 3000) run.stoppedBefore = panel->overlayNumber();
+      lastFrameAt = f.host.now();
       run.frames << panel->overlayNumber();
       run.onBackground = run.onBackground && panel->number() == 1;
     }
@@ -283,7 +285,7 @@ void TestFreeSpins::panelAnimation() {
   QCOMPARE(second.frames, all.mid(1));  // later runs show 2..15
   QCOMPARE(second.stoppedBefore, 12);
   QVERIFY(!frames.isReady(2));
-  QCOMPARE(std::count(f.host.sleeps.begin(), f.host.sleeps.end(), 3000), 2);
+  QCOMPARE(std::count(f.host.pauses.begin(), f.host.pauses.end(), 3000), 2);
 }
 
 void TestFreeSpins::scatterAnimation() {
@@ -348,24 +350,28 @@ void TestFreeSpins::respinStartsAtTheFirstTickAfterALosingSpin() {
   QVERIFY(f.runUntil([&] { return f.host.timer("Timerrespin")->isEnabled(); }));
   const std::int64_t on = f.host.now();
   std::int64_t started = 0;
-  f.host.onSleep = [&](int) {
+  f.host.onPause = [&](int) {
     if (!started && f.m.freespinsplayed == 5) started = f.host.now();  // the first step of its animation
   };
   QVERIFY(f.runUntil([&] { return started != 0; }));
   QCOMPARE(started - on, 200);
 }
 
-// The 7 to 8 second pause is a wait on the event loop up to the eighth second boundary.
+// The 7 to 8 second pause lasts up to the eighth second boundary, with the event loop free.
 void TestFreeSpins::awardPauseSleepsInTheEventLoop() {
   GameFixture f;
   f.m.bank = 100;
   queueAward(f, kThreeScatters);
+  std::vector<std::pair<std::int64_t, int>> long_;
+  f.host.onPause = [&](int ms) {
+    if (ms > 3000) long_.emplace_back(f.host.now(), ms);
+  };
   f.pressPlay(1);
-  QCOMPARE(f.host.waits.size(), std::size_t{1});
-  const auto [from, until] = f.host.waits.front();
-  QCOMPARE(until % 1000, 0);
-  QVERIFY(until - from > 7000 && until - from <= 8000);
-  QVERIFY(f.host.now() >= until);
+  QCOMPARE(long_.size(), std::size_t{1});
+  const auto [from, ms] = long_.front();
+  QCOMPARE((from + ms) % 1000, 0);
+  QVERIFY(ms > 7000 && ms <= 8000);
+  QVERIFY(f.host.now() >= from + ms);
 }
 
 // A game killed at any moment of the award's announcement finds the series in the store.
@@ -440,7 +446,8 @@ void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
   queueAward(before, kThreeScatters);
   queueSeries(before, 0, playedBeforeRestart);
   before.pressPlay(2);
-  QVERIFY(before.runUntil([&] { return before.m.freespinsplayed == 1 + playedBeforeRestart; }));
+  QVERIFY(before.runUntil(
+      [&] { return before.m.freespinsplayed == 1 + playedBeforeRestart && !before.game->spin->spinRunning(); }));
 
   GameFixture after;
   after.store = before.store;

@@ -96,11 +96,13 @@ void TestSpin::losingSpinUnderAutoplay() {
   f.queueSpin(2, 10, 1, 1, 1);
   f.queueSpin(2, 10, 1, 1, 1);
   f.game->spin->play_Click(1);
+  f.finishSpin();
   QCOMPARE(f.m.bank, 25);
   QVERIFY(f.host.timer("tmrcounttimes")->isEnabled());
   QVERIFY(!f.screen().play[1]->isEnabled());  // under autoplay the buttons stay off
   QVERIFY(f.screen().autoplayon->isEnabled());
   f.host.runPosted();  // the re-press, then the credit runs short
+  f.finishSpin();
   QCOMPARE(f.m.bank, 0);
   f.host.runPosted();
   QCOMPARE(f.m.autoplay, 0);
@@ -203,8 +205,8 @@ void TestSpin::animation() {
   };
   f.queueSpin(7, 13, 20, 22, 4);
   f.pressPlay(1);
-  QCOMPARE(int(f.host.sleeps.size()), moves);
-  QVERIFY(std::all_of(f.host.sleeps.begin(), f.host.sleeps.end(), [&](int ms) { return ms == pause; }));
+  QCOMPARE(int(f.host.pauses.size()), moves);
+  QVERIFY(std::all_of(f.host.pauses.begin(), f.host.pauses.end(), [&](int ms) { return ms == pause; }));
   QCOMPARE(clicks, 5);
   QCOMPARE(settledAtClick, (QList<int>{0, 1, 2, 3, 4}));
   for (int r = 1; r <= 5; ++r) QCOMPARE(f.screen().reel[r]->topTwips(), f.m.reeltop(r));
@@ -219,7 +221,7 @@ void TestSpin::replayAnimatesOnlyTheKeptSpin() {
   f.queueSpin(1, 2, 14, 7, 9, 2);
   f.queueSpin(5, 1, 1, 1, 1, 2);
   f.pressPlay(1);
-  QCOMPARE(int(f.host.sleeps.size()), 117);
+  QCOMPARE(int(f.host.pauses.size()), 117);
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 106, 106, 102, 106, 106, 106}));
   QCOMPARE(f.m.games, 1);
   QCOMPARE(f.m.bank, 975);
@@ -303,7 +305,7 @@ void TestSpin::longAutoplayRunKeepsTheStackFlat() {
   };
   for (int i = 0; i < 1000; ++i) f.queueSpin(2, 10, 1, 1, 1);
   f.game->spin->play_Click(1);
-  f.host.runPosted();
+  while (f.m.autoplay != 0 || f.game->spin->spinRunning()) f.host.runOneEvent();
   QCOMPARE(spins, 1000);
   QVERIFY2(highest - lowest < 4096, qPrintable(QString("stack moved by %1 bytes").arg(highest - lowest)));
 }

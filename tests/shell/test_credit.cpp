@@ -167,21 +167,21 @@ void TestCredit::heldSpaceIsDroppedDuringASpin() {
   f.m.soundonoff = kTrue;
   f.queueSpin(2, 10, 1, 1, 1);
   f.queueSpin(3, 3, 3, 3, 3);
-  int repeats = 0;
-  f.host.onSound = [&](int sound) {
-    if (sound == 106 && repeats < 3) {  // the key repeats while the reels run
-      ++repeats;
-      int k = ' ';
-      f.game->credit->Form_KeyPress(k);
-    }
-  };
   int k = ' ';
   f.game->credit->Form_KeyPress(k);
+  for (int repeat = 0; repeat < 3; ++repeat) {  // the key repeats while the reels run
+    f.host.advance(10);
+    QVERIFY(f.game->spin->spinRunning());
+    k = ' ';
+    f.game->credit->Form_KeyPress(k);
+  }
+  f.finishSpin();
   QCOMPARE(f.m.games, 1);
   QCOMPARE(int(f.m.keypresscount), 0);
   QVERIFY(f.screen().autoplayon->isEnabled());
-  f.host.onSound = nullptr;
+  k = ' ';
   f.game->credit->Form_KeyPress(k);
+  f.finishSpin();
   QCOMPARE(f.m.games, 2);
 }
 

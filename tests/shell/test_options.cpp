@@ -3,6 +3,7 @@
 
 #include "art/picturebox.h"
 #include "gamefixture.h"
+#include "play/spinsequence.h"
 #include "screen/autoplaysettings.h"
 #include "screen/frmmurkooptions.h"
 #include "shell/autoplayoptions.h"
@@ -508,21 +509,16 @@ void TestOptions::notDuringFreeSpinsOrGamble() {
   f.game->options->mnuplayer_Click();
   QVERIFY(!f.game->options->dialog());
   QVERIFY(f.screen().isEnabled());
-  // Nor while a spin runs: the menu pressed at one of its yields opens nothing.
+  // Nor while a spin runs: the menu pressed while the reels turn opens nothing.
   f.screen().pandouble->hide();
   f.m.freespinstotal = f.m.freespinsplayed = 0;
   f.m.bank = 100;
-  bool tried = false;
-  f.host.onYield = [&] {
-    if (tried) return;
-    tried = true;
-    f.game->options->mnuplayer_Click();
-    QVERIFY(!f.game->options->dialog());
-  };
   f.queueSpin(2, 10, 1, 1, 1);
-  f.pressPlay(1);
-  f.host.onYield = nullptr;
-  QVERIFY(tried);
+  f.game->spin->play_Click(1);
+  f.host.advance(100);
+  f.game->options->mnuplayer_Click();
+  QVERIFY(!f.game->options->dialog());
+  f.finishSpin();
   QVERIFY(!f.game->options->dialog());
 }
 

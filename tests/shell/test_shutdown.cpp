@@ -39,16 +39,15 @@ bool balances(const MemorySettingsStore::Batch& b) {
 // Every stop of a spin that wins 40 on 25 lines at 1 credit (two scatters show too).
 void queueWinningSpin(GameFixture& f) { f.queueSpin(1, 1, 1, 1, 1); }
 
-// How many times a winning spin at the stored reel speed waits (yields and sleeps).
+// How many pauses a winning spin at the stored reel speed takes.
 int waitsOfAWinningSpin() {
   GameFixture f;
   storeKeep(f.store);
   f.game->shell->Form_Load();
-  int waits = 0;
-  f.host.onWait = [&] { ++waits; };
+  const auto before = f.host.pauses.size();
   queueWinningSpin(f);
-  f.game->spin->play_Click(1);
-  return waits;
+  f.pressPlay(1);
+  return static_cast<int>(f.host.pauses.size() - before);
 }
 }  // namespace
 
@@ -97,7 +96,7 @@ void TestShutdown::requestWhileTheWindowComesUp() {
 void TestShutdown::requestAtEveryWaitOfAWinningSpin_data() {
   QTest::addColumn<int>("wait");
   const int waits = waitsOfAWinningSpin();
-  QVERIFY(waits > 200);  // reel speed 10: a sleep at every move of the reels
+  QVERIFY(waits > 200);  // reel speed 10: a pause at every move of the reels
   for (int wait = 1; wait <= waits; ++wait) QTest::addRow("wait %d of %d", wait, waits) << wait;
 }
 
@@ -108,15 +107,14 @@ void TestShutdown::requestAtEveryWaitOfAWinningSpin() {
   GameFixture f;
   storeKeep(f.store);
   QVERIFY(f.game->shell->Form_Load());
-  int waits = 0;
   qsizetype writesAtShutdown = 0;
-  f.host.onWait = [&] {
-    if (++waits != wait) return;
-    f.game->shell->Form_QueryUnload();
-    writesAtShutdown = f.store.writes().size();
-  };
+  const auto before = f.host.pauses.size();
   queueWinningSpin(f);
   f.game->spin->play_Click(1);
+  // The request comes from the event loop while the spin's wait-th pause runs.
+  while (f.host.pauses.size() - before < std::size_t(wait)) f.host.runOneEvent();
+  f.game->shell->Form_QueryUnload();
+  writesAtShutdown = f.store.writes().size();
   f.host.advance(5000);
   QVERIFY(f.game->shell->shutDown());
   const auto& writes = f.store.writes();

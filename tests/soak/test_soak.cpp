@@ -215,7 +215,8 @@ void TestSoak::randomEvents() {
     if (f.m.playerslot == slotBefore)
       QVERIFY2(otherSections() == othersBefore, qPrintable("another player's section changed after " + where));
     maxDepth = std::max<long>(maxDepth, f.host.maxNesting);
-    QVERIFY2(f.host.maxNesting <= 6,
+    // No handler is entered while another still runs: nothing waits inside a handler.
+    QVERIFY2(f.host.maxNesting <= 1,
              qPrintable(QString("handlers nested %1 deep after ").arg(f.host.maxNesting) + where));
 
     // A series plays itself with every button dark; each free spin it plays is progress too.
@@ -232,9 +233,8 @@ void TestSoak::randomEvents() {
     gambles += !gambleBefore && f.m.gambleopen;
     // What the test host records for other tests would grow without bound here.
     f.host.sounds.clear();
-    f.host.sleeps.clear();
+    f.host.pauses.clear();
     f.host.messages.clear();
-    f.host.waits.clear();
     f.store.forgetWrites();
     f.host.maxNesting = 0;
     if (event == std::min<long>(events, 5000)) residentAtWarmUp = residentKb();

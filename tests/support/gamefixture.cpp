@@ -59,7 +59,12 @@ void GameFixture::enterFreeSpins(int total, int played) {
 
 void GameFixture::pressPlay(int index, int ms) {
   game->spin->play_Click(index);
+  finishSpin();
   host.advance(ms);
+}
+
+void GameFixture::finishSpin() {
+  for (int step = 0; step < 1'000'000 && game->spin->spinRunning(); ++step) host.runOneEvent();
 }
 
 }  // namespace murko

@@ -27,8 +27,12 @@ struct GameFixture {
   void queueFreeSpin(const int (&stops)[5], int multiplierDraw = 25);
   // Runs virtual time in steps until `done`, at most `ms`; whether it came.
   bool runUntil(const std::function<bool()>& done, int ms = 300'000);
-  // Presses play(index) as the player would and lets the event loop run for ms.
+  // Presses play(index) as the player would, lets the spin run to its end (the award's pause
+  // included), then lets the event loop run for ms.
   void pressPlay(int index, int ms = 0);
+  // Runs the event loop one event at a time until the spin under way has ended; what it posted
+  // at its end (autoplay's next press) is left to run.
+  void finishSpin();
   // Puts the machine into a free-spin series of `total` spins with `played` of them played.
   void enterFreeSpins(int total = 10, int played = 0);
   // Builds the house again with its data files in `folder`, as a restart finds the last run's.

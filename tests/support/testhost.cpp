@@ -24,9 +24,7 @@ class TestHost::Timer final : public GameTimer {
     due = host_.now_ + interval_;
     if (running_) return;
     running_ = true;
-    host_.maxNesting = std::max(host_.maxNesting, ++host_.nesting);
-    handler_();
-    --host_.nesting;
+    host_.runNested(handler_);
     running_ = false;
   }
   std::int64_t due = 0;
@@ -48,7 +46,10 @@ GameTimer& TestHost::createTimer(const QString& name, int intervalMs, std::funct
   return *timers_.back();
 }
 
-void TestHost::forgetTimers() { timers_.clear(); }
+void TestHost::forgetTimers() {
+  timers_.clear();
+  later_.clear();
+}
 
 GameTimer* TestHost::timer(const QString& name) const {
   for (const auto& t : timers_)
@@ -84,32 +85,55 @@ void TestHost::fireDue() {
 // delivers them; nothing paints here, and left alone they would pile up for the whole run.
 void TestHost::dropShownControlsPaint() { QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater); }
 
-void TestHost::yield() {
-  if (onWait) onWait();
-  ++yields;
-  if (onYield) onYield();
-  fireDue();
-  dropShownControlsPaint();
-}
-
-void TestHost::sleep(int ms) {
-  if (onWait) onWait();
-  sleeps.push_back(ms);
-  if (onSleep) onSleep(ms);
-  now_ += ms;
-}
-
-void TestHost::waitUntil(std::int64_t deadline) {
-  waits.emplace_back(now_, deadline);
-  if (deadline > now_) advance(deadline - now_);
+void TestHost::after(int ms, std::function<void()> fn) {
+  pauses.push_back(ms);
+  if (onPause) onPause(ms);
+  later_.push_back({now_ + std::max(ms, 0), nextLater_++, std::move(fn)});
 }
 
 void TestHost::runPosted() {
   while (!posted_.empty()) {
     auto fn = std::move(posted_.front());
     posted_.pop_front();
-    fn();
+    runNested(fn);
   }
+}
+
+// The earliest pause that has come due, if one has: it runs, as the real host's one-shot timer would.
+bool TestHost::runLaterDue() {
+  auto first = later_.end();
+  for (auto it = later_.begin(); it != later_.end(); ++it)
+    if (it->due <= now_ && (first == later_.end() || std::pair(it->due, it->order) < std::pair(first->due, first->order)))
+      first = it;
+  if (first == later_.end()) return false;
+  auto fn = std::move(first->fn);
+  later_.erase(first);
+  runNested(fn);
+  return true;
+}
+
+void TestHost::runOneEvent() {
+  if (!posted_.empty()) {
+    auto fn = std::move(posted_.front());
+    posted_.pop_front();
+    runNested(fn);
+    return;
+  }
+  constexpr std::int64_t kNone = INT64_MAX;
+  std::int64_t timerAt = kNone, pauseAt = kNone;
+  for (const auto& t : timers_)
+    if (t->isEnabled()) timerAt = std::min(timerAt, std::max(t->due, now_));
+  for (const Later& l : later_) pauseAt = std::min(pauseAt, std::max(l.due, now_));
+  if (timerAt == kNone && pauseAt == kNone) return;
+  // Timers due at a moment fire before a pause that ends at it, as in advance().
+  if (timerAt <= pauseAt) {
+    now_ = timerAt;
+    fireDue();
+  } else {
+    now_ = pauseAt;
+    runLaterDue();
+  }
+  dropShownControlsPaint();
 }
 
 void TestHost::advance(std::int64_t ms) {
@@ -119,10 +143,13 @@ void TestHost::advance(std::int64_t ms) {
     std::int64_t next = end + 1;
     for (const auto& t : timers_)
       if (t->isEnabled()) next = std::min(next, std::max(t->due, now_));
+    for (const Later& l : later_) next = std::min(next, std::max(l.due, now_));
     if (next > end) break;
     now_ = next;
     fireDue();
     runPosted();
+    // One pause at a time: what it resumes may start timers or pauses due at this same moment.
+    if (runLaterDue()) runPosted();
     dropShownControlsPaint();
   }
   now_ = std::max(now_, end);

@@ -1,12 +1,12 @@
 #pragma once
-// The test host: virtual time, scripted message boxes, recorded sounds and sleeps.
-// advance(ms) moves the clock and fires every due timer in order; sleep advances the
-// clock without firing timers (the real UI thread is blocked then too); yield fires the
-// timers that are due now and runs posted work, as the real event loop would.
+// The test host: virtual time, scripted message boxes, recorded sounds and pauses.
+// advance(ms) moves the clock and, in order, fires every due timer, runs posted work and ends
+// every pause that comes due, as the real event loop would.
 #include <QString>
 #include <QTemporaryDir>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -32,15 +32,15 @@ class TestHost final : public Host {
   explicit TestHost(SettingsStore& store);
   ~TestHost() override;
 
-  void yield() override;
-  void sleep(int ms) override;
-  // Runs the event loop on virtual time up to the deadline (see advance).
-  void waitUntil(std::int64_t deadline) override;
   void paintWhenShown(QWidget&) override {
     if (onWait) onWait();  // the window system's events run while the window comes up
   }
   std::int64_t now() override { return now_; }
   void post(std::function<void()> fn) override { posted_.push_back(std::move(fn)); }
+  // Due with the timers of its moment, after them.
+  void after(int ms, std::function<void()> fn) override;
+  // Pauses of the game's sequences still to come.
+  std::size_t pendingPauses() const { return later_.size(); }
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
   MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
                            MessageAnswer defaultAnswer) override;
@@ -66,6 +66,9 @@ class TestHost final : public Host {
 
   // Runs the event loop on virtual time for ms milliseconds.
   void advance(std::int64_t ms);
+  // Runs the one thing the event loop would run next: posted work, else the timers or the
+  // pause that come due first (the clock moves to that moment).
+  void runOneEvent();
   // Runs the event loop until no posted work is left (timers due meanwhile fire too).
   void runPosted();
   GameTimer* timer(const QString& name) const;
@@ -76,20 +79,18 @@ class TestHost final : public Host {
 
   // What the handlers did.
   std::vector<Sound> sounds;
-  std::vector<int> sleeps;
+  std::vector<int> pauses;  // each pause a sequence took, in ms
   std::vector<Message> messages;
   std::deque<MessageAnswer> answers;              // scripted replies; Ok / the default when empty
   std::function<void(const Message&)> onMessage;  // runs while the box is "open"
   std::function<void(int)> onSound;
-  std::function<void()> onYield;  // runs inside every yield, as input arriving then would
-  std::function<void()> onWait;  // runs at every yield, sleep and first paint, before it
-  std::function<void(int)> onSleep;  // runs as a sleep begins (the reels sleep at every step)
+  std::function<void()> onWait;  // runs at the first paint of the game screen, before it
+  std::function<void(int)> onPause;  // runs as a pause begins (the reels pause at every frame)
   int soundLoads = 0;
   int soundPreparations = 0;
-  int yields = 0;
-  std::vector<std::pair<std::int64_t, std::int64_t>> waits;  // (from, until) of each waitUntil
   int quitRequests = 0;
-  // How deep timer handlers have nested inside one another (a handler that yields lets others run).
+  // How deep the event loop's work (timer handlers, posted work, the end of a pause) has nested
+  // inside one another: 1 while none waits inside another.
   int nesting = 0;
   int maxNesting = 0;
   int cursorRestores = 0;
@@ -107,6 +108,19 @@ class TestHost final : public Host {
   std::int64_t now_ = 1'000'000'000;
   std::vector<std::unique_ptr<Timer>> timers_;
   std::deque<std::function<void()>> posted_;
+  struct Later {
+    std::int64_t due;
+    std::uint64_t order;
+    std::function<void()> fn;
+  };
+  std::vector<Later> later_;
+  std::uint64_t nextLater_ = 0;
+  bool runLaterDue();
+  void runNested(const std::function<void()>& work) {
+    maxNesting = std::max(maxNesting, ++nesting);
+    work();
+    --nesting;
+  }
 };
 
 }  // namespace murko

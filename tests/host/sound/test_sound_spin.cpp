@@ -30,12 +30,10 @@ class NotingHost final : public Host {
   std::vector<Asked> asked;
   RealHost real;
 
-  void yield() override { real.yield(); }
-  void sleep(int ms) override { real.sleep(ms); }
-  void waitUntil(std::int64_t deadline) override { real.waitUntil(deadline); }
   void paintWhenShown(QWidget& window) override { real.paintWhenShown(window); }
   std::int64_t now() override { return real.now(); }
   void post(std::function<void()> fn) override { real.post(std::move(fn)); }
+  void after(int ms, std::function<void()> fn) override { real.after(ms, std::move(fn)); }
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override {
     return real.createTimer(name, intervalMs, std::move(handler));
   }
