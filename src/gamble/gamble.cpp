@@ -29,40 +29,32 @@ Gamble::Gamble(Game& game) : g(game) {
   QObject::connect(s.cancelbet, &QAbstractButton::clicked, [this] { cancelbet_Click(); });
 }
 
-bool Gamble::gambleOpen() const { return !g.screen->pandouble->isHidden(); }
 
 void Gamble::doublebutton_Click() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   // Only a win that lit GAMBLE, outside autoplay and free spins, may be gambled, and once.
-  if (!s.doublebutton->isEnabled() || m.gambleopen || gambleOpen() || m.autoplay != 0 || m.inFreeSpins()) return;
+  if (!g.mode.controls().gambleEnabled || m.gambleopen) return;
   g.sound(kPressSound);
   s.piccardholder->setPicture(g.art.imagelistcards(), kJokerPicture);
   for (int i = 1; i <= 4; ++i) s.suitbet[i]->setPicture(g.art.imagelistcards(), suitPicture(i));
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
   g.stopWinDisplay();
-  s.doublebutton->setEnabled(false);
-  s.COINSIN->setEnabled(false);
-  s.betred->setEnabled(true);
-  s.betblack->setEnabled(true);
-  s.cancelbet->setEnabled(true);
-  holdTheRestOfTheGame();
+  g.mode.offerGamble(false);
+  g.mode.enter(Mode::Gamble);
   s.pandouble->raise();  // over the win lines still drawn on the reels
   s.pandouble->show();
   s.gamblewin->hide();
   s.gamblelose->hide();
-  s.setBetButtonsEnabled(false);
   const std::int32_t before = m.bank;
   enterGamble(m);
   g.events.announce(GambleEntered{static_cast<std::int32_t>(before - m.bank), m.bank});
   g.savePlayer();
-  s.LABWIN->setText(QString::number(m.atrisk));
-  s.lblwin->setText(money(m.atrisk));
+  g.showWin(m.atrisk);
   s.lblblackred->show();
   s.lblsuit->show();
   showStake();
   g.showCredit();
-  s.KeyPreview = false;
 }
 
 void Gamble::betred_Click() { bet({CardBet::Red}); }
@@ -101,9 +93,6 @@ void Gamble::bet(CardBet bet) {
 void Gamble::showWin(CardBet bet) {
   MurkoScreen& s = *g.screen;
   g.sound(kWinSounds[bet.kind]);
-  s.betred->setEnabled(true);
-  s.betblack->setEnabled(true);
-  s.cancelbet->setEnabled(true);
   showStake();
   dropBanner(*s.gamblewin);
 }
@@ -111,21 +100,19 @@ void Gamble::showWin(CardBet bet) {
 // The lost card stays on show for a while; the panel closes after it and play comes back.
 Step Gamble::showLoss() {
   MurkoScreen& s = *g.screen;
-  s.doublebutton->setEnabled(false);
+  g.mode.enter(Mode::GambleLost);
   g.sound(kLoseSound);
   dropBanner(*s.gamblelose);
   s.lblblackred->hide();
   s.lblsuit->hide();
   s.risklab->setText(QStringLiteral("No Win  "));
-  s.betred->setEnabled(false);
-  s.betblack->setEnabled(false);
-  s.cancelbet->setEnabled(false);
+  // The stake is gone the moment the card shows: the WIN meter says so through the pause.
+  s.LABWIN->setText(QStringLiteral("No Win"));
+  s.lblwin->setText(QStringLiteral(" "));
   co_await pause(g.host, kLossPauseMs);
   s.pandouble->hide();
   g.showCredit();
-  s.LABWIN->setText(QStringLiteral("No Win"));
-  s.lblwin->setText(QStringLiteral(" "));
-  backToPlay();
+  g.mode.enter(Mode::Idle);
   betting_ = false;
 }
 
@@ -134,14 +121,12 @@ void Gamble::cancelbet_Click() {
   MurkoScreen& s = *g.screen;
   if (betting_ || !m.gambleopen) return;
   s.pandouble->hide();
-  s.doublebutton->setEnabled(false);
   // Each bet booked its result already: leaving only pays the stake back.
   collect();
   g.sound(kCollectSound);
   g.showCredit();
-  s.LABWIN->setText(QString::number(m.atrisk));
-  s.lblwin->setText(money(m.atrisk));
-  backToPlay();
+  g.showWin(m.atrisk);
+  g.mode.enter(Mode::Idle);
   g.savePlayer();
 }
 
@@ -191,27 +176,6 @@ void dropBanner(art::PictureBox& banner) {
     banner.setVisible(true);
     banner.move(px(MurkoScreen::kBannerLeftTwips), px(top));
   }
-}
-
-void Gamble::holdTheRestOfTheGame() {
-  MurkoScreen& s = *g.screen;
-  held_ = {s.autoplayon->isEnabled(), s.notes->isEnabled(), s.mnuplayer->isEnabled(), s.Mnupaylines->isEnabled()};
-  s.autoplayon->setEnabled(false);
-  s.notes->setEnabled(false);
-  s.mnuplayer->setEnabled(false);
-  s.Mnupaylines->setEnabled(false);
-}
-
-void Gamble::backToPlay() {
-  MurkoScreen& s = *g.screen;
-  s.setBetButtonsEnabled(true);
-  s.COINSIN->setEnabled(true);
-  s.autoplayon->setEnabled(held_.autoplayon);
-  s.notes->setEnabled(held_.notes);
-  s.mnuplayer->setEnabled(held_.options);
-  s.Mnupaylines->setEnabled(held_.paylines);
-  s.update();
-  s.KeyPreview = true;
 }
 
 }  // namespace murko

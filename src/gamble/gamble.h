@@ -30,8 +30,6 @@ class Gamble final : public GambleRoom {
   void suitbet_Click(int Index);
   void cancelbet_Click();
 
-  // The panel is on screen (a lost bet's pause included).
-  bool gambleOpen() const override;
   // The shutdown takes an open stake home quietly, as COLLECT would.
   void collectBeforeShutdown() override;
 
@@ -46,17 +44,10 @@ class Gamble final : public GambleRoom {
   void showStake();
   // The open stake goes back to the credit.
   void collect();
-  // Autoplay, the note button and the menus that lead away stay off while the panel is
-  // open, and come back as they were.
-  void holdTheRestOfTheGame();
-  void backToPlay();
 
   Game& g;
   bool betting_ = false;  // a bet is between its card and its banner, or a lost card's pause; a second one waits
   Sequence lossPause_;
-  struct Held {
-    bool autoplayon = false, notes = false, options = false, paylines = false;
-  } held_;
 };
 
 }  // namespace murko

@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include "core/credit.h"
 #include "core/gamble.h"
@@ -22,7 +23,12 @@ struct CreditMovement {
 }  // namespace
 
 Game::Game(Machine& machine, Host& h, RandomSource& random, const art::Pictures& artwork)
-    : m(machine), host(h), rng(random), art(artwork), screen(std::make_unique<MurkoScreen>(artwork)) {}
+    : m(machine),
+      host(h),
+      rng(random),
+      art(artwork),
+      screen(std::make_unique<MurkoScreen>(artwork)),
+      mode(*screen) {}
 
 Game::~Game() = default;
 
@@ -41,8 +47,9 @@ int Game::playButtonOfBet() const { return murko::playButtonOfBet(m.betperline);
 
 int Game::focusButtonOfBet() const { return m.betperline == 20 ? 5 : playButtonOfBet(); }
 
-void Game::setMenusEnabled(bool on) {
-  for (QAction* menu : screen->leavingMenus()) menu->setEnabled(on);
+void Game::showWin(std::int32_t amount) {
+  screen->LABWIN->setText(QString::number(amount));
+  screen->lblwin->setText(money(amount));
 }
 
 void Game::stopWinDisplay() {
@@ -50,21 +57,20 @@ void Game::stopWinDisplay() {
   if (play) play->stopWinAnimation();
 }
 
-void Game::present(CabinetDialog& window, std::function<void()> closed) {
+void Game::present(CabinetDialog& window, std::function<void()> closed, QWidget* over) {
   MurkoScreen& s = *screen;
-  s.setEnabled(false);
+  QPointer<QWidget> below = over ? over : &s;
+  mode.windowOpened();
   window.setWindowIcon(s.windowIcon());
   window.setWindowModality(Qt::ApplicationModal);
-  window.onClose = [this, &window, closed] {
+  window.onClose = [this, &window, closed, below] {
     window.hide();
     window.deleteLater();
+    mode.windowClosed();
     closed();
-    MurkoScreen& main = *screen;
-    main.setEnabled(true);
-    main.show();
-    main.activateWindow();
+    if (below) below->activateWindow();
   };
-  placeOver(window, s, host.availableScreenArea());
+  placeOver(window, *below, host.availableScreenArea());
   window.show();
 }
 

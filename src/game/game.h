@@ -11,6 +11,7 @@
 
 #include "core/machine.h"
 #include "core/random.h"
+#include "game/cabinetmode.h"
 #include "game/events.h"
 #include "game/rooms.h"
 #include "game/notices.h"
@@ -37,6 +38,8 @@ class Game {
   const art::Pictures& art;
   std::unique_ptr<MurkoScreen> screen;
   GameEvents events;
+  // What the cabinet is doing: the one owner of what the player may press.
+  CabinetMode mode;
 
   // The rooms' doors, connected by the composition root before the game starts.
   PlayRoom* play = nullptr;
@@ -47,18 +50,19 @@ class Game {
   void sound(int number, bool loop = false);
   // PANELBANK shows bank as a whole number, Lblcredit as money.
   void showCredit();
+  // The WIN meter: LABWIN the amount as a whole number, lblwin as money.
+  void showWin(std::int32_t amount);
   // The play button of the bet in force, 1..6; 0 when the bet is not one of the six.
   int playButtonOfBet() const;
   // The play button that takes the focus after a series or autoplay: 20 credits a line goes to 10's.
   int focusButtonOfBet() const;
-  // The four menu commands that lead away from the game: Options, Paytable, about, PayLines.
-  void setMenusEnabled(bool on);
   // Every part of a win on show stops: the line flash (its line and markers cleared), the scatter
   // flash, the wild, the counter.
   void stopWinDisplay();
-  // Shows a window of the cabinet over the game screen, which is set aside while it is open;
-  // closing it runs `closed` and brings the game screen back. The window deletes itself.
-  void present(CabinetDialog& window, std::function<void()> closed);
+  // Shows a window of the cabinet over `over` (the game screen unless another window), which
+  // takes no input while it is open; closing it runs `closed` and brings `over` back. The
+  // window deletes itself.
+  void present(CabinetDialog& window, std::function<void()> closed, QWidget* over = nullptr);
   // The title of every message box of the game's own.
   static QString messageTitle();
 

@@ -32,8 +32,6 @@ class PlayRoom {
 // gamble/: the card gamble.
 class GambleRoom {
  public:
-  // The gamble's panel is on screen (a lost bet's pause included).
-  virtual bool gambleOpen() const = 0;
   // The shutdown takes an open stake home quietly, as COLLECT would.
   virtual void collectBeforeShutdown() = 0;
 

@@ -84,7 +84,7 @@ bool History::afterWriteFailed() {
 }
 
 void History::mnuhistory_Click() {
-  if (g.m.inFreeSpins() || window_ || !g.screen->mnuhistory->isEnabled()) return;
+  if (window_ || !g.mode.mayOpen(Door::History)) return;
   if (!opened_) open();
   g.sound(122);
   const int slot = history::slotNumber(g.m.playerslot);

@@ -61,10 +61,10 @@ PaylineViewer::~PaylineViewer() {
 
 void PaylineViewer::Mnupaylines_Click() {
   MurkoScreen& s = *g.screen;
-  // Not during a series (or one waiting for TAKE WIN) or a gamble, nor in the middle of a spin:
-  // the way back would hand the spin buttons out while the reels or the stake are still in play.
-  if (open_ || g.m.inFreeSpins() || seriesOwed(g.m) || g.gamble->gambleOpen() || g.play->spinRunning()) return;
+  // Only in the player's own turn: the way back hands the spin buttons out again.
+  if (open_ || !g.mode.mayOpen(Door::PayLines)) return;
   open_ = true;
+  g.mode.enter(Mode::Viewer);
   winlines_.stopFlash();
   g.play->holdAutoplay();
   for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
@@ -73,20 +73,8 @@ void PaylineViewer::Mnupaylines_Click() {
     s.reel[r]->hide();
     s.Picture[r]->hide();
   }
-  for (int i = 1; i <= 26; ++i) {
-    s.lin[i]->setEnabled(true);
-    s.lin[i]->show();
-  }
+  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
-  s.KeyPreview = false;
-  for (int i = 1; i <= 6; ++i) s.play[i]->hide();
-  for (int i = 1; i <= 5; ++i) s.payline[i]->hide();
-  for (QWidget* w :
-       {static_cast<QWidget*>(s.COINSIN), static_cast<QWidget*>(s.doublebutton), static_cast<QWidget*>(s.notes),
-        static_cast<QWidget*>(s.autoplayon), static_cast<QWidget*>(s.autoplayoff)})
-    w->hide();
-  for (QAction* a : s.leavingMenus()) a->setVisible(false);
-  s.Btnreturn2game->show();
 }
 
 void PaylineViewer::lin_MouseMove(int Index) {
@@ -107,10 +95,10 @@ void PaylineViewer::lin_MouseMove(int Index) {
 }
 
 void PaylineViewer::Btnreturn2game_Click() {
-  Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   if (!open_) return;
   open_ = false;
+  g.mode.enter(Mode::Idle);
   winlines_.startFlash();
   g.play->releaseAutoplay();
   for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
@@ -120,30 +108,7 @@ void PaylineViewer::Btnreturn2game_Click() {
     s.Picture[r]->show();
   }
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
-  s.KeyPreview = true;
-  for (int i = 1; i <= 6; ++i) {
-    s.play[i]->show();
-    s.play[i]->setEnabled(true);
-  }
-  for (int i = 1; i <= 5; ++i) {
-    s.payline[i]->show();
-    s.payline[i]->setEnabled(true);
-  }
-  s.COINSIN->show();
-  s.doublebutton->show();
-  s.autoplayon->setVisible(m.autoplay == 0);
-  s.autoplayoff->setVisible(m.autoplay != 0);
-  s.autoplayon->setEnabled(true);
-  s.notes->show();
-  s.notes->setEnabled(true);
-  s.COINSIN->setEnabled(true);
-  for (QAction* a : s.leavingMenus()) a->setVisible(true);
-  s.Btnreturn2game->hide();
-  for (int i = 1; i <= 25; ++i) {
-    s.lin[i]->setEnabled(false);
-    s.lin[i]->show();
-  }
-  s.lin[26]->show();
+  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
 }
 
 }  // namespace murko

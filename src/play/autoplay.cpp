@@ -87,8 +87,6 @@ void Autoplay::stopAutoSpin() { tmrautospin.setEnabled(false); }
 
 void Autoplay::autoplayon_Click() {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
-  s.KeyPreview = false;
   loadNoticeFlag(noticeseen, g.host.settings());
   if (noticeseen == 0) {
     QStringList lines;
@@ -97,18 +95,15 @@ void Autoplay::autoplayon_Click() {
   }
   noticeseen = kTrue;
   saveNoticeFlag(g.host.settings());
+  // With a bet no play button carries there is nothing to press again and again.
+  if (g.playButtonOfBet() == 0) return;
   startAutoSpin();
-  g.setMenusEnabled(false);
-  if (g.playButtonOfBet() != 0) {
-    run_ = {m.autoplaylimits, 0, m.bank, 0, AutoplayStop::None};
-    tellWhyStopped(AutoplayStop::None);
-    m.autoplay = kAutoplayOn;
-    showSpinsLeft();
-    s.autoplayoff->show();
-    s.autoplayoff->setEnabled(true);
-    s.autoplayon->hide();
-    p.pressPlayOfBet();
-  }
+  run_ = {m.autoplaylimits, 0, m.bank, 0, AutoplayStop::None};
+  tellWhyStopped(AutoplayStop::None);
+  m.autoplay = kAutoplayOn;
+  g.mode.setAutoplay(true);
+  showSpinsLeft();
+  p.pressPlayOfBet();
 }
 
 void Autoplay::tmrautospin_Timer() {
@@ -126,10 +121,8 @@ void Autoplay::autoplayoff_Click() {
     // Mid-spin (the award's pause included) nothing else can act yet: the buttons swap, and
     // the rest comes back when the spin is over.
     g.m.autoplay = 0;
+    g.mode.setAutoplay(false);
     stopAutoSpin();
-    s.autoplayoff->hide();
-    s.autoplayon->show();
-    s.autoplayon->setEnabled(false);
     s.autoplayleft->hide();
     stopWhenSpinEnds_ = true;
     return;
@@ -158,16 +151,9 @@ void Autoplay::stop() {
   MurkoScreen& s = *g.screen;
   stopWhenSpinEnds_ = false;
   s.autoplayleft->hide();
-  g.setMenusEnabled(true);
   m.autoplay = 0;
-  s.autoplayon->show();
-  s.autoplayon->setEnabled(true);
-  s.autoplayoff->hide();
-  s.setBetButtonsEnabled(true);
-  s.COINSIN->setEnabled(true);
-  s.notes->setEnabled(true);
+  g.mode.setAutoplay(false);
   stopAutoSpin();
-  s.KeyPreview = true;
   const int button = g.focusButtonOfBet();
   if (button != 0) s.play[button]->setFocus();
 }

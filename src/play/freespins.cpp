@@ -122,17 +122,7 @@ void FreeSpins::showRemaining(int remaining) {
 void FreeSpins::enterSeriesScreen() {
   MurkoScreen& s = *g.screen;
   seriesScreen_ = true;
-  g.setMenusEnabled(false);
-  s.notes->hide();
-  s.autoplayon->hide();
-  s.autoplayoff->hide();
-  s.autoplayon->setEnabled(false);
-  s.autoplayoff->setEnabled(false);
-  s.KeyPreview = false;
-  for (int i = 1; i <= 6; ++i) s.play[i]->hide();
-  for (int i = 1; i <= 5; ++i) s.payline[i]->hide();
-  s.COINSIN->hide();
-  s.doublebutton->hide();
+  g.mode.enter(Mode::Series);
   s.spinsleft->setStyleSheet(kSeriesCaptionStyle);
   s.spinsleft->show();
 }
@@ -148,14 +138,14 @@ Step FreeSpins::award() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   const int awarded = freeSpinsAwarded(m.scattercount);
+  if (!m.inFreeSpins()) g.mode.enter(Mode::Award);
   g.art.loadPanelFrames();  // on a worker while the award is saved; the first is due in 100 ms
   g.savePlayer();
   s.LABLASTBET->hide();
   s.lbllast->hide();
   s.LABTHISWIN->show();
   s.Lblcurrentwin->show();
-  s.LABWIN->setText(QString::number(m.freespinwin));
-  s.lblwin->setText(money(m.freespinwin));  // the meter's two figures tell the same amount
+  g.showWin(m.freespinwin);
   s.Lblcurrentwin->setText(QString::number(m.spinwin));
   g.sound(g.rng.draw(2) == 1 ? 118 : 120);
   Timerfreespins.setEnabled(true);
@@ -174,8 +164,7 @@ void FreeSpins::endOfSeriesSpin() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   const bool awarded = m.scattercount >= 3;
-  s.LABWIN->setText(QString::number(m.freespinwin));
-  s.lblwin->setText(money(m.freespinwin));
+  g.showWin(m.freespinwin);
   s.Lblcurrentwin->setText(QString::number(m.spinwin));
   p.counter->startTicking();
   s.spinsleft->show();
@@ -199,14 +188,11 @@ void FreeSpins::showCompleted() {
     p.counter->startTicking();
     p.autoplay->startAutoSpin();
     p.counter->takewin_Click();
-    p.counter->startCounting();
+    g.showWin(m.collectedwin);  // the series' total, as a TAKE WIN by hand leaves it
   } else {
-    s.LABWIN->setText(QString::number(m.freespinwin));
-    s.lblwin->setText(money(m.freespinwin));
+    g.showWin(m.freespinwin);
     s.Lblcurrentwin->setText(QString::number(m.spinwin));
-    s.takewin->setEnabled(true);
-    s.takewin->show();
-    s.takewin->raise();  // above the caption's row
+    g.mode.enter(Mode::TakeWin);
   }
 }
 
@@ -228,11 +214,11 @@ void FreeSpins::resumeSeries() {
   s.LABTHISWIN->show();
   s.Lblcurrentwin->show();
   s.Lblcurrentwin->setText("");
-  s.LABWIN->setText(QString::number(m.freespinwin));
-  s.lblwin->setText(money(m.freespinwin));
+  g.showWin(m.freespinwin);
   enterSeriesScreen();
   p.autoplay->stopAutoSpin();
   m.autoplay = 0;
+  g.mode.setAutoplay(false);
   if (m.freespinsplayed < m.freespinstotal) {
     m.freespinmode = kTrue;
     showRemaining(freeSpinsRemaining(m));
@@ -244,9 +230,7 @@ void FreeSpins::resumeSeries() {
   } else {
     m.freespinmode = kFalse;
     s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
-    s.takewin->setEnabled(true);
-    s.takewin->show();
-    s.takewin->raise();
+    g.mode.enter(Mode::TakeWin);
   }
 }
 

@@ -98,7 +98,7 @@ void SpinSequence::play_Click(int Index) {
   MurkoScreen& s = *g.screen;
   // One spin at a time, and none while a win is being gambled: a press by program (autoplay,
   // a respin) must not reset a stake at risk or start a spin inside another.
-  if (spinning_ || g.gamble->gambleOpen()) return;
+  if (spinning_ || g.mode.gambleOpen() || g.mode.mode() == Mode::ShuttingDown) return;
   // A series loaded with its player but not yet on the screen plays on first; a completed one
   // waits for TAKE WIN, and no press by program may start a spin that would drop its winnings.
   if (seriesOwed(m) && !m.inFreeSpins()) {
@@ -112,13 +112,11 @@ void SpinSequence::play_Click(int Index) {
     m.animcount1 = m.animcount2 = m.animcount3 = m.animcount4 = 0;
     m.freespinpic = 0;
     m.loopcounter = 0;
-    s.autoplayon->setEnabled(false);
     m.collectedwin = m.atrisk = m.freespinwin = m.countedwin = 0;
     if (!(m.freespinsplayed < m.freespinstotal)) {
       if (Index >= 1 && Index <= 6) m.betperline = kBetPerLine[Index - 1];
       if (m.stake() <= m.bank && !roomForNextWin(m)) {
         if (m.autoplay != 0) p.autoplay->stop();  // autoplay ends as if turned off
-        s.autoplayon->setEnabled(true);
         return tellCreditFull(g, false);
       }
       if (m.stake() <= m.bank) {
@@ -126,22 +124,16 @@ void SpinSequence::play_Click(int Index) {
       } else {
         g.host.playSound(119, false);
         s.pannomoney->show();
-        s.COINSIN->setEnabled(true);
-        s.notes->setEnabled(true);
-        s.setBetButtonsEnabled(true);
         if (m.autoplay != 0) p.autoplay->stop();  // out of credit: autoplay ends as if turned off
-        s.autoplayon->show();
         return;
       }
     }
   }
-  s.COINSIN->setEnabled(false);
-  s.setBetButtonsEnabled(false);
-  s.notes->setEnabled(false);
+  g.mode.offerGamble(false);
+  if (!m.inFreeSpins()) g.mode.enter(Mode::Spinning);
   g.lines->stopLineFlash();
   p.freespins->stopScatterFlash();
   p.wilds->stopWildAnimation();
-  s.doublebutton->setEnabled(false);
   if (!m.inFreeSpins()) {
     s.LABWIN->setText("Good Luck");
     s.lblwin->setText(" ");
@@ -157,18 +149,12 @@ void SpinSequence::play_Click(int Index) {
 
 Step SpinSequence::spinAndSettle() {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   co_await choosereel1();
   spinning_ = false;
   m.keypresscount = 0;
-  s.autoplayon->setEnabled(true);
+  // A series the spin won keeps the screen; any other spin gives it back.
+  if (g.mode.mode() == Mode::Spinning) g.mode.enter(Mode::Idle);
   p.autoplay->spinEnded();
-  for (int i = 1; i <= 26; ++i) s.lin[i]->setEnabled(false);
-  if (m.autoplay == 0) {
-    s.setBetButtonsEnabled(true);
-    s.COINSIN->setEnabled(true);
-    s.notes->setEnabled(true);
-  }
   // The next losing spin under autoplay starts from the event loop, so a long run of
   // losing spins never nests one spin inside another. A series keeps its own pace (the respin).
   if (m.spinwin < 1 && m.autoplay >= 1 && !seriesOwed(m)) {
@@ -188,7 +174,6 @@ Step SpinSequence::choosereel1() {
     m.animcount1 = m.animcount2 = m.animcount3 = m.animcount4 = 0;
     m.freespinpic = 0;
     m.loopcounter = 0;
-    s.doublebutton->setEnabled(false);
     s.pannomoney->hide();
     g.lines->stopLineFlash();
     p.freespins->stopScatterFlash();
@@ -284,7 +269,7 @@ void SpinSequence::endOfSpin() {
     s.lblwin->setText("");
   }
   if (m.autoplay == 10) p.counter->startTicking();
-  if (m.spinwin >= 1 && m.freespinstotal < 1 && m.autoplay == 0) s.doublebutton->setEnabled(true);
+  g.mode.offerGamble(m.spinwin >= 1 && m.freespinstotal < 1 && m.autoplay == 0);
   g.savePlayer();
 }
 

@@ -88,9 +88,6 @@ void Wilds::Timerrespin_Timer() {
     p.counter->stopTicking();
     m.counttimes = 0;
     if (button != 0) p.spin->play_Click(button);
-    // Keys stay off while the series is on; a series that autoplay took, and a run that ended
-    // with it, leave them as they set them.
-    if (seriesOwed(m)) s.KeyPreview = false;
   }
 }
 

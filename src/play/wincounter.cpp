@@ -55,13 +55,11 @@ void WinCounter::Timerwincounter_Timer() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   if (m.inFreeSpins()) {
-    s.LABWIN->setText(QString::number(m.freespinwin));
-    s.lblwin->setText(money(m.freespinwin));
+    g.showWin(m.freespinwin);
     stopCounting();
     s.Lblcurrentwin->setText(QString::number(m.spinwin));
     m.countedwin = 0;
     m.countstep = 0;
-    s.takewin->setEnabled(false);
     p.wilds->startRespin();
     return;
   }
@@ -69,11 +67,9 @@ void WinCounter::Timerwincounter_Timer() {
   checkedAdd(m.countedwin, m.countstep);
   m.countstep = countStepFor(m.countedwin);
   if (m.countedwin < m.spinwin) {
-    s.LABWIN->setText(QString::number(m.countedwin));
-    s.lblwin->setText(money(m.countedwin));
+    g.showWin(m.countedwin);
   } else {
-    s.LABWIN->setText(QString::number(m.spinwin));
-    s.lblwin->setText(money(m.spinwin));
+    g.showWin(m.spinwin);
     g.showCredit();
     stopCounting();
     m.countedwin = 0;
@@ -96,41 +92,16 @@ void WinCounter::takewin_Click() {
   g.events.announce(WinCredited{WinCredited::TakeWin, static_cast<std::int32_t>(m.bank - before), m.bank});
   g.showCredit();
   p.freespins->leaveSeriesScreen();
-  for (int i = 1; i <= 6; ++i) {
-    s.play[i]->setEnabled(true);
-    s.play[i]->show();
-  }
-  for (int i = 1; i <= 5; ++i) {
-    s.payline[i]->show();
-    s.payline[i]->setEnabled(true);
-  }
   s.LABLASTBET->show();
   s.lbllast->show();
   s.LABTHISWIN->hide();
   s.Lblcurrentwin->hide();
-  s.notes->show();
-  s.COINSIN->show();
-  s.doublebutton->show();
+  g.mode.enter(Mode::Idle);
   g.savePlayer();
-  if (m.autoplay > 0) {
-    g.setMenusEnabled(false);
-    s.autoplayoff->show();
-    s.autoplayoff->setEnabled(true);
-    s.autoplayon->hide();
-    return;
-  }
-  g.setMenusEnabled(true);
-  s.autoplayon->show();
-  s.autoplayon->setEnabled(true);
-  s.autoplayoff->hide();
-  s.COINSIN->show();
-  s.COINSIN->setEnabled(true);
-  s.notes->setEnabled(true);
+  if (m.autoplay > 0) return;
   p.autoplay->stopAutoSpin();
-  s.doublebutton->show();
-  s.doublebutton->setEnabled(true);
-  s.takewin->hide();
-  s.KeyPreview = true;
+  // The series' total may be gambled as any other win.
+  g.mode.offerGamble(true);
   const int button = g.focusButtonOfBet();
   if (button >= 1) {
     focusplay = static_cast<std::int16_t>(button);

@@ -61,13 +61,14 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   surface_->setStyleSheet(kMeterStyle);
   buildMenu();
   buildReels();
+  // Over the reels and their frames, under every panel that may cover the reels.
+  lineLayer = new LineLayer(surface_, Lineflash);
+  lineLayer->setObjectName("Lineflash");
+  placeTwips(lineLayer, 0, 0, kWidthTwips, kClientHeightTwips);
   buildMeters();
   buildButtons();
   buildPanels();
   buildGamblePanel();
-  lineLayer = new LineLayer(surface_, Lineflash);
-  lineLayer->setObjectName("Lineflash");
-  placeTwips(lineLayer, 0, 0, kWidthTwips, kClientHeightTwips);
   // The view owns the cabinet from here on.
   view = new CabinetView(surface_, this);
   setCentralWidget(view);
@@ -292,7 +293,8 @@ void MurkoScreen::buildButtons() {
   autoplayleft->setObjectName("autoplayleft");
   autoplayleft->setAlignment(Qt::AlignCenter);
   autoplayleft->setAttribute(Qt::WA_TransparentForMouseEvents);
-  autoplayleft->setGeometry(autoplayoff->width() - 34, 2, 32, 15);
+  // In the corner beside OFF, clear of the button's caption.
+  autoplayleft->setGeometry(autoplayoff->width() - 34, autoplayoff->height() - 17, 32, 15);
   autoplayleft->hide();
   takewin = pictureButton("takewin", static_cast<int>(art::Button::TakeWin), 8120, kButtonRowA);
   takewin->hide();
@@ -357,6 +359,7 @@ void MurkoScreen::buildGamblePanel() {
   for (int i = 1; i <= 4; ++i) {
     suitbet[i] = new PictureButton(pandouble);
     suitbet[i]->setObjectName(QString("suitbet(%1)").arg(i));
+    suitbet[i]->setDimWhenDisabled(true);
     suitbet[i]->setGeometry(250 + (i - 1) * 56, 212, 44, 44);
   }
   cancelbet = button("cancelbet", art::Button::Collect, 522, 334);

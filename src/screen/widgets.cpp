@@ -56,6 +56,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
       painter.drawPixmap(rect(), face);
     }
   };
+  if (dimWhenDisabled_ && !isEnabled()) painter.setOpacity(0.35);
   draw();
   if (hover_ && isEnabled() && !isDown()) {
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -108,10 +109,7 @@ void LineLayer::refresh() {
   bool any = false;
   for (int i = 1; i < 7; ++i) any |= shapes_[i].visible;
   setVisible(any);
-  if (any) {
-    raise();
-    update();
-  }
+  if (any) update();
 }
 
 void LineLayer::paintEvent(QPaintEvent*) {

@@ -33,6 +33,8 @@ class PictureButton : public QAbstractButton {
   void refreshFaces();
   // Picture `number` of `list` as every face (a card tile: nothing to press).
   void setPicture(const art::PictureList& list, int number);
+  // A tile that is pressed (a suit to bet on) shows dark while it cannot be, as the faced buttons do.
+  void setDimWhenDisabled(bool on) { dimWhenDisabled_ = on; }
   QSize sizeHint() const override;
 
  protected:
@@ -46,6 +48,7 @@ class PictureButton : public QAbstractButton {
   Faces faces_;
   std::function<Faces()> source_;
   bool hover_ = false;
+  bool dimWhenDisabled_ = false;
 };
 
 // A reel's strip (`reel1`..`reel5`) inside its window (`Picture1`..`Picture5`), positioned in

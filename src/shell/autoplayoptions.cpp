@@ -17,45 +17,25 @@ AutoplayOptions::AutoplayOptions(Game& game) : g(game) {
 AutoplayOptions::~AutoplayOptions() { delete dialog_; }
 
 void AutoplayOptions::autoplayon_ContextMenu() {
-  MurkoScreen& s = *g.screen;
   // Only where AUTOPLAY ON itself could be pressed: not in a spin, a series or a gamble.
-  if (dialog_ || !s.autoplayon->isEnabled() || s.autoplayon->isHidden() || !s.isEnabled() ||
-      g.play->spinRunning() || seriesOwed(g.m) || g.gamble->gambleOpen() || g.m.autoplay != 0)
-    return;
+  if (dialog_ || !g.mode.mayOpen(Door::AutoplaySettings)) return;
   g.sound(122);
-  s.setEnabled(false);  // the main window set aside while the window is open
-  open(s, [this] {
-    MurkoScreen& screen = *g.screen;
-    screen.setEnabled(true);
-    screen.activateWindow();
-  });
+  open(*g.screen);
 }
 
 void AutoplayOptions::cmdautoplay_Click(QWidget& options) {
   if (dialog_) return;
   g.sound(122);
-  // Options may be gone by the time this window closes (it is deleted once closed).
-  open(options, [alive = QPointer<QWidget>(&options)] {
-    if (alive) alive->activateWindow();
-  });
+  open(options);
 }
 
-void AutoplayOptions::open(QWidget& over, std::function<void()> afterClose) {
+void AutoplayOptions::open(QWidget& over) {
   dialog_ = new AutoplaySettings;
   AutoplaySettings& d = *dialog_;
-  d.setWindowIcon(g.screen->windowIcon());
-  d.setWindowModality(Qt::ApplicationModal);
   d.setLimits(g.m.autoplaylimits);
   QObject::connect(d.cmdok, &QAbstractButton::clicked, [this] { cmdok_Click(); });
   QObject::connect(d.cmdcancel, &QAbstractButton::clicked, [this] { cmdcancel_Click(); });
-  d.onClose = [this, afterClose] {
-    dialog_->hide();
-    dialog_->deleteLater();
-    dialog_ = nullptr;
-    afterClose();
-  };
-  placeOver(d, over, g.host.availableScreenArea());
-  d.show();
+  g.present(d, [this] { dialog_ = nullptr; }, &over);
 }
 
 void AutoplayOptions::cmdok_Click() {

@@ -25,7 +25,8 @@ class AutoplayOptions {
   AutoplaySettings* dialog() const { return dialog_; }
 
  private:
-  void open(QWidget& over, std::function<void()> afterClose);
+  // The window over `over`: the game screen, or the Options dialog it was opened from.
+  void open(QWidget& over);
   Game& g;
   AutoplaySettings* dialog_ = nullptr;
 };

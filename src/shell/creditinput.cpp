@@ -29,7 +29,6 @@ void CreditInput::COINSIN_Click() {
   m.amountinvested += kCoinCredits;
   g.events.announce(CreditBought{kCoinCredits, m.bank});
   g.showCredit();
-  g.screen->KeyPreview = true;
   g.savePlayer();
 }
 
@@ -45,7 +44,6 @@ void CreditInput::notes_Click() {
     m.amountinvested += kNoteCredits;
     g.events.announce(CreditBought{kNoteCredits, m.bank});
     g.showCredit();
-    g.screen->KeyPreview = true;
     g.savePlayer();
   } else {
     g.host.messageBox(
@@ -58,14 +56,13 @@ void CreditInput::notes_Click() {
 void CreditInput::Form_KeyPress(int& KeyAscii) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  // The open gamble owns the screen: no key spins while its stake is out of the bank.
-  if (m.inFreeSpins() || g.gamble->gambleOpen()) return;
+  // Keys act in the player's own turn only: no key spins in a series, a gamble or a window.
+  if (!g.mode.keysAct()) return;
   if (m.stake() > m.bank) {
     g.host.playSound(119, false);
     s.pannomoney->show();
     return;
   }
-  s.autoplayon->setEnabled(false);
   ++m.keypresscount;
   if (m.keypresscount >= 2) return;
   if (KeyAscii == ' ') {
@@ -78,7 +75,6 @@ void CreditInput::Form_KeyPress(int& KeyAscii) {
     KeyAscii = ' ';
     m.keypresscount = 0;
   }
-  s.autoplayon->setEnabled(true);
 }
 
 }  // namespace murko

@@ -36,7 +36,7 @@ PayTableSetting InfoScreens::settingInForce() const {
 }
 
 void InfoScreens::mnuptble_Click() {
-  if (g.m.inFreeSpins() || pays_ || about_) return;
+  if (pays_ || about_ || !g.mode.mayOpen(Door::PayTable)) return;
   g.sound(122);
   g.screen->pannomoney->hide();
   pays_ = new MurkoPays(g.art);
@@ -45,7 +45,7 @@ void InfoScreens::mnuptble_Click() {
 }
 
 void InfoScreens::mnuabout_Click() {
-  if (g.m.inFreeSpins() || pays_ || about_) return;
+  if (pays_ || about_ || !g.mode.mayOpen(Door::About)) return;
   g.sound(122);
   about_ = new AboutMurko(g.art);
   about_->setUp();

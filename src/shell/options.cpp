@@ -62,17 +62,14 @@ Options::~Options() { delete dialog_; }
 QString Options::playerInCapitals() const { return QString::fromStdString(g.m.currentplayer).toUpper(); }
 
 void Options::mnuplayer_Click() {
-  MurkoScreen& s = *g.screen;
-  // Not in the middle of a spin either: a slot chosen then would book the spin, or credit its
+  // Only in the player's own turn: a slot chosen in a spin would book the spin, or credit its
   // win, to another player than the one who staked it.
-  if (g.m.inFreeSpins() || g.gamble->gambleOpen() || dialog_ || g.play->spinRunning()) return;
+  if (dialog_ || !g.mode.mayOpen(Door::Options)) return;
   g.sound(122);
-  s.doublebutton->setEnabled(false);
-  s.setEnabled(false);  // the main window set aside while the dialog is open
+  g.mode.offerGamble(false);
   dialog_ = new FrmMurkoOptions;
-  dialog_->setWindowIcon(s.windowIcon());
-  dialog_->setWindowModality(Qt::ApplicationModal);
   connectControls();
+  g.present(*dialog_, [this] { Form_QueryUnload(); });
   Form_Load();
 }
 
@@ -96,14 +93,11 @@ void Options::connectControls() {
     if (dialog_) autoplayOptions_.cmdautoplay_Click(*dialog_);
   });
   d.onPlayer1KeyPress = [this](int& key) { player1_KeyPress(key); };
-  d.onClose = [this] { Form_QueryUnload(); };
 }
 
 void Options::Form_Load() {
   Machine& m = g.m;
   FrmMurkoOptions& d = *dialog_;
-  placeOver(d, *g.screen, g.host.availableScreenArea());
-  d.show();
   g.sound(122);
   g.savePlayer();
   for (int i = 1; i <= 6; ++i) {
@@ -114,6 +108,7 @@ void Options::Form_Load() {
   if (current >= 1 && current <= 6) {
     FrmMurkoOptions::select(d.machine[current]);
     machine_Click(current);
+    if (!dialog_) return;  // a notice of the load was answered by closing the dialog
   }
   selectWinCounterAndSpeed();
   for (int k = 0; k <= 2; ++k)
@@ -193,7 +188,7 @@ void Options::forgetPendingWin() {
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
   s.LABWIN->setText(QString());
   s.lblwin->setText(QString());
-  s.doublebutton->setEnabled(false);
+  g.mode.offerGamble(false);
 }
 
 void Options::machine_Click(int Index) {
@@ -308,33 +303,23 @@ void Options::btnokplayer_Click() {
   g.sound(122);
   g.savePlayer();
   dialog_->player1->clear();
-  s.setEnabled(true);
-  s.show();
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
   applyStartupCorrections(g.m);
   closeDialog();
 }
 
+// Every way of closing the dialog ends here; the dialog is deleted once its close has returned.
 void Options::Form_QueryUnload() {
-  if (!dialog_ || closing_) return;
-  closing_ = true;
+  if (!dialog_) return;
   MurkoScreen& s = *g.screen;
   g.sound(122);
-  s.setEnabled(true);
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
-  s.doublebutton->setEnabled(false);
+  g.mode.offerGamble(false);
   // Zero speeds from a vacant slot and unplayable stored values become playable ones.
   applyStartupCorrections(g.m);
   g.savePlayer();
   dialog_->player1->clear();
-  s.setEnabled(true);
-  s.show();
-  s.activateWindow();
-  dialog_->hide();
-  // The dialog is gone after closing; it is deleted once its own close event has returned.
-  dialog_->deleteLater();
   dialog_ = nullptr;
-  closing_ = false;
   g.play->resumeSeries();  // the player now chosen may have a series to play on
 }
 

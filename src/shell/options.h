@@ -48,7 +48,6 @@ class Options {
   Game& g;
   AutoplayOptions& autoplayOptions_;
   FrmMurkoOptions* dialog_ = nullptr;
-  bool closing_ = false;
 };
 
 // "Returned To Player": total / wager x 100 rounded down to a whole number; wager must not be 0.

@@ -76,7 +76,6 @@ bool Shell::Form_Load() {
   m.linesplayed = 25;
   m.betperline = 1;
   g.play->showLineMarkers();
-  for (int i = 1; i <= 25; ++i) s.lin[i]->setEnabled(false);
   g.sound(111);
   if (!placed) s.move(screenLeft, s.y());
   s.play[1]->setFocus();
@@ -92,6 +91,7 @@ bool Shell::Form_Load() {
 void Shell::shutdownSequence() {
   if (shutDown_) return;
   shutDown_ = true;
+  g.mode.enter(Mode::ShuttingDown);
   if (g.playerLoaded) {
     g.sound(122);
     g.gamble->collectBeforeShutdown();

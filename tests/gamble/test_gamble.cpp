@@ -27,7 +27,7 @@ struct GambleFixture : GameFixture {
     m.total = win;
     m.spinwin = win;
     m.bank = bankBefore + win;
-    screen().doublebutton->setEnabled(true);
+    mode().offerGamble(true);
   }
   void enter() { gamble().doublebutton_Click(); }
   // A bet as the player makes it, with a lost card's pause run out.
@@ -200,9 +200,12 @@ void TestGamble::lossClosesAfterThePause() {
   f.enter();
   f.rng.push(2);
   f.press("red");
-  // The lost card shows for three seconds, with the event loop free.
+  // The lost card shows for three seconds, with the event loop free: nothing on the panel can
+  // be pressed, and the WIN meter no longer shows the stake that is gone.
   QVERIFY(f.panelShown() && s.lblblackred->isHidden() && s.lblsuit->isHidden() && !s.betred->isEnabled() &&
-          !s.cancelbet->isEnabled() && !s.gamblelose->isHidden());
+          !s.betblack->isEnabled() && !s.cancelbet->isEnabled() && !s.gamblelose->isHidden());
+  for (int i = 1; i <= 4; ++i) QVERIFY(!s.suitbet[i]->isEnabled());
+  QCOMPARE(s.LABWIN->text(), QString("No Win"));
   QCOMPARE(f.host.pauses, std::vector<int>{3000});
   f.host.advance(2999);
   QVERIFY(f.panelShown());
@@ -302,8 +305,6 @@ void TestGamble::leaving() {
     f.m.collectedwin = collectedwin;
   }
   const std::int32_t bank = f.m.bank, total = f.m.total;
-  s.autoplayon->setEnabled(true);
-  s.notes->setEnabled(true);
   f.enter();
   for (const QString& card : bets.split(' ', Qt::SkipEmptyParts)) {
     f.rng.push(card.toInt());
@@ -362,15 +363,12 @@ void TestGamble::nothingElseActsWhileOpen() {
   GambleFixture f;
   MurkoScreen& s = f.screen();
   f.wonSpin(100);
-  s.autoplayon->setEnabled(true);
-  s.notes->setEnabled(true);
   f.enter();
   QVERIFY(!s.autoplayon->isEnabled());
   QVERIFY(!s.notes->isEnabled());
   QVERIFY(!s.mnuplayer->isEnabled());
   QVERIFY(!s.Mnupaylines->isEnabled());
   QVERIFY(s.mnuptble->isEnabled() && s.mnuabout->isEnabled() && s.mnuexit->isEnabled());
-  s.KeyPreview = true;  // even if something switched the keys back on
   int space = ' ';
   f.game->credit->Form_KeyPress(space);
   QCOMPARE(f.m.games, 0);

@@ -44,9 +44,8 @@ class TestPaylineViewer : public QObject {
   void markerOneThenFourteen();
   void markerTwentySixIsLineOne();
   void lineSevenInBlack();
-  void leaving_data();
   void leaving();
-  void afterLeavingOnlyMarker26Reacts();
+  void afterLeavingNoMarkerReacts();
   void unavailable_data();
   void unavailable();
 };
@@ -121,49 +120,36 @@ void TestPaylineViewer::lineSevenInBlack() {
   for (int k = 1; k <= 4; ++k) QCOMPARE(f.screen().Lineflash[k].color, QColor(Qt::black));
 }
 
-void TestPaylineViewer::leaving_data() {
-  QTest::addColumn<int>("autoplay");
-  QTest::newRow("autoplay running") << 1;
-  QTest::newRow("no autoplay") << 0;
-}
-
 void TestPaylineViewer::leaving() {
-  QFETCH(int, autoplay);
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
   MurkoScreen& s = f.screen();
-  f.m.autoplay = static_cast<std::int16_t>(autoplay);
-  if (autoplay) f.host.timer("tmrautospin")->setEnabled(true);
   f.game->viewer->Mnupaylines_Click();
-  QVERIFY(!f.host.timer("tmrautospin")->isEnabled());  // paused while the viewer is open
+  QVERIFY(f.game->viewer->isOpen());
   hover(f, 5);
   s.Btnreturn2game->click();
-  QCOMPARE(f.host.timer("tmrautospin")->isEnabled(), autoplay != 0);
   QVERIFY(f.host.timer("tmrlineflash")->isEnabled());
   QCOMPARE(visibleSegments(f), 0);
   QVERIFY(s.KeyPreview);
   for (int r = 1; r <= 5; ++r) QVERIFY(!s.reel[r]->isHidden() && !s.Picture[r]->isHidden());
   for (int i = 1; i <= 6; ++i) QVERIFY(!s.play[i]->isHidden() && s.play[i]->isEnabled());
-  QCOMPARE(s.autoplayon->isHidden(), autoplay != 0);
-  QCOMPARE(s.autoplayoff->isHidden(), autoplay == 0);
+  QVERIFY(!s.autoplayon->isHidden() && s.autoplayoff->isHidden());
   for (QAction* a : {s.mnuplayer, s.mnuabout, s.mnuptble, s.Mnupaylines}) QVERIFY(a->isVisible());
   QVERIFY(s.Btnreturn2game->isHidden());
   QVERIFY(!f.game->viewer->isOpen());
 }
 
-void TestPaylineViewer::afterLeavingOnlyMarker26Reacts() {
+// Outside the viewer no marker draws its line, line 1's right-hand twin included.
+void TestPaylineViewer::afterLeavingNoMarkerReacts() {
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
   f.game->viewer->Mnupaylines_Click();
   f.screen().Btnreturn2game->click();
-  for (int i = 1; i <= 25; ++i) {
+  for (int i = 1; i <= 26; ++i) {
     QVERIFY(!f.screen().lin[i]->isEnabled());
     hover(f, i);
   }
   QCOMPARE(visibleSegments(f), 0);
-  QVERIFY(f.screen().lin[26]->isEnabled());
-  hover(f, 26);
-  QCOMPARE(visibleSegments(f), 1);
 }
 
 void TestPaylineViewer::unavailable_data() {
@@ -171,6 +157,7 @@ void TestPaylineViewer::unavailable_data() {
   QTest::newRow("free spins") << "freespins";
   QTest::newRow("gamble panel open") << "gamble";
   QTest::newRow("a spin running") << "spin";
+  QTest::newRow("autoplay running") << "autoplay";
 }
 
 void TestPaylineViewer::unavailable() {
@@ -179,10 +166,8 @@ void TestPaylineViewer::unavailable() {
   QVERIFY(f.game->shell->Form_Load());
   MurkoScreen& s = f.screen();
   if (state == "freespins") f.enterFreeSpins();
-  if (state == "gamble") {
-    s.pandouble->show();
-    s.setBetButtonsEnabled(false);
-  }
+  if (state == "gamble") f.mode().enter(Mode::Gamble);
+  if (state == "autoplay") f.setAutoplay(true);
   if (state == "spin") {
     // The viewer is asked for from inside a spin, while its reels are turning.
     f.m.bank = 100;
@@ -203,7 +188,7 @@ void TestPaylineViewer::unavailable() {
   QVERIFY(!f.game->viewer->isOpen());
   QVERIFY(s.Btnreturn2game->isHidden());
   QVERIFY(s.Mnupaylines->isVisible());
-  if (state == "gamble") QVERIFY(!s.play[1]->isEnabled());
+  if (state == "gamble" || state == "autoplay") QVERIFY(!s.play[1]->isEnabled());
 }
 
 QTEST_MAIN(TestPaylineViewer)

@@ -223,8 +223,10 @@ void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
   queue(f, kLosing);
   int spinsAfterTake = 0;
   bool taken = false;
+  QString meterAfterTake;
   f.host.onSound = [&](int sound) {
     if (sound == 114) taken = true;
+    if (sound == 122 && taken && spinsAfterTake == 0) meterAfterTake = f.screen().LABWIN->text();
     if (sound == 122 && taken && ++spinsAfterTake == 2) f.game->autoplay->autoplayoff_Click();
   };
   f.game->autoplay->autoplayon_Click();
@@ -233,6 +235,7 @@ void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
   QVERIFY(f.screen().autoplayoff->isHidden());
   QVERIFY(runUntil(f, [&] { return spinsAfterTake == 2; }));
   QVERIFY(taken);
+  QCOMPARE(meterAfterTake, QString("125"));  // the series' total, as a TAKE WIN by hand leaves it
   QVERIFY(f.screen().takewin->isHidden());
   QVERIFY(!seriesOwed(f.m));
   QCOMPARE(f.m.bank, 1000 - 25 + 125 - 2 * 25);

@@ -53,6 +53,7 @@ class TestFreeSpins : public QObject {
   void multiplier_data();
   void multiplier();
   void wildShowsItsBadge();
+  void winLinesFlashUnderTheAwardPanel();
   void panelAnimation();
   void scatterAnimation();
   void timer4OutsideASeriesLeavesVisibility();
@@ -244,6 +245,22 @@ void TestFreeSpins::wildShowsItsBadge() {
   QVERIFY(f.runUntil([&] { return f.m.freespinsplayed == 5; }));
   for (int tick = 0; tick < 5; ++tick) f.game->wilds->timerwild_Timer();
   for (int k = 1; k <= kCells; ++k) QCOMPARE(f.screen().flasher[k]->overlayNumber(), 0);
+}
+
+// Three Moons and two winning lines: while the panel announces the series, the lines flash
+// under it and its veil, never over them.
+void TestFreeSpins::winLinesFlashUnderTheAwardPanel() {
+  GameFixture f;
+  f.m.bank = 100;
+  f.queueSpin(11, 2, 6, 9, 12);
+  f.rng.push(1);  // the award sound
+  f.game->spin->play_Click(1);
+  MurkoScreen& s = f.screen();
+  QVERIFY(f.runUntil([&] { return !s.panfreespins->isHidden() && s.lineLayer->isVisible(); }, 9000));
+  const QObjectList stacked = s.surface()->children();
+  QVERIFY(stacked.indexOf(s.lineLayer) < stacked.indexOf(s.panfreespins));
+  QVERIFY(stacked.indexOf(s.lineLayer) < stacked.indexOf(s.surface()->findChild<QWidget*>("freespinveil")));
+  f.finishSpin();
 }
 
 void TestFreeSpins::panelAnimation() {
@@ -492,7 +509,7 @@ void TestFreeSpins::noSpinWhileAGambleIsOpen() {
   GameFixture f;
   f.m.bank = 100;
   f.m.atrisk = 40;
-  f.screen().pandouble->show();
+  f.mode().enter(Mode::Gamble);
   queue(f, kLosing);
   f.pressPlay(1);
   QCOMPARE(f.rng.drawsMade(), 0);

@@ -92,7 +92,7 @@ void TestSpin::losingSpin() {
 void TestSpin::losingSpinUnderAutoplay() {
   GameFixture f;
   f.m.bank = 50;
-  f.m.autoplay = 10;
+  f.setAutoplay(true);
   f.queueSpin(2, 10, 1, 1, 1);
   f.queueSpin(2, 10, 1, 1, 1);
   f.game->spin->play_Click(1);
@@ -100,7 +100,7 @@ void TestSpin::losingSpinUnderAutoplay() {
   QCOMPARE(f.m.bank, 25);
   QVERIFY(f.host.timer("tmrcounttimes")->isEnabled());
   QVERIFY(!f.screen().play[1]->isEnabled());  // under autoplay the buttons stay off
-  QVERIFY(f.screen().autoplayon->isEnabled());
+  QVERIFY(f.screen().autoplayoff->isEnabled());
   f.host.runPosted();  // the re-press, then the credit runs short
   f.finishSpin();
   QCOMPARE(f.m.bank, 0);
@@ -133,7 +133,7 @@ void TestSpin::playPress() {
   GameFixture f;
   f.m.bank = bank;
   f.m.betperline = 2;
-  f.m.autoplay = spun ? 0 : 10;
+  f.setAutoplay(!spun);
   if (freespin) f.enterFreeSpins(11, 3);
   f.queueSpin(2, 10, 1, 1, 1);
   f.pressPlay(index);
@@ -290,7 +290,7 @@ void TestSpin::anticipation() {
 void TestSpin::longAutoplayRunKeepsTheStackFlat() {
   GameFixture f;
   f.m.bank = 1'000'000;
-  f.m.autoplay = 10;
+  f.setAutoplay(true);
   f.m.reelspeed = 1;
   int spins = 0;
   std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
@@ -301,7 +301,7 @@ void TestSpin::longAutoplayRunKeepsTheStackFlat() {
     const auto address = reinterpret_cast<std::uintptr_t>(&here);
     lowest = std::min(lowest, address);
     highest = std::max(highest, address);
-    if (++spins == 1000) f.m.autoplay = 0;
+    if (++spins == 1000) f.setAutoplay(false);
   };
   for (int i = 0; i < 1000; ++i) f.queueSpin(2, 10, 1, 1, 1);
   f.game->spin->play_Click(1);

@@ -112,12 +112,12 @@ void TestWinCounter::takeWin() {
   QVERIFY(QTest::qWaitForWindowExposed(&f.screen()));
   f.m.soundonoff = kTrue;
   f.m.betperline = static_cast<std::int16_t>(bet);
-  f.m.autoplay = static_cast<std::int16_t>(autoplay);
+  f.setAutoplay(autoplay != 0);
   f.m.bank = 100;
   f.m.freespinwin = 900;
   f.enterFreeSpins(11, 11);
   f.host.timer("timerwild")->setEnabled(true);
-  f.screen().takewin->show();
+  f.mode().enter(Mode::TakeWin);
   f.game->counter->takewin_Click();
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{114});
   QCOMPARE(f.m.bank, 1000);
@@ -129,7 +129,7 @@ void TestWinCounter::takeWin() {
   QVERIFY(!f.host.timer("timerwild")->isEnabled());
   QCOMPARE(f.screen().autoplayoff->isVisible(), autoplay > 0);
   QCOMPARE(f.screen().mnuplayer->isEnabled(), autoplay == 0);
-  QCOMPARE(f.screen().takewin->isVisible(), autoplay > 0);
+  QVERIFY(!f.screen().takewin->isVisible());
   if (focus) {
     QVERIFY(f.screen().doublebutton->isEnabled());
     QVERIFY(f.screen().play[focus]->hasFocus());

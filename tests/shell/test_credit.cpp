@@ -145,7 +145,7 @@ void TestCredit::spaceBar() {
   GameFixture f;
   f.m.bank = bank;
   f.m.betperline = 2;
-  f.m.freespinmode = freespins ? kTrue : kFalse;
+  if (freespins) f.enterFreeSpins();
   f.queueSpin(2, 10, 1, 1, 1);
   int k = key;
   f.game->credit->Form_KeyPress(k);

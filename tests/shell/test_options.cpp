@@ -60,7 +60,7 @@ class TestOptions : public QObject {
 void TestOptions::freshStore() {
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
-  f.screen().doublebutton->setEnabled(true);
+  f.mode().offerGamble(true);
   FrmMurkoOptions& d = openOptions(f);
   QVERIFY(d.isVisible());
   QVERIFY(!f.screen().isEnabled());  // the main window set aside
@@ -373,7 +373,7 @@ void TestOptions::closingSavesAndBringsTheGameBack() {
   f.m.soundonoff = kTrue;
   FrmMurkoOptions* d = &openOptions(f);
   f.screen().flasher[3]->show();
-  f.screen().doublebutton->setEnabled(true);
+  f.mode().offerGamble(true);
   const auto writes = f.store.writes().size();
   d->close();  // the window's close box
   QVERIFY(!f.game->options->dialog());
@@ -505,12 +505,12 @@ void TestOptions::notDuringFreeSpinsOrGamble() {
   f.game->options->mnuplayer_Click();
   QVERIFY(!f.game->options->dialog());
   f.m.freespinmode = kFalse;
-  f.screen().pandouble->show();
+  f.mode().enter(Mode::Gamble);
   f.game->options->mnuplayer_Click();
   QVERIFY(!f.game->options->dialog());
   QVERIFY(f.screen().isEnabled());
   // Nor while a spin runs: the menu pressed while the reels turn opens nothing.
-  f.screen().pandouble->hide();
+  f.mode().enter(Mode::Idle);
   f.m.freespinstotal = f.m.freespinsplayed = 0;
   f.m.bank = 100;
   f.queueSpin(2, 10, 1, 1, 1);

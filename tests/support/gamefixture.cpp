@@ -51,10 +51,16 @@ bool GameFixture::runUntil(const std::function<bool()>& done, int ms) {
   return done();
 }
 
+void GameFixture::setAutoplay(bool on) {
+  m.autoplay = on ? 10 : 0;
+  mode().setAutoplay(on);
+}
+
 void GameFixture::enterFreeSpins(int total, int played) {
   m.freespinmode = kTrue;
   m.freespinstotal = static_cast<std::int16_t>(total);
   m.freespinsplayed = static_cast<std::int16_t>(played);
+  mode().enter(Mode::Series);
 }
 
 void GameFixture::pressPlay(int index, int ms) {

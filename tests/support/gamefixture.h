@@ -37,6 +37,9 @@ struct GameFixture {
   void enterFreeSpins(int total = 10, int played = 0);
   // Builds the house again with its data files in `folder`, as a restart finds the last run's.
   void rebuildOn(const QString& folder);
+  // Autoplay running or not, as its room sets it: the controls follow.
+  void setAutoplay(bool on);
+  CabinetMode& mode() { return game->game.mode; }
   // Runs the event loop on virtual time.
   void run(int ms) { host.advance(ms); }
 

@@ -1,0 +1,193 @@
+// The cabinet's modes against every control, menu command and key: each lit exactly where the
+// mode lets the player press it, and each window offered exactly where it may open.
+#include <QtTest>
+
+#include <QAction>
+
+#include "art/picturebox.h"
+#include "gamefixture.h"
+#include "screen/widgets.h"
+
+using namespace murko;
+
+namespace {
+// '-' hidden, 'S' shown but dark, 'E' shown and pressable.
+QChar button(const QWidget* b) { return b->isHidden() ? '-' : b->isEnabled() ? 'E' : 'S'; }
+// 'h' hidden, 'x' dark, 'E' offered.
+QChar menu(const QAction* a) { return !a->isVisible() ? 'h' : a->isEnabled() ? 'E' : 'x'; }
+QChar on(bool lit) { return lit ? 'E' : 'x'; }
+
+template <std::size_t N>
+QChar same(const std::array<PictureButton*, N>& buttons, int first) {
+  const QChar seen = button(buttons[first]);
+  for (std::size_t i = first; i < N; ++i)
+    if (button(buttons[i]) != seen) return '?';
+  return seen;
+}
+
+// What the screen offers, in one line: the buttons, the gamble's cards, the menus, the keys,
+// the payline markers and whether the game screen takes input at all.
+QString offered(const MurkoScreen& s) {
+  bool cards = s.betred->isEnabled() && s.betblack->isEnabled() && s.cancelbet->isEnabled();
+  bool anyCard = s.betred->isEnabled() || s.betblack->isEnabled() || s.cancelbet->isEnabled();
+  for (int i = 1; i <= 4; ++i) {
+    cards = cards && s.suitbet[i]->isEnabled();
+    anyCard = anyCard || s.suitbet[i]->isEnabled();
+  }
+  bool markers = true, anyMarker = false;
+  for (int i = 1; i <= 26; ++i) {
+    markers = markers && s.lin[i]->isEnabled();
+    anyMarker = anyMarker || s.lin[i]->isEnabled();
+  }
+  const auto both = [](bool all, bool any) { return all ? QChar('E') : any ? QChar('?') : QChar('x'); };
+  return QString("play:%1 payline:%2 coin:%3 note:%4 gamble:%5 on:%6 off:%7 take:%8 cards:%9")
+             .arg(same(s.play, 1), same(s.payline, 1), button(s.COINSIN), button(s.notes), button(s.doublebutton),
+                  button(s.autoplayon), button(s.autoplayoff), button(s.takewin), both(cards, anyCard)) +
+         QString(" | options:%1 history:%2 paytable:%3 about:%4 paylines:%5 exit:%6")
+             .arg(menu(s.mnuplayer), menu(s.mnuhistory), menu(s.mnuptble), menu(s.mnuabout), menu(s.Mnupaylines),
+                  menu(s.mnuexit)) +
+         QString(" | keys:%1 markers:%2 back:%3 screen:%4")
+             .arg(on(s.KeyPreview), both(markers, anyMarker), button(s.Btnreturn2game), on(s.isEnabled()));
+}
+
+const QString kMenusOpen = " | options:E history:E paytable:E about:E paylines:E exit:E";
+const QString kMenusDark = " | options:x history:x paytable:x about:x paylines:x exit:E";
+}  // namespace
+
+class TestCabinetMode : public QObject {
+  Q_OBJECT
+ private slots:
+  void controlsFollowTheMode_data();
+  void controlsFollowTheMode();
+  void windowsOpenOnlyWhereTheModeAllows_data();
+  void windowsOpenOnlyWhereTheModeAllows();
+  void shuttingDownIsFinal();
+};
+
+void TestCabinetMode::controlsFollowTheMode_data() {
+  QTest::addColumn<Mode>("mode");
+  QTest::addColumn<bool>("autoplay");
+  QTest::addColumn<bool>("winOffered");
+  QTest::addColumn<int>("windows");
+  QTest::addColumn<QString>("expected");
+  const QString play = "play:E payline:E coin:E note:E";
+  const QString dark = "play:S payline:S coin:S note:S";
+  const QString gone = "play:- payline:- coin:- note:-";
+  QTest::newRow("idle") << Mode::Idle << false << false << 0
+                        << play + " gamble:S on:E off:- take:- cards:x" + kMenusOpen +
+                               " | keys:E markers:x back:- screen:E";
+  QTest::newRow("idle, a win to gamble") << Mode::Idle << false << true << 0
+                                         << play + " gamble:E on:E off:- take:- cards:x" + kMenusOpen +
+                                                " | keys:E markers:x back:- screen:E";
+  QTest::newRow("idle under autoplay") << Mode::Idle << true << true << 0
+                                       << dark + " gamble:S on:- off:E take:- cards:x" + kMenusDark +
+                                              " | keys:x markers:x back:- screen:E";
+  // The game screen itself takes no input: its controls read dark through it.
+  QTest::newRow("idle, a window over it") << Mode::Idle << false << true << 1
+                                          << dark + " gamble:S on:S off:- take:- cards:x" + kMenusDark +
+                                                 " | keys:x markers:x back:- screen:x";
+  QTest::newRow("spinning") << Mode::Spinning << false << false << 0
+                            << dark + " gamble:S on:S off:- take:- cards:x" + kMenusDark +
+                                   " | keys:x markers:x back:- screen:E";
+  QTest::newRow("spinning under autoplay") << Mode::Spinning << true << false << 0
+                                           << dark + " gamble:S on:- off:E take:- cards:x" + kMenusDark +
+                                                  " | keys:x markers:x back:- screen:E";
+  QTest::newRow("award") << Mode::Award << false << false << 0
+                         << dark + " gamble:S on:S off:- take:- cards:x" + kMenusDark +
+                                " | keys:x markers:x back:- screen:E";
+  QTest::newRow("award under autoplay") << Mode::Award << true << false << 0
+                                        << dark + " gamble:S on:- off:E take:- cards:x" + kMenusDark +
+                                               " | keys:x markers:x back:- screen:E";
+  QTest::newRow("series") << Mode::Series << false << false << 0
+                          << gone + " gamble:- on:- off:- take:- cards:x" + kMenusDark +
+                                 " | keys:x markers:x back:- screen:E";
+  QTest::newRow("series under autoplay") << Mode::Series << true << false << 0
+                                         << gone + " gamble:- on:- off:- take:- cards:x" + kMenusDark +
+                                                " | keys:x markers:x back:- screen:E";
+  QTest::newRow("waiting for TAKE WIN") << Mode::TakeWin << false << false << 0
+                                        << gone + " gamble:- on:- off:- take:E cards:x" + kMenusDark +
+                                               " | keys:x markers:x back:- screen:E";
+  QTest::newRow("gamble") << Mode::Gamble << false << false << 0
+                          << dark + " gamble:S on:S off:- take:- cards:E" +
+                                 " | options:x history:x paytable:E about:E paylines:x exit:E" +
+                                 " | keys:x markers:x back:- screen:E";
+  QTest::newRow("a lost card") << Mode::GambleLost << false << false << 0
+                               << dark + " gamble:S on:S off:- take:- cards:x" + kMenusDark +
+                                      " | keys:x markers:x back:- screen:E";
+  QTest::newRow("payline viewer") << Mode::Viewer << false << false << 0
+                                  << gone + " gamble:- on:- off:- take:- cards:x" +
+                                         " | options:h history:h paytable:h about:h paylines:h exit:E" +
+                                         " | keys:x markers:E back:E screen:E";
+  QTest::newRow("shutting down") << Mode::ShuttingDown << false << true << 0
+                                 << gone + " gamble:- on:- off:- take:- cards:x" + kMenusDark +
+                                        " | keys:x markers:x back:- screen:E";
+}
+
+void TestCabinetMode::controlsFollowTheMode() {
+  QFETCH(Mode, mode);
+  QFETCH(bool, autoplay);
+  QFETCH(bool, winOffered);
+  QFETCH(int, windows);
+  QFETCH(QString, expected);
+  GameFixture f;
+  CabinetMode& owner = f.mode();
+  owner.setAutoplay(autoplay);
+  owner.offerGamble(winOffered);
+  for (int i = 0; i < windows; ++i) owner.windowOpened();
+  owner.enter(mode);
+  QCOMPARE(offered(f.screen()), expected);
+  QCOMPARE(owner.keysAct(), f.screen().KeyPreview);
+  QCOMPARE(owner.gambleOpen(), mode == Mode::Gamble || mode == Mode::GambleLost);
+  // Whatever happened before, the same mode and facts give the same screen.
+  owner.enter(Mode::Viewer);
+  owner.enter(Mode::TakeWin);
+  owner.enter(mode);
+  QCOMPARE(offered(f.screen()), expected);
+}
+
+void TestCabinetMode::windowsOpenOnlyWhereTheModeAllows_data() {
+  QTest::addColumn<Mode>("mode");
+  QTest::addColumn<bool>("autoplay");
+  QTest::addColumn<QString>("doors");  // Options, History, PayTable, About, PayLines, AutoplaySettings
+  QTest::newRow("idle") << Mode::Idle << false << "OHTALS";
+  QTest::newRow("idle under autoplay") << Mode::Idle << true << "";
+  QTest::newRow("spinning") << Mode::Spinning << false << "";
+  QTest::newRow("award") << Mode::Award << false << "";
+  QTest::newRow("series") << Mode::Series << false << "";
+  QTest::newRow("take win") << Mode::TakeWin << false << "";
+  QTest::newRow("gamble") << Mode::Gamble << false << "TA";
+  QTest::newRow("a lost card") << Mode::GambleLost << false << "";
+  QTest::newRow("viewer") << Mode::Viewer << false << "";
+}
+
+void TestCabinetMode::windowsOpenOnlyWhereTheModeAllows() {
+  QFETCH(Mode, mode);
+  QFETCH(bool, autoplay);
+  QFETCH(QString, doors);
+  GameFixture f;
+  CabinetMode& owner = f.mode();
+  owner.setAutoplay(autoplay);
+  owner.enter(mode);
+  const std::pair<Door, char> all[] = {{Door::Options, 'O'},  {Door::History, 'H'},  {Door::PayTable, 'T'},
+                                       {Door::About, 'A'},    {Door::PayLines, 'L'}, {Door::AutoplaySettings, 'S'}};
+  QString open;
+  for (const auto& [door, letter] : all)
+    if (owner.mayOpen(door)) open += QChar(letter);
+  QCOMPARE(open, doors);
+  // One window at a time over the game: while one is open no other door opens.
+  owner.windowOpened();
+  for (const auto& [door, letter] : all) QVERIFY(!owner.mayOpen(door));
+  owner.windowClosed();
+  QCOMPARE(owner.mayOpen(Door::PayTable), doors.contains('T'));
+}
+
+void TestCabinetMode::shuttingDownIsFinal() {
+  GameFixture f;
+  f.mode().enter(Mode::ShuttingDown);
+  f.mode().enter(Mode::Idle);
+  QCOMPARE(f.mode().mode(), Mode::ShuttingDown);
+  QVERIFY(!f.mode().mayOpen(Door::About));
+}
+
+QTEST_MAIN(TestCabinetMode)
+#include "test_cabinetmode.moc"
