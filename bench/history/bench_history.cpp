@@ -44,7 +44,7 @@ OutcomeSettled madeOutcome(std::mt19937& random, int freeSpin, int freeSpinsTota
 
 // One game through the event stream, as the rooms announce it; one in 150 wins a series.
 void playGame(GameEvents& events, std::mt19937& random, BooksMark& books, std::int32_t& credit) {
-  events.announce(GameStarted{"1", "ghoul", 1, 25, credit, 25, 5});
+  events.announce(GameStarted{PlayerSlot(1), "ghoul", 1, 25, credit, 25, 5});
   books.wager += 25;
   credit -= 25;
   const bool series = random() % 150 == 0;
@@ -74,10 +74,10 @@ struct Filled {
   std::int32_t credit = 1'000'000;
   Filled() {
     store.open();
-    events.announce(PlayerChanged{"1", "ghoul", credit, books, 1, 25, 5, false});
+    events.announce(PlayerChanged{PlayerSlot(1), "ghoul", credit, books, 1, 25, 5, false});
     for (int i = 0; i < kGamesKept; ++i) {
       playGame(events, random, books, credit);
-      events.announce(PlayerSaving{"1", books});
+      events.announce(PlayerSaving{PlayerSlot(1), books});
       store.waitForCheckpoint();  // a game takes seconds; a checkpoint milliseconds
     }
   }
@@ -99,7 +99,7 @@ void BM_RecordGame(benchmark::State& state) {
     playGame(f.events, f.random, f.books, f.credit);
     state.ResumeTiming();
     const auto start = Clock::now();
-    f.events.announce(PlayerSaving{"1", f.books});
+    f.events.announce(PlayerSaving{PlayerSlot(1), f.books});
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   std::sort(ms.begin(), ms.end());
@@ -131,10 +131,10 @@ struct World : bench::RealGame {
     std::mt19937 random{5};
     BooksMark books;
     std::int32_t credit = 1'000'000;
-    events.announce(PlayerChanged{"1", "ghoul", credit, books, 1, 25, 5, false});
+    events.announce(PlayerChanged{PlayerSlot(1), "ghoul", credit, books, 1, 25, 5, false});
     for (int i = 0; i < kGamesKept; ++i) {
       playGame(events, random, books, credit);
-      events.announce(PlayerSaving{"1", books});
+      events.announce(PlayerSaving{PlayerSlot(1), books});
       game.history->store().waitForCheckpoint();
     }
   }

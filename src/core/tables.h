@@ -150,6 +150,18 @@ inline constexpr std::array<std::int16_t, 6> kBetPerLine = {1, 2, 3, 5, 10, 20};
 inline constexpr std::array<std::int16_t, 5> kLinesPlayed = {1, 5, 10, 15, 25};
 inline constexpr std::array<std::int16_t, 3> kPayoutLevels = {5, 4, 3};
 
+// A bet per line and a number of lines played as values of their own, each only ever one of its table's.
+struct BetPerLineKind {
+  static constexpr const char* kName = "bet per line";
+  static constexpr const auto& kValues = kBetPerLine;
+};
+struct LinesPlayedKind {
+  static constexpr const char* kName = "lines played";
+  static constexpr const auto& kValues = kLinesPlayed;
+};
+using BetPerLine = TableValue<BetPerLineKind>;
+using LinesPlayed = TableValue<LinesPlayedKind>;
+
 // Index (1..6) of the play button for a bet; 0 when the bet is not one of the six.
 constexpr int playButtonOfBet(int bet) {
   for (int i = 0; i < 6; ++i)

@@ -48,7 +48,7 @@ void Gamble::doublebutton_Click() {
   s.gamblelose->hide();
   const std::int32_t before = m.bank;
   enterGamble(m);
-  g.events.announce(GambleEntered{static_cast<std::int32_t>(before - m.bank), m.bank});
+  g.events.announce(GambleEntered{Credits(before) - m.bank, m.bank});
   g.savePlayer();
   g.showWin(m.atrisk);
   s.lblblackred->show();
@@ -135,7 +135,7 @@ void Gamble::collect() {
   if (!m.gambleopen) return;
   const std::int32_t before = m.bank;
   leaveGamble(m);
-  g.events.announce(WinCredited{WinCredited::Collect, static_cast<std::int32_t>(m.bank - before), m.bank});
+  g.events.announce(WinCredited{WinCredited::Collect, Credits(m.bank) - before, m.bank});
 }
 
 void Gamble::collectBeforeShutdown() {

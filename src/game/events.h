@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,17 +17,19 @@
 #include "core/spin.h"
 #include "core/symbols.h"
 #include "core/tables.h"
+#include "core/units.h"
+#include "game/playerslot.h"
 
 namespace murko {
 
 // A paid spin has been staked: the credit it was staked from and what it cost.
 struct GameStarted {
-  std::string playerslot;
+  std::optional<PlayerSlot> playerslot;  // none for a player of the bare "player" section
   std::string player;
-  std::int16_t betperline = 0;
-  std::int16_t linesplayed = 0;
-  std::int32_t creditBefore = 0;
-  std::int32_t stake = 0;
+  BetPerLine betperline = 1;
+  LinesPlayed linesplayed = 25;
+  Credits creditBefore;
+  Credits stake;
   std::int16_t machinepay = 0;  // the payout level it was played at
 };
 
@@ -52,37 +55,37 @@ struct SeriesAwarded {
 
 // The last spin of a series has been played; its total waits for TAKE WIN.
 struct SeriesCompleted {
-  std::int32_t win = 0;
+  Credits win;
   int spins = 0;
 };
 
 // A win goes into the gamble: its stake leaves the credit.
 struct GambleEntered {
-  std::int32_t stake = 0;
-  std::int32_t creditAfter = 0;
+  Credits stake;
+  Credits creditAfter;
 };
 
 // One card: the stake it was played for, the choice, the card drawn and what stands after it.
 struct GambleBet {
-  std::int32_t stake = 0;
+  Credits stake;
   CardBet choice{};
   int card = 0;
   bool won = false;
-  std::int32_t stakeAfter = 0;  // 0 after a loss
+  Credits stakeAfter;  // 0 after a loss
 };
 
 // Credit the game hands over: a spin's win at its end, a series' total, a gamble collected.
 struct WinCredited {
   enum Kind { EndOfSpin, TakeWin, Collect };
   Kind kind = EndOfSpin;
-  std::int32_t amount = 0;
-  std::int32_t creditAfter = 0;
+  Credits amount;
+  Credits creditAfter;
 };
 
 // Credit bought with COIN or NOTE.
 struct CreditBought {
-  std::int32_t amount = 0;
-  std::int32_t creditAfter = 0;
+  Credits amount;
+  Credits creditAfter;
 };
 
 // Where a player's stored books stand: the meters that only play moves, and the series.
@@ -98,20 +101,20 @@ struct BooksMark {
 
 // Another player's books are on the machine: loaded at start-up, chosen or deleted in Options.
 struct PlayerChanged {
-  std::string playerslot;
+  std::optional<PlayerSlot> playerslot;
   std::string player;
-  std::int32_t credit = 0;
+  Credits credit;
   BooksMark books;
   // A series the store holds plays on at this bet and these lines.
-  std::int16_t betperline = 0;
-  std::int16_t linesplayed = 0;
+  BetPerLine betperline = 1;
+  LinesPlayed linesplayed = 25;
   std::int16_t machinepay = 0;
   bool detailsDeleted = false;  // the player's details were deleted in Options
 };
 
 // The player's books are about to be written to the store, standing at `books`.
 struct PlayerSaving {
-  std::string playerslot;
+  std::optional<PlayerSlot> playerslot;
   BooksMark books;
 };
 
@@ -119,7 +122,7 @@ using GameEvent = std::variant<GameStarted, OutcomeSettled, SeriesAwarded, Serie
                                WinCredited, CreditBought, PlayerChanged, PlayerSaving>;
 
 // How far an event moves the credit: the sum of these between two moments is the bank's movement.
-std::int64_t creditMovement(const GameEvent& event);
+Credits creditMovement(const GameEvent& event);
 
 class GameEvents {
  public:

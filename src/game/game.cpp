@@ -14,11 +14,11 @@ namespace murko {
 
 namespace {
 struct CreditMovement {
-  std::int64_t operator()(const GameStarted& e) const { return -static_cast<std::int64_t>(e.stake); }
-  std::int64_t operator()(const GambleEntered& e) const { return -static_cast<std::int64_t>(e.stake); }
-  std::int64_t operator()(const WinCredited& e) const { return e.amount; }
-  std::int64_t operator()(const CreditBought& e) const { return e.amount; }
-  std::int64_t operator()(const auto&) const { return 0; }
+  Credits operator()(const GameStarted& e) const { return -e.stake; }
+  Credits operator()(const GambleEntered& e) const { return -e.stake; }
+  Credits operator()(const WinCredited& e) const { return e.amount; }
+  Credits operator()(const CreditBought& e) const { return e.amount; }
+  Credits operator()(const auto&) const { return 0; }
 };
 }  // namespace
 
@@ -84,7 +84,7 @@ bool Game::savePlayer() {
   if (!playerLoaded) return false;
   // Listeners that keep their own record of play write it first: a kill between the two
   // leaves the record at most one save ahead, which the next load can tell and undo.
-  events.announce(PlayerSaving{m.playerslot, booksMark()});
+  events.announce(PlayerSaving{playerSlotOf(m.playerslot), booksMark()});
   const bool saved = murko::savePlayer(m, host.settings(), owedToPlayer());
   saveWatch.afterSave(host, saved);
   return saved;
@@ -93,12 +93,19 @@ bool Game::savePlayer() {
 BooksMark Game::booksMark() const { return {m.wager, m.total, m.freespinsplayed, m.freespinstotal}; }
 
 PlayerChanged Game::playerOnMachine(bool detailsDeleted) const {
-  return {m.playerslot, m.currentplayer, m.bank, booksMark(), m.betperline, m.linesplayed, m.machinepay, detailsDeleted};
+  return {playerSlotOf(m.playerslot),
+          m.currentplayer,
+          m.bank,
+          booksMark(),
+          m.betperline,
+          m.linesplayed,
+          m.machinepay,
+          detailsDeleted};
 }
 
 // The credit moves with the stake of a paid spin, every credited win, bought credit and a
 // gamble's stake; a change of player replaces the books and is measured from there.
-std::int64_t creditMovement(const GameEvent& event) { return std::visit(CreditMovement{}, event); }
+Credits creditMovement(const GameEvent& event) { return std::visit(CreditMovement{}, event); }
 
 GameEvents::Subscription GameEvents::subscribe(Listener listener) {
   auto token = std::make_shared<int>(0);

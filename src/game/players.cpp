@@ -6,6 +6,7 @@
 
 #include "core/gamble.h"
 #include "core/series.h"
+#include "game/playerslot.h"
 
 namespace murko {
 
@@ -119,9 +120,7 @@ bool takeNumber(const QString& text, std::int32_t& variable) {
 }
 
 QString playerSection(const std::string& playerslot) {
-  static constexpr std::array<const char*, 6> kSlots = {"1", "2", "3", "4", "5", "6"};
-  for (const char* slot : kSlots)
-    if (playerslot == slot) return QStringLiteral("player") + QLatin1String(slot);
+  if (const auto slot = playerSlotOf(playerslot)) return QStringLiteral("player") + QString::number(slot->number());
   return QStringLiteral("player");
 }
 

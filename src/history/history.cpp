@@ -87,7 +87,7 @@ void History::mnuhistory_Click() {
   if (window_ || !g.mode.mayOpen(Door::History)) return;
   if (!opened_) open();
   g.sound(122);
-  const int slot = history::slotNumber(g.m.playerslot);
+  const int slot = history::slotNumber(playerSlotOf(g.m.playerslot));
   const QString player = QString::fromStdString(g.m.currentplayer).toUpper();
   window_ = new history::RecallWindow(g.art, store_.lastGames(slot, kRecalled), player, [this, slot] {
     return history::figuresOf(store_.summaries(slot), history::machineReturn());
@@ -104,7 +104,7 @@ void History::cmdsave_Click() {
   if (file.isEmpty()) return;
   QSaveFile out(file);
   const bool saved = out.open(QIODevice::WriteOnly) &&
-                     store_.exportCsv(history::slotNumber(g.m.playerslot), out) && out.commit();
+                     store_.exportCsv(history::slotNumber(playerSlotOf(g.m.playerslot)), out) && out.commit();
   if (!saved)
     g.host.messageBox(QStringLiteral("The history could not be saved as\n%1").arg(QDir::toNativeSeparators(file)),
                       Game::messageTitle(), MessageIcon::Critical);

@@ -4,9 +4,12 @@
 
 namespace murko::history {
 
-int slotNumber(const std::string& playerslot) {
-  return playerslot.size() == 1 && playerslot[0] >= '1' && playerslot[0] <= '6' ? playerslot[0] - '0' : 1;
-}
+namespace {
+// Every amount announced was a Long of the machine's, as the history keeps it.
+std::int32_t asLong(Credits amount) { return static_cast<std::int32_t>(amount.count()); }
+}  // namespace
+
+int slotNumber(std::optional<PlayerSlot> slot) { return slot ? slot->number() : 1; }
 
 Recorder::Recorder(GameEvents& events, HistoryStore& store, std::function<std::int64_t()> now)
     : store_(store), now_(std::move(now)) {
@@ -24,10 +27,10 @@ void Recorder::hear(const GameEvent& event) {
     if (!g.spins.empty()) g.spins.back().awarded = award->awarded;
     g.state = GameState::InPlay;
   } else if (const auto* entered = std::get_if<GambleEntered>(&event)) {
-    g.gambleStake = entered->stake;
+    g.gambleStake = asLong(entered->stake);
     g.state = GameState::InPlay;
   } else if (const auto* bet = std::get_if<GambleBet>(&event)) {
-    g.bets.push_back({bet->stake, bet->choice, bet->card, bet->won, bet->stakeAfter});
+    g.bets.push_back({asLong(bet->stake), bet->choice, bet->card, bet->won, asLong(bet->stakeAfter)});
     if (!bet->won) g.state = GameState::Complete;  // a lost card ends the gamble
   } else if (std::holds_alternative<WinCredited>(event)) {
     g.state = GameState::Complete;
@@ -45,8 +48,8 @@ void Recorder::started(const GameStarted& e) {
   g.betperline = e.betperline;
   g.linesplayed = e.linesplayed;
   g.machinepay = e.machinepay;
-  g.creditBefore = e.creditBefore;
-  g.stake = e.stake;
+  g.creditBefore = asLong(e.creditBefore);
+  g.stake = asLong(e.stake);
   game_ = std::move(g);
   changed_ = true;
 }

@@ -41,7 +41,7 @@ class Recorder {
   std::int16_t betperline_ = 0, linesplayed_ = 0, machinepay_ = 0;
 };
 
-// The slot number 1..6 of a playerslot, 1 for anything else.
-int slotNumber(const std::string& playerslot);
+// The history's slot of a player: its slot 1..6, and 1 for the player of the bare "player" section.
+int slotNumber(std::optional<PlayerSlot> slot);
 
 }  // namespace murko::history

@@ -44,7 +44,7 @@ void Autoplay::hear(const GameEvent& event) {
     run_.lastWin = 0;
     showSpinsLeft();
   } else if (const auto* credited = std::get_if<WinCredited>(&event)) {
-    if (credited->kind != WinCredited::Collect) run_.lastWin = credited->amount;
+    if (credited->kind != WinCredited::Collect) run_.lastWin = credited->amount.count();
   } else if (const auto* awarded = std::get_if<SeriesAwarded>(&event)) {
     if (!awarded->retrigger && run_.limits.stopOnFreeSpins) {
       run_.reason = AutoplayStop::FreeSpinsWon;

@@ -232,8 +232,8 @@ Step SpinSequence::spinbusiness() {
   const int awarded = bookSeriesSpin(m);
   owedwin_ = intoSeries ? 0 : m.spinwin;
   if (!m.inFreeSpins())
-    g.events.announce(GameStarted{m.playerslot, m.currentplayer, m.betperline, m.linesplayed, creditBefore,
-                                  static_cast<std::int32_t>(creditBefore - m.bank), m.machinepay});
+    g.events.announce(GameStarted{playerSlotOf(m.playerslot), m.currentplayer, m.betperline, m.linesplayed,
+                                  creditBefore, Credits(creditBefore) - m.bank, m.machinepay});
   announceOutcome();
   if (awarded > 0) g.events.announce(SeriesAwarded{awarded, m.freespinstotal, wasInSeries});
   if (!m.inFreeSpins()) g.showCredit();
@@ -262,7 +262,7 @@ void SpinSequence::endOfSpin() {
   checkedAdd(m.bank, m.spinwin);
   winHandedOver();
   if (m.spinwin >= 1) {
-    g.events.announce(WinCredited{WinCredited::EndOfSpin, static_cast<std::int32_t>(m.bank - before), m.bank});
+    g.events.announce(WinCredited{WinCredited::EndOfSpin, Credits(m.bank) - before, m.bank});
     p.counter->startCounting();
   } else {
     s.LABWIN->setText("No Win");

@@ -89,7 +89,7 @@ void WinCounter::takewin_Click() {
   p.wilds->stopBadge();
   const std::int32_t before = m.bank;
   takeSeries(m);
-  g.events.announce(WinCredited{WinCredited::TakeWin, static_cast<std::int32_t>(m.bank - before), m.bank});
+  g.events.announce(WinCredited{WinCredited::TakeWin, Credits(m.bank) - before, m.bank});
   g.showCredit();
   p.freespins->leaveSeriesScreen();
   s.LABLASTBET->show();

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/notices.h"
 #include "game/players.h"
+#include "game/playerslot.h"
 #include "screen/frmmurkooptions.h"
 #include "shell/autoplayoptions.h"
 #include "screen/murkoscreen.h"
@@ -104,10 +105,9 @@ void Options::Form_Load() {
     const QString name = slotName(g.host.settings(), i);
     d.machine[i]->setText(name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper());
   }
-  const int current = std::atoi(m.playerslot.c_str());
-  if (current >= 1 && current <= 6) {
-    FrmMurkoOptions::select(d.machine[current]);
-    machine_Click(current);
+  if (const auto current = playerSlotOf(m.playerslot)) {
+    FrmMurkoOptions::select(d.machine[current->number()]);
+    machine_Click(current->number());
     if (!dialog_) return;  // a notice of the load was answered by closing the dialog
   }
   selectWinCounterAndSpeed();
@@ -202,8 +202,8 @@ void Options::machine_Click(int Index) {
     if (m.playerslot != std::to_string(Index)) forgetPendingWin();
     tellLoadNotes(g, selectSlot(m, g.host.settings(), Index));
     g.events.announce(g.playerOnMachine());
-  } else if (const int current = std::atoi(m.playerslot.c_str()); current != Index && current >= 1 && current <= 6) {
-    FrmMurkoOptions::select(d.machine[current]);
+  } else if (const auto current = playerSlotOf(m.playerslot); current && current->number() != Index) {
+    FrmMurkoOptions::select(d.machine[current->number()]);
     g.saveWatch.tellUnsaved(g.host);
     return;
   }
@@ -237,8 +237,7 @@ void Options::player1_KeyPress(int& KeyAscii) {
   d.lblcurrentplayer->setText(QStringLiteral("Current Player  ") + playerInCapitals());
   g.showCredit();
   s.setWindowTitle(kMainCaption + playerInCapitals());
-  const int current = std::atoi(m.playerslot.c_str());
-  if (current >= 1 && current <= 6) d.machine[current]->setText(playerInCapitals());
+  if (const auto current = playerSlotOf(m.playerslot)) d.machine[current->number()]->setText(playerInCapitals());
   g.savePlayer();
 }
 

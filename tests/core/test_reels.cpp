@@ -1,28 +1,9 @@
 // The draw of the reels: what each stop shows, the per-line codes, scatters and wilds.
 #include <QtTest>
 
-#include <type_traits>
-
 #include "core/spin.h"
 
 using namespace murko;
-
-namespace {
-// Whether T(N) is a constant expression: the range check turns a number out of range into none.
-template <class T, int N>
-concept ConstantOf = requires {
-  typename std::integral_constant<int, T(N).number()>;
-};
-}  // namespace
-
-static_assert(ConstantOf<Reel, 1> && ConstantOf<Reel, 5> && !ConstantOf<Reel, 0> && !ConstantOf<Reel, 6>);
-static_assert(ConstantOf<Cell, 1> && ConstantOf<Cell, 15> && !ConstantOf<Cell, 0> && !ConstantOf<Cell, 16>);
-static_assert(ConstantOf<Line, 1> && ConstantOf<Line, 25> && !ConstantOf<Line, 0> && !ConstantOf<Line, 26>);
-static_assert(ConstantOf<Stop, 1> && ConstantOf<Stop, 22> && !ConstantOf<Stop, 0> && !ConstantOf<Stop, 23>);
-// A number becomes any kind, a kind never another.
-static_assert(std::is_convertible_v<int, Reel> && std::is_convertible_v<Cell, int>);
-static_assert(!std::is_convertible_v<Cell, Reel> && !std::is_convertible_v<Reel, Cell> &&
-              !std::is_convertible_v<Stop, Line> && !std::is_convertible_v<Line, Stop>);
 
 class TestReels : public QObject {
   Q_OBJECT

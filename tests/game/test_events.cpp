@@ -4,10 +4,12 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 #include "core/series.h"
 #include "core/tables.h"
 #include "gamble/gamble.h"
+#include "game/players.h"
 #include "gamefixture.h"
 #include "play/spinsequence.h"
 
@@ -51,10 +53,10 @@ struct Recording {
 
 // The credit announced up to each event equals the bank's movement at that moment.
 void verifyCreditFollowsTheBank(const Recording& r) {
-  std::int64_t credit = r.startBank;
+  Credits credit = r.startBank;
   for (std::size_t i = 0; i < r.events.size(); ++i) {
     credit += creditMovement(r.events[i]);
-    QCOMPARE(credit, std::int64_t{r.banks[i]});
+    QCOMPARE(credit.count(), std::int64_t{r.banks[i]});
   }
 }
 
@@ -77,6 +79,13 @@ void verifyOutcomeRedraws(const OutcomeSettled& o) {
 }
 
 void queue(GameFixture& f, const int (&s)[5]) { f.queueSpin(s[0], s[1], s[2], s[3], s[4]); }
+
+constexpr std::int32_t kLongMax = std::numeric_limits<std::int32_t>::max();
+
+// What was announced, in order, as one row of a table.
+struct Announced {
+  std::vector<GameEvent> events;
+};
 }  // namespace
 
 class TestEvents : public QObject {
@@ -85,6 +94,10 @@ class TestEvents : public QObject {
   void aForcedSpin();
   void aSeriesWithARetrigger();
   void aGambleWonThenLost();
+  void movementsAddUp_data();
+  void movementsAddUp();
+  void theSlotAPlayerIsStoredIn_data();
+  void theSlotAPlayerIsStoredIn();
   void listenersComeAndGo();
 };
 
@@ -99,12 +112,12 @@ void TestEvents::aForcedSpin() {
   // The save comes after everything the spin announced: a listener's record goes with it.
   QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited", "PlayerSaving"}));
   const GameStarted started = r.all<GameStarted>().front();
-  QCOMPARE(started.playerslot, std::string("2"));
+  QVERIFY(started.playerslot == PlayerSlot(2));
   QCOMPARE(started.player, std::string("ghoul"));
   QCOMPARE(int(started.betperline), 1);
   QCOMPARE(int(started.linesplayed), 25);
-  QCOMPARE(started.creditBefore, 1000);
-  QCOMPARE(started.stake, 25);
+  QCOMPARE(started.creditBefore.count(), 1000);
+  QCOMPARE(started.stake.count(), 25);
   const OutcomeSettled outcome = r.all<OutcomeSettled>().front();
   QCOMPARE(outcome.stops, (std::array<std::int16_t, 5>{2, 3, 9, 1, 1}));
   QCOMPARE(outcome.spinwin, 37);
@@ -114,8 +127,8 @@ void TestEvents::aForcedSpin() {
   verifyOutcomeRedraws(outcome);
   const WinCredited credited = r.all<WinCredited>().front();
   QCOMPARE(credited.kind, WinCredited::EndOfSpin);
-  QCOMPARE(credited.amount, 37);
-  QCOMPARE(credited.creditAfter, 1012);
+  QCOMPARE(credited.amount.count(), 37);
+  QCOMPARE(credited.creditAfter.count(), 1012);
   verifyCreditFollowsTheBank(r);
   QCOMPARE(f.m.bank, 1012);
 }
@@ -153,13 +166,13 @@ void TestEvents::aSeriesWithARetrigger() {
   QVERIFY(awards[1].retrigger);
   const auto completed = r.all<SeriesCompleted>();
   QCOMPARE(int(completed.size()), 1);
-  QCOMPARE(std::int64_t{completed[0].win}, won);
+  QCOMPARE(completed[0].win.count(), won);
   QCOMPARE(completed[0].spins, 32);
   QCOMPARE(r.all<GameStarted>().size(), std::size_t{1});  // one paid spin: the free ones stake nothing
   const auto credited = r.all<WinCredited>();
   QCOMPARE(int(credited.size()), 1);
   QCOMPARE(credited[0].kind, WinCredited::TakeWin);
-  QCOMPARE(std::int64_t{credited[0].amount}, won);
+  QCOMPARE(credited[0].amount.count(), won);
   QCOMPARE(r.kinds().mid(r.kinds().size() - 2), (QStringList{"WinCredited", "PlayerSaving"}));
   verifyCreditFollowsTheBank(r);
   QCOMPARE(std::int64_t{f.m.bank}, 1000 - 25 + won);
@@ -180,19 +193,19 @@ void TestEvents::aGambleWonThenLost() {
   f.run(5000);
   QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited", "PlayerSaving", "GambleEntered",
                                    "PlayerSaving", "GambleBet", "PlayerSaving", "GambleBet", "PlayerSaving"}));
-  QCOMPARE(r.all<GambleEntered>().front().stake, 37);
+  QCOMPARE(r.all<GambleEntered>().front().stake.count(), 37);
   const auto bets = r.all<GambleBet>();
-  QCOMPARE(bets[0].stake, 37);
+  QCOMPARE(bets[0].stake.count(), 37);
   QCOMPARE(bets[0].choice.kind, CardBet::Red);
   QCOMPARE(bets[0].card, 1);
   QVERIFY(bets[0].won);
-  QCOMPARE(bets[0].stakeAfter, 74);
-  QCOMPARE(bets[1].stake, 74);
+  QCOMPARE(bets[0].stakeAfter.count(), 74);
+  QCOMPARE(bets[1].stake.count(), 74);
   QCOMPARE(bets[1].choice.kind, CardBet::Suit);
   QCOMPARE(bets[1].choice.suit, 4);
   QCOMPARE(bets[1].card, 3);
   QVERIFY(!bets[1].won);
-  QCOMPARE(bets[1].stakeAfter, 0);
+  QCOMPARE(bets[1].stakeAfter.count(), 0);
   verifyCreditFollowsTheBank(r);
   QCOMPARE(f.m.bank, 1000 - 25);
 
@@ -205,8 +218,78 @@ void TestEvents::aGambleWonThenLost() {
   gamble.cancelbet_Click();
   const WinCredited collect = r.all<WinCredited>().back();
   QCOMPARE(collect.kind, WinCredited::Collect);
-  QCOMPARE(collect.amount, 74);
+  QCOMPARE(collect.amount.count(), 74);
   verifyCreditFollowsTheBank(r);
+}
+
+// A total won is credited once, by the event that puts it on the credit; amounts past a Long's
+// ends add up as they are.
+void TestEvents::movementsAddUp_data() {
+  QTest::addColumn<Announced>("announced");
+  QTest::addColumn<qint64>("movement");
+  OutcomeSettled paying;
+  paying.spinwin = 37;
+  QTest::newRow("a spin staked and won") << Announced{{GameStarted{PlayerSlot(1), "ghoul", 1, 25, 1000, 25, 5}, paying,
+                                                       WinCredited{WinCredited::EndOfSpin, 37, 1012}}}
+                                         << qint64{12};
+  QTest::newRow("a series' total, taken") << Announced{{SeriesAwarded{10, 11, false}, SeriesCompleted{500, 11},
+                                                        WinCredited{WinCredited::TakeWin, 500, 1500}}}
+                                          << qint64{500};
+  QTest::newRow("a gamble won, then collected")
+      << Announced{{GambleEntered{37, 1000}, GambleBet{37, CardBet{CardBet::Red, 0}, 1, true, 74},
+                    WinCredited{WinCredited::Collect, 74, 1074}}}
+      << qint64{37};
+  QTest::newRow("a gamble lost") << Announced{{GambleEntered{37, 1000},
+                                               GambleBet{37, CardBet{CardBet::Red, 0}, 2, false, 0}}}
+                                 << qint64{-37};
+  QTest::newRow("credit past a Long's top")
+      << Announced{{CreditBought{kLongMax, kLongMax}, WinCredited{WinCredited::EndOfSpin, kLongMax, kLongMax},
+                    CreditBought{5000, kLongMax}}}
+      << 2 * qint64{kLongMax} + 5000;
+  QTest::newRow("stakes past a Long's bottom")
+      << Announced{{GameStarted{PlayerSlot(1), "ghoul", 20, 25, kLongMax, kLongMax, 5}, GambleEntered{kLongMax, 0}}}
+      << -2 * qint64{kLongMax};
+  QTest::newRow("another player's books")
+      << Announced{{PlayerChanged{PlayerSlot(2), "ghoul", 1000, BooksMark{}, 1, 25, 5, false},
+                    PlayerSaving{PlayerSlot(2), BooksMark{}}}}
+      << qint64{0};
+}
+
+void TestEvents::movementsAddUp() {
+  QFETCH(Announced, announced);
+  QFETCH(qint64, movement);
+  Credits sum;
+  for (const GameEvent& e : announced.events) sum += creditMovement(e);
+  QCOMPARE(sum.count(), movement);
+}
+
+// The slot the announcements carry is the one the player's section is named after; any other
+// playerslot has the bare section and no slot.
+void TestEvents::theSlotAPlayerIsStoredIn_data() {
+  QTest::addColumn<QString>("playerslot");
+  QTest::addColumn<int>("slot");  // 0 for none
+  QTest::addColumn<QString>("section");
+  QTest::newRow("the first") << "1" << 1 << "player1";
+  QTest::newRow("the last") << "6" << 6 << "player6";
+  QTest::newRow("0") << "0" << 0 << "player";
+  QTest::newRow("7") << "7" << 0 << "player";
+  QTest::newRow("two digits") << "12" << 0 << "player";
+  QTest::newRow("empty") << "" << 0 << "player";
+}
+
+void TestEvents::theSlotAPlayerIsStoredIn() {
+  QFETCH(QString, playerslot);
+  QFETCH(int, slot);
+  QFETCH(QString, section);
+  GameFixture f;
+  f.m.playerslot = playerslot.toStdString();
+  f.m.bank = 321;
+  Recording r(f);
+  QVERIFY(f.game->game.savePlayer());
+  const auto saving = r.all<PlayerSaving>();
+  QCOMPARE(int(saving.size()), 1);
+  QCOMPARE(saving[0].playerslot ? saving[0].playerslot->number() : 0, slot);
+  QCOMPARE(f.store.read(kPlayerApp, section, "bank"), QStringLiteral("321"));
 }
 
 void TestEvents::listenersComeAndGo() {

@@ -43,14 +43,17 @@ struct Digest {
   void note(const QString& line) { trace += "# " + line.toUtf8() + '\n'; }
 };
 
+// The slot as the machine's playerslot text: every run here stores its players in slots 1..6.
+QString slotText(const std::optional<PlayerSlot>& slot) { return slot ? QString::number(slot->number()) : QString(); }
+
 struct Describe {
   QString operator()(const GameStarted& e) const {
     return QString("started %1 %2 bet %3 lines %4 credit %5 stake %6 pay %7")
-        .arg(QString::fromStdString(e.playerslot), QString::fromStdString(e.player))
-        .arg(e.betperline)
-        .arg(e.linesplayed)
-        .arg(e.creditBefore)
-        .arg(e.stake)
+        .arg(slotText(e.playerslot), QString::fromStdString(e.player))
+        .arg(e.betperline.value())
+        .arg(e.linesplayed.value())
+        .arg(e.creditBefore.count())
+        .arg(e.stake.count())
         .arg(e.machinepay);
   }
   QString operator()(const OutcomeSettled& e) const {
@@ -68,29 +71,31 @@ struct Describe {
   QString operator()(const SeriesAwarded& e) const {
     return QString("awarded %1 of %2 retrigger %3").arg(e.awarded).arg(e.total).arg(e.retrigger);
   }
-  QString operator()(const SeriesCompleted& e) const { return QString("completed %1 in %2").arg(e.win).arg(e.spins); }
+  QString operator()(const SeriesCompleted& e) const {
+    return QString("completed %1 in %2").arg(e.win.count()).arg(e.spins);
+  }
   QString operator()(const GambleEntered& e) const {
-    return QString("gamble %1 credit %2").arg(e.stake).arg(e.creditAfter);
+    return QString("gamble %1 credit %2").arg(e.stake.count()).arg(e.creditAfter.count());
   }
   QString operator()(const GambleBet& e) const {
     return QString("card %1 on %2/%3 drew %4 won %5 after %6")
-        .arg(e.stake)
+        .arg(e.stake.count())
         .arg(int(e.choice.kind))
         .arg(e.choice.suit)
         .arg(e.card)
         .arg(e.won)
-        .arg(e.stakeAfter);
+        .arg(e.stakeAfter.count());
   }
   QString operator()(const WinCredited& e) const {
-    return QString("credited %1 %2 credit %3").arg(int(e.kind)).arg(e.amount).arg(e.creditAfter);
+    return QString("credited %1 %2 credit %3").arg(int(e.kind)).arg(e.amount.count()).arg(e.creditAfter.count());
   }
   QString operator()(const CreditBought& e) const {
-    return QString("bought %1 credit %2").arg(e.amount).arg(e.creditAfter);
+    return QString("bought %1 credit %2").arg(e.amount.count()).arg(e.creditAfter.count());
   }
   QString operator()(const PlayerChanged& e) const {
     return QString("player %1 %2 credit %3 wager %4 total %5 fs %6/%7")
-        .arg(QString::fromStdString(e.playerslot), QString::fromStdString(e.player))
-        .arg(e.credit)
+        .arg(slotText(e.playerslot), QString::fromStdString(e.player))
+        .arg(e.credit.count())
         .arg(e.books.wager)
         .arg(e.books.total)
         .arg(e.books.freespinsplayed)

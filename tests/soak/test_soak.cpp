@@ -69,7 +69,7 @@ struct SoakGame {
   seam::FeatureHeavyRandom outcomes;
   GameFixture f;
   GameEvents::Subscription listening;
-  std::int64_t announcedCredit = 0;
+  Credits announcedCredit;
 };
 
 // Everything a player could press now: buttons of every visible window, enabled menu commands.
@@ -207,8 +207,10 @@ void TestSoak::randomEvents() {
     const QString where = QString("event %1 (%2), seed %3").arg(event).arg(what).arg(seed);
     QVERIFY2(ledgerGap(*f.game) == 0,
              qPrintable(QString("books off by %1 after %2").arg(ledgerGap(*f.game)).arg(where)));
-    QVERIFY2(soak.announcedCredit == f.m.bank,
-             qPrintable(QString("credit announced %1, bank %2 after %3").arg(soak.announcedCredit).arg(f.m.bank).arg(where)));
+    QVERIFY2(soak.announcedCredit == f.m.bank, qPrintable(QString("credit announced %1, bank %2 after %3")
+                                                              .arg(soak.announcedCredit.count())
+                                                              .arg(f.m.bank)
+                                                              .arg(where)));
     const QString section = playerSection(f.m.playerslot);
     if (!f.store.read(kPlayerApp, section, "bank").isEmpty())
       QVERIFY2(storedLedgerGap(f.store, section) == 0, qPrintable("stored books off after " + where));
