@@ -1,5 +1,7 @@
 #include "core/machine.h"
 
+#include "core/reelspeed.h"
+
 #include <limits>
 
 namespace murko {
@@ -30,5 +32,17 @@ bool checkedAdd(std::int32_t& target, std::int64_t amount) {
   target = static_cast<std::int32_t>(sum);
   return true;
 }
+
+bool Machine::buyCredit(std::int32_t credits) {
+  std::int32_t newBank = bank, newInvested = amountinvested;
+  if (!checkedAdd(newBank, credits) || !checkedAdd(newInvested, credits)) return false;
+  bank = newBank;
+  amountinvested = newInvested;
+  return true;
+}
+
+bool Machine::creditWin(std::int32_t win) { return checkedAdd(bank, win); }
+
+void Machine::setReelSpeed(std::int16_t speed) { reelspeed = nearestReelSpeed(speed); }
 
 }  // namespace murko

@@ -39,12 +39,8 @@ struct Machine {
 
   // --- the game screen's state ---
   std::int16_t freespinmode = kFalse;
-  std::int16_t autopause = 0;
-  std::int16_t autoplay = 0;
   std::int16_t loopcounter = 0;
-  std::int32_t animcount1 = 0, animcount2 = 0, animcount3 = 0, animcount4 = 0;
   std::int16_t freespinpic = 0;
-  std::int16_t keypresscount = 0;
   std::int16_t freespinsplayed = 0;
   std::int16_t freespinmultiplier = 0;
   std::int32_t collectedwin = 0;
@@ -54,7 +50,6 @@ struct Machine {
   bool gambleopen = false;  // the stake in atrisk is out of the bank and still the player's
   std::int32_t spinwin = 0;
   std::int32_t freespinwin = 0;
-  std::int16_t counttimes = 0;
   ReelArray wildcell{};
   std::int16_t freespinstotal = 0;
   std::int32_t reeltop1 = 0, reeltop2 = 0, reeltop3 = 0, reeltop4 = 0, reeltop5 = 0;
@@ -75,6 +70,16 @@ struct Machine {
   const LineArray& lineCodes(Symbol s) const;
   std::int32_t& reeltop(Reel reel);
   std::int32_t reeltop(Reel reel) const;
+
+  // The writes more than one room makes. Credit bought moves the bank and the invested total
+  // together, or neither when either would pass the largest Long.
+  bool buyCredit(std::int32_t credits);
+  // A spin's win reaches the bank; a sum past the largest Long is skipped, as the game does.
+  bool creditWin(std::int32_t win);
+  void setBetPerLine(std::int16_t bet) { betperline = bet; }
+  void setLinesPlayed(std::int16_t lines) { linesplayed = lines; }
+  // The nearest speed the reels have an animation for: 0 or a hand-edited value plays as one.
+  void setReelSpeed(std::int16_t speed);
 
   // The stake of one spin, a 16-bit product as the game computes it.
   std::int16_t stake() const { return static_cast<std::int16_t>(betperline * linesplayed); }

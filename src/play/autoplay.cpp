@@ -38,7 +38,7 @@ Autoplay::Autoplay(Game& game, Play& play)
 void Autoplay::hear(const GameEvent& event) {
   // The line that said why the last run stopped goes with the next spin.
   if (std::holds_alternative<GameStarted>(event)) g.screen->autoplaystop->hide();
-  if (g.m.autoplay == 0) return;
+  if (!running()) return;
   if (std::holds_alternative<GameStarted>(event)) {
     ++run_.spinsPlayed;
     run_.lastWin = 0;
@@ -55,7 +55,7 @@ void Autoplay::hear(const GameEvent& event) {
 
 void Autoplay::showSpinsLeft() {
   QLabel& left = *g.screen->autoplayleft;
-  left.setVisible(g.m.autoplay != 0 && run_.limits.spins > 0);
+  left.setVisible(running() && run_.limits.spins > 0);
   left.setText(QString::number(std::max(0, run_.limits.spins - run_.spinsPlayed)));
 }
 
@@ -82,6 +82,11 @@ void Autoplay::tellWhyStopped(AutoplayStop reason) {
   line.raise();
 }
 
+void Autoplay::setRunning(bool on) {
+  autoplay = on ? kAutoplayOn : 0;
+  g.mode.setAutoplay(on);
+}
+
 void Autoplay::startAutoSpin() { tmrautospin.setEnabled(true); }
 void Autoplay::stopAutoSpin() { tmrautospin.setEnabled(false); }
 
@@ -100,18 +105,16 @@ void Autoplay::autoplayon_Click() {
   startAutoSpin();
   run_ = {m.autoplaylimits, 0, m.bank, 0, AutoplayStop::None};
   tellWhyStopped(AutoplayStop::None);
-  m.autoplay = kAutoplayOn;
-  g.mode.setAutoplay(true);
+  setRunning(true);
   showSpinsLeft();
   p.pressPlayOfBet();
 }
 
 void Autoplay::tmrautospin_Timer() {
-  Machine& m = g.m;
-  if (m.autoplay < 1 || m.counttimes < m.autopause) return;
+  if (!running() || p.counter->counttimes < autopause) return;
   p.counter->stopTicking();
-  m.counttimes = 0;
-  m.autopause = 0;
+  p.counter->counttimes = 0;
+  autopause = 0;
   p.pressPlayOfBet();
 }
 
@@ -120,8 +123,7 @@ void Autoplay::autoplayoff_Click() {
   if (p.spin->spinRunning()) {
     // Mid-spin (the award's pause included) nothing else can act yet: the buttons swap, and
     // the rest comes back when the spin is over.
-    g.m.autoplay = 0;
-    g.mode.setAutoplay(false);
+    setRunning(false);
     stopAutoSpin();
     s.autoplayleft->hide();
     stopWhenSpinEnds_ = true;
@@ -139,7 +141,7 @@ void Autoplay::spinEnded() {
     if (!seriesOwed(m)) stop();
     return;
   }
-  if (m.autoplay == 0 || seriesOwed(m)) return;
+  if (!running() || seriesOwed(m)) return;
   run_.reason = autoplayStopAfter(run_.limits, run_.spinsPlayed, run_.creditAtStart, m.bank, run_.lastWin);
   if (run_.reason == AutoplayStop::None) return;
   tellWhyStopped(run_.reason);
@@ -147,12 +149,10 @@ void Autoplay::spinEnded() {
 }
 
 void Autoplay::stop() {
-  Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   stopWhenSpinEnds_ = false;
   s.autoplayleft->hide();
-  m.autoplay = 0;
-  g.mode.setAutoplay(false);
+  setRunning(false);
   stopAutoSpin();
   const int button = g.focusButtonOfBet();
   if (button != 0) s.play[button]->setFocus();

@@ -26,6 +26,12 @@ class Autoplay {
   // The spin chain has returned: an AUTOPLAY OFF pressed during it takes effect, and a run
   // whose limit is reached ends, saying why.
   void spinEnded();
+  // A run is on: the machine presses play by itself.
+  bool running() const { return autoplay != 0; }
+  // The run's state and the cabinet's mode, on or off together.
+  void setRunning(bool on);
+  // Ticks of tmrcounttimes to wait after a spin before the next press.
+  std::int16_t autopause = 0;
 
  private:
   Game& g;
@@ -33,6 +39,7 @@ class Autoplay {
   // Presses play again once the pause after a win has been counted out.
   GameTimer& tmrautospin;
   bool stopWhenSpinEnds_ = false;
+  std::int16_t autoplay = 0;  // 10 while a run is on
   // The run under way: its limits as they were when it began, and what it has played.
   struct Run {
     AutoplayLimits limits;

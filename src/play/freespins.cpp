@@ -61,11 +61,11 @@ void FreeSpins::stopPanel() {
 void FreeSpins::Timerscatters_Timer() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  if (++m.animcount3 >= 20) m.animcount3 = 1;
+  if (++animcount3 >= 20) animcount3 = 1;
   for (int r = 1; r <= kReels; ++r) {
     const int k = m.scattercell[r];
     if (!cellOnReel(k, r)) continue;
-    s.flasher[k]->setPicture(g.art.ImageList1(), m.animcount3);
+    s.flasher[k]->setPicture(g.art.ImageList1(), animcount3);
     s.flasher[k]->show();
   }
 }
@@ -184,7 +184,7 @@ void FreeSpins::showCompleted() {
   MurkoScreen& s = *g.screen;
   s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
   g.savePlayer();
-  if (m.autoplay == 10) {
+  if (p.autoplay->running()) {
     p.counter->startTicking();
     p.autoplay->startAutoSpin();
     p.counter->takewin_Click();
@@ -217,14 +217,13 @@ void FreeSpins::resumeSeries() {
   g.showWin(m.freespinwin);
   enterSeriesScreen();
   p.autoplay->stopAutoSpin();
-  m.autoplay = 0;
-  g.mode.setAutoplay(false);
+  p.autoplay->setRunning(false);
   if (m.freespinsplayed < m.freespinstotal) {
     m.freespinmode = kTrue;
     showRemaining(freeSpinsRemaining(m));
     g.sound(107, true);
     // The next free spin starts as after any free spin: two seconds on, from the respin timer.
-    m.counttimes = 0;
+    p.counter->counttimes = 0;
     p.counter->startTicking();
     p.wilds->startRespin();
   } else {

@@ -36,6 +36,8 @@ class FreeSpins {
   // TAKE WIN has put the series on the credit: its caption leaves the screen.
   void leaveSeriesScreen();
   void startScatterFlash();
+  // The Moons' flash starts from its first frame with the next spin.
+  void restartScatterFlash() { animcount3 = 0; }
   void stopScatterFlash();
   // The award's panel animation stops (a spin outside a series starts).
   void stopPanel();
@@ -56,6 +58,7 @@ class FreeSpins {
   void showPanelFrame();
   Sequence climax_;
   bool seriesScreen_ = false;
+  std::int32_t animcount3 = 0;  // the Moons' flash frame
   std::int16_t freespinframe = 0;  // the very first run of the panel starts at frame 1
   QWidget* veil_ = nullptr;        // dims the reels under the panel
 };

@@ -36,7 +36,7 @@ void Play::showLineMarkers() { spin->showLineMarkers(); }
 void Play::resumeSeries() { freespins->resumeSeries(); }
 void Play::holdAutoplay() { autoplay->stopAutoSpin(); }
 void Play::releaseAutoplay() {
-  if (g.m.autoplay > 0) autoplay->startAutoSpin();
+  if (autoplay->running()) autoplay->startAutoSpin();
 }
 
 }  // namespace murko

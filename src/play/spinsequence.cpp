@@ -75,10 +75,17 @@ SpinSequence::SpinSequence(Game& game, Play& play) : g(game), p(play) {
     QObject::connect(s.payline[i], &QAbstractButton::clicked, [this, i] { payline_Click(i); });
 }
 
+// Every count and frame of the last spin starts again.
+void SpinSequence::restartAnimations() {
+  p.counter->counttimes = 0;
+  p.wilds->restartAnimations();
+  p.freespins->restartScatterFlash();
+}
+
 void SpinSequence::payline_Click(int Index) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  if (Index >= 1 && Index <= 5) m.linesplayed = kLinesPlayed[Index - 1];
+  if (Index >= 1 && Index <= 5) m.setLinesPlayed(kLinesPlayed[Index - 1]);
   showLineMarkers();
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
 }
@@ -108,15 +115,14 @@ void SpinSequence::play_Click(int Index) {
   if (m.inFreeSpins() && !roomForNextWin(m)) return p.freespins->endForFullCredit();
   if (!m.inFreeSpins()) {
     g.sound(122);
-    m.counttimes = 0;
-    m.animcount1 = m.animcount2 = m.animcount3 = m.animcount4 = 0;
+    restartAnimations();
     m.freespinpic = 0;
     m.loopcounter = 0;
     m.collectedwin = m.atrisk = m.freespinwin = m.countedwin = 0;
     if (!(m.freespinsplayed < m.freespinstotal)) {
-      if (Index >= 1 && Index <= 6) m.betperline = kBetPerLine[Index - 1];
+      if (Index >= 1 && Index <= 6) m.setBetPerLine(kBetPerLine[Index - 1]);
       if (m.stake() <= m.bank && !roomForNextWin(m)) {
-        if (m.autoplay != 0) p.autoplay->stop();  // autoplay ends as if turned off
+        if (p.autoplay->running()) p.autoplay->stop();  // autoplay ends as if turned off
         return tellCreditFull(g, false);
       }
       if (m.stake() <= m.bank) {
@@ -124,7 +130,7 @@ void SpinSequence::play_Click(int Index) {
       } else {
         g.host.playSound(119, false);
         s.pannomoney->show();
-        if (m.autoplay != 0) p.autoplay->stop();  // out of credit: autoplay ends as if turned off
+        if (p.autoplay->running()) p.autoplay->stop();  // out of credit: autoplay ends as if turned off
         return;
       }
     }
@@ -151,15 +157,14 @@ Step SpinSequence::spinAndSettle() {
   Machine& m = g.m;
   co_await choosereel1();
   spinning_ = false;
-  m.keypresscount = 0;
   // A series the spin won keeps the screen; any other spin gives it back.
   if (g.mode.mode() == Mode::Spinning) g.mode.enter(Mode::Idle);
   p.autoplay->spinEnded();
   // The next losing spin under autoplay starts from the event loop, so a long run of
   // losing spins never nests one spin inside another. A series keeps its own pace (the respin).
-  if (m.spinwin < 1 && m.autoplay >= 1 && !seriesOwed(m)) {
+  if (m.spinwin < 1 && p.autoplay->running() && !seriesOwed(m)) {
     g.host.post([this] {
-      if (g.m.autoplay >= 1) p.pressPlayOfBet();
+      if (p.autoplay->running()) p.pressPlayOfBet();
     });
   }
 }
@@ -170,8 +175,7 @@ Step SpinSequence::choosereel1() {
   MurkoScreen& s = *g.screen;
   do {
     replay_ = false;
-    m.counttimes = 0;
-    m.animcount1 = m.animcount2 = m.animcount3 = m.animcount4 = 0;
+    restartAnimations();
     m.freespinpic = 0;
     m.loopcounter = 0;
     s.pannomoney->hide();
@@ -214,7 +218,7 @@ Step SpinSequence::choosereel5() {
 Step SpinSequence::spinbusiness() {
   Machine& m = g.m;
   // 0 becomes 1; a hand-edited speed with no animation row would never finish the spin.
-  m.reelspeed = nearestReelSpeed(m.reelspeed);
+  m.setReelSpeed(m.reelspeed);
   if (!m.inFreeSpins()) {
     p.freespins->stopPanel();
     m.freespinwin = 0;
@@ -241,8 +245,8 @@ Step SpinSequence::spinbusiness() {
   if (!m.inFreeSpins() && m.scattercount < 3) {
     if (const int sound = winSound(m.spinwin)) g.sound(sound);
   }
-  m.autopause = 15;
-  if (m.spinwin < 1) m.counttimes = 22;
+  p.autoplay->autopause = 15;
+  if (m.spinwin < 1) p.counter->counttimes = 22;
   if (m.inFreeSpins()) p.wilds->startBadge();
   if (m.scattercount > 1) p.freespins->startScatterFlash();
   p.wilds->startWildAnimation();
@@ -259,7 +263,7 @@ void SpinSequence::endOfSpin() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   const std::int32_t before = m.bank;
-  checkedAdd(m.bank, m.spinwin);
+  m.creditWin(m.spinwin);
   winHandedOver();
   if (m.spinwin >= 1) {
     g.events.announce(WinCredited{WinCredited::EndOfSpin, Credits(m.bank) - before, m.bank});
@@ -268,8 +272,8 @@ void SpinSequence::endOfSpin() {
     s.LABWIN->setText("No Win");
     s.lblwin->setText("");
   }
-  if (m.autoplay == 10) p.counter->startTicking();
-  g.mode.offerGamble(m.spinwin >= 1 && m.freespinstotal < 1 && m.autoplay == 0);
+  if (p.autoplay->running()) p.counter->startTicking();
+  g.mode.offerGamble(m.spinwin >= 1 && m.freespinstotal < 1 && !p.autoplay->running());
   g.savePlayer();
 }
 

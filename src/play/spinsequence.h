@@ -40,6 +40,7 @@ class SpinSequence {
  private:
   void winHandedOver() { owedwin_ = 0; }
   void announceOutcome();
+  void restartAnimations();
   void drawReel(int reel);
   // The rest of play_Click once the reels have stopped and the outcome is shown.
   Step spinAndSettle();

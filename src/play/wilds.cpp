@@ -31,6 +31,8 @@ Wilds::Wilds(Game& game, Play& play)
       timerwild(g.host.createTimer("timerwild", 100, [this] { timerwild_Timer(); })),
       Timerrespin(g.host.createTimer("Timerrespin", 200, [this] { Timerrespin_Timer(); })) {}
 
+void Wilds::restartAnimations() { animcount1 = animcount2 = animcount4 = 0; }
+
 void Wilds::startWildAnimation() { Timer4.setEnabled(true); }
 void Wilds::stopWildAnimation() { Timer4.setEnabled(false); }
 bool Wilds::wildAnimating() const { return Timer4.isEnabled(); }
@@ -44,17 +46,17 @@ void Wilds::Timer4_Timer() {
   MurkoScreen& s = *g.screen;
   if (m.scattercount < 2) {
     // Outside a series the cell follows the win-line display's visibility.
-    if (++m.animcount4 > kWildFrames) m.animcount4 = 2;
+    if (++animcount4 > kWildFrames) animcount4 = 2;
     for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
       const int k = m.wildcell[r];
-      if (cellOnReel(k, r) && m.freespinstotal < 1) s.flasher[k]->setPicture(g.art.ImageList2(), m.animcount4);
+      if (cellOnReel(k, r) && m.freespinstotal < 1) s.flasher[k]->setPicture(g.art.ImageList2(), animcount4);
     }
   } else if (m.freespinsplayed < 2) {
-    if (++m.animcount4 >= kWildFrames) m.animcount4 = 1;
+    if (++animcount4 >= kWildFrames) animcount4 = 1;
     for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
       const int k = m.wildcell[r];
       if (!cellOnReel(k, r)) continue;
-      s.flasher[k]->setPicture(g.art.ImageList2(), m.animcount4);
+      s.flasher[k]->setPicture(g.art.ImageList2(), animcount4);
       s.flasher[k]->show();
     }
   }
@@ -66,15 +68,15 @@ void Wilds::timerwild_Timer() {
   if (m.spinwin < 1) return;
   const std::int32_t lastBadge = lastBadgeOf(m.freespinmultiplier);
   if (lastBadge == 0) return;
-  m.animcount1 = lastBadge;
-  if (++m.freespinpic > m.animcount1) m.freespinpic = static_cast<std::int16_t>(m.animcount1 - 3);
-  if (++m.animcount2 > kWildFrames) m.animcount2 = 1;
+  animcount1 = lastBadge;
+  if (++m.freespinpic > animcount1) m.freespinpic = static_cast<std::int16_t>(animcount1 - 3);
+  if (++animcount2 > kWildFrames) animcount2 = 1;
   if (m.freespinpic < 1) m.freespinpic = 3;
   for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
     const int k = m.wildcell[r];
     if (!cellOnReel(k, r)) continue;
     s.flasher[k]->show();
-    s.flasher[k]->setOverlay(g.art.ImageList2(), m.animcount2, m.freespinpic);
+    s.flasher[k]->setOverlay(g.art.ImageList2(), animcount2, m.freespinpic);
   }
 }
 
@@ -82,11 +84,11 @@ void Wilds::Timerrespin_Timer() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   const int button = g.playButtonOfBet();
-  if (m.counttimes > 20) {
+  if (p.counter->counttimes > 20) {
     p.freespins->showRemaining(freeSpinsRemaining(m));
     s.Lblcurrentwin->setText("");
     p.counter->stopTicking();
-    m.counttimes = 0;
+    p.counter->counttimes = 0;
     if (button != 0) p.spin->play_Click(button);
   }
 }

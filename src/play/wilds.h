@@ -1,6 +1,8 @@
 #pragma once
 // Wilds and respins: the wild's animation and badge, and the automatic re-press that plays
 // a free-spin series.
+#include <cstdint>
+
 namespace murko {
 
 class Game;
@@ -14,6 +16,8 @@ class Wilds {
   void timerwild_Timer();
   void Timerrespin_Timer();
 
+  // The Devil's and the badge's frames start again with the next spin.
+  void restartAnimations();
   void startWildAnimation();
   void stopWildAnimation();
   bool wildAnimating() const;
@@ -25,6 +29,8 @@ class Wilds {
  private:
   Game& g;
   Play& p;
+  // The Devil's frame in its cell, and the badge's frames: its last picture and the Devil under it.
+  std::int32_t animcount4 = 0, animcount1 = 0, animcount2 = 0;
   // The Devil's animation in its cell, after every spin.
   GameTimer& Timer4;
   // The multiplier badge over the Devils of a paying free spin.

@@ -76,16 +76,15 @@ void WinCounter::Timerwincounter_Timer() {
   }
 }
 
-void WinCounter::tmrcounttimes_Timer() { ++g.m.counttimes; }
+void WinCounter::tmrcounttimes_Timer() { ++counttimes; }
 
 void WinCounter::takewin_Click() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   g.sound(114);
-  m.keypresscount = 0;
   m.countedwin = 0;
   m.countstep = 0;
-  m.counttimes = 0;
+  counttimes = 0;
   p.wilds->stopBadge();
   const std::int32_t before = m.bank;
   takeSeries(m);
@@ -98,7 +97,7 @@ void WinCounter::takewin_Click() {
   s.Lblcurrentwin->hide();
   g.mode.enter(Mode::Idle);
   g.savePlayer();
-  if (m.autoplay > 0) return;
+  if (p.autoplay->running()) return;
   p.autoplay->stopAutoSpin();
   // The series' total may be gambled as any other win.
   g.mode.offerGamble(true);

@@ -25,6 +25,9 @@ class WinCounter {
   void startTicking();
   void stopTicking();
 
+  // Tenths of a second since the last spin's end, as tmrcounttimes counts them.
+  std::int16_t counttimes = 0;
+
  private:
   Game& g;
   Play& p;

@@ -10,23 +10,19 @@ CreditInput::CreditInput(Game& game) : g(game) {
   QObject::connect(s.COINSIN, &QAbstractButton::clicked, [this] { COINSIN_Click(); });
   QObject::connect(s.notes, &QAbstractButton::clicked, [this] { notes_Click(); });
   s.onKeyPress = [this](int& key) { Form_KeyPress(key); };
+  // Every spin, and a series taken, makes the next key act again.
+  listening_ = g.events.subscribe([this](const GameEvent& e) {
+    const auto* credited = std::get_if<WinCredited>(&e);
+    if (std::holds_alternative<OutcomeSettled>(e) || (credited && credited->kind == WinCredited::TakeWin))
+      keypresscount = 0;
+  });
 }
 
-namespace {
-// Credit is bought whole or not at all: a bank or an invested total that would pass the
-// largest Long would leave one booked without the other.
-bool fits(const Machine& m, std::int32_t credits) {
-  std::int32_t bank = m.bank, invested = m.amountinvested;
-  return checkedAdd(bank, credits) && checkedAdd(invested, credits);
-}
-}  // namespace
 
 void CreditInput::COINSIN_Click() {
   Machine& m = g.m;
-  if (!fits(m, kCoinCredits)) return;
+  if (!m.buyCredit(kCoinCredits)) return;
   g.screen->pannomoney->hide();
-  m.bank += kCoinCredits;
-  m.amountinvested += kCoinCredits;
   g.events.announce(CreditBought{kCoinCredits, m.bank});
   g.showCredit();
   g.savePlayer();
@@ -38,10 +34,8 @@ void CreditInput::notes_Click() {
   Machine& m = g.m;
   if (m.inFreeSpins()) return;
   g.sound(122);
-  if (static_cast<std::int64_t>(m.bank) + kNoteCredits <= kNoteCeiling && fits(m, kNoteCredits)) {
-    m.bank += kNoteCredits;
+  if (static_cast<std::int64_t>(m.bank) + kNoteCredits <= kNoteCeiling && m.buyCredit(kNoteCredits)) {
     g.screen->pannomoney->hide();
-    m.amountinvested += kNoteCredits;
     g.events.announce(CreditBought{kNoteCredits, m.bank});
     g.showCredit();
     g.savePlayer();
@@ -63,17 +57,17 @@ void CreditInput::Form_KeyPress(int& KeyAscii) {
     s.pannomoney->show();
     return;
   }
-  ++m.keypresscount;
-  if (m.keypresscount >= 2) return;
+  ++keypresscount;
+  if (keypresscount >= 2) return;
   if (KeyAscii == ' ') {
     // With a bet no button carries, nothing is pressed and the next key is dropped once.
     if (g.playButtonOfBet() != 0) {
       g.play->pressPlayOfBet();
-      m.keypresscount = 0;
+      keypresscount = 0;
     }
   } else {
     KeyAscii = ' ';
-    m.keypresscount = 0;
+    keypresscount = 0;
   }
 }
 

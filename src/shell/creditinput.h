@@ -1,5 +1,9 @@
 #pragma once
 // Buying credit with the coin and note buttons, and the space bar that spins.
+#include <cstdint>
+
+#include "game/events.h"
+
 namespace murko {
 
 class Game;
@@ -16,8 +20,12 @@ class CreditInput {
   // The key handler of the game screen; it may change the key it is given.
   void Form_KeyPress(int& KeyAscii);
 
+  // Keys pressed since the last spin: a second one before the spin is dropped.
+  std::int16_t keypresscount = 0;
+
  private:
   Game& g;
+  GameEvents::Subscription listening_;
 };
 
 }  // namespace murko

@@ -278,7 +278,7 @@ void Options::Amtpayout_Click(int Index) {
 
 void Options::setspeed_Click(int Index) {
   if (Index < 0 || Index > 4) return;
-  g.m.reelspeed = kSpeeds[Index];
+  g.m.setReelSpeed(kSpeeds[Index]);
   if (dialog_) dialog_->speedlab->setText(QStringLiteral("Current Speed =   ") + QString::number(Index + 1));
 }
 

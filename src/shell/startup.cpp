@@ -73,8 +73,8 @@ bool Shell::Form_Load() {
   g.showCredit();
   g.host.restoreOverrideCursor();
   applyStartupCorrections(m);
-  m.linesplayed = 25;
-  m.betperline = 1;
+  m.setLinesPlayed(25);
+  m.setBetPerLine(1);
   g.play->showLineMarkers();
   g.sound(111);
   if (!placed) s.move(screenLeft, s.y());

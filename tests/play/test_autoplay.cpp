@@ -107,7 +107,7 @@ void TestAutoplay::noticeOncePerStore() {
   QCOMPARE(f.host.messages[0].title, QString("Slot_Murko"));
   QCOMPARE(f.host.messages[0].icon, MessageIcon::Information);
   QCOMPARE(f.store.read("zizuzazir", "notice", "autoplay"), QString("-1"));
-  QCOMPARE(f.m.autoplay, 10);
+  QVERIFY(f.game->autoplay->running());
   QCOMPARE(f.rng.drawsMade(), 6);  // the first spin ran at once
   QVERIFY(f.screen().autoplayon->isHidden() && !f.screen().autoplayoff->isHidden());
   QVERIFY(!f.screen().mnuplayer->isEnabled());
@@ -125,7 +125,7 @@ void TestAutoplay::noticeOncePerStore() {
   queue(restarted, kLosing);
   restarted.game->autoplay->autoplayon_Click();
   QVERIFY(restarted.host.messages.empty());
-  QCOMPARE(restarted.m.autoplay, 10);
+  QVERIFY(restarted.game->autoplay->running());
 }
 
 void TestAutoplay::creditShortForOneSpin() {
@@ -134,7 +134,7 @@ void TestAutoplay::creditShortForOneSpin() {
   f.m.soundonoff = kTrue;
   f.game->autoplay->autoplayon_Click();
   QCOMPARE(f.host.messages.size(), std::size_t{1});
-  QCOMPARE(f.m.autoplay, 0);
+  QVERIFY(!f.game->autoplay->running());
   QVERIFY(!f.screen().pannomoney->isHidden());
   QCOMPARE(f.screen().pannomoney->text(), QString("Not enough credit !"));
   QCOMPARE(f.host.soundNumbers().back(), 119);
@@ -164,7 +164,7 @@ void TestAutoplay::switchedOffDuringASpin() {
   f.finishSpin();
   QVERIFY(switched);
   QCOMPARE(f.m.bank, 975);
-  QCOMPARE(f.m.autoplay, 0);
+  QVERIFY(!f.game->autoplay->running());
   f.host.advance(5000);
   QCOMPARE(f.rng.drawsMade(), 6);
   QVERIFY(f.screen().play[1]->isEnabled() && f.screen().COINSIN->isEnabled());
@@ -293,7 +293,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
     player.setEnabled(true);
   }
   f.game->autoplay->autoplayon_Click();
-  QVERIFY(runUntil(f, [&] { return f.m.autoplay == 0 && !f.game->spin->spinRunning() && !f.m.inFreeSpins(); }));
+  QVERIFY(runUntil(f, [&] { return !f.game->autoplay->running() && !f.game->spin->spinRunning() && !f.m.inFreeSpins(); }));
   player.setEnabled(false);
   if (how == "credit") {
     QVERIFY(!s.pannomoney->isHidden());
@@ -304,7 +304,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
     QVERIFY(!s.takewin->isHidden() && s.takewin->isEnabled());  // the series waits for the player
     s.takewin->click();
   }
-  QCOMPARE(f.m.autoplay, 0);
+  QVERIFY(!f.game->autoplay->running());
   QCOMPARE(litBusy, QStringList{});
   QCOMPARE(controls(s), expected);
 }
@@ -395,10 +395,10 @@ void TestAutoplay::limits() {
       seen << s.autoplayleft->text();
   };
   f.game->autoplay->autoplayon_Click();
-  QVERIFY(runUntil(f, [&] { return f.m.games >= play.size() || (f.m.autoplay == 0 && !f.game->spin->spinRunning()); },
+  QVERIFY(runUntil(f, [&] { return f.m.games >= play.size() || (!f.game->autoplay->running() && !f.game->spin->spinRunning()); },
                    600'000));
   if (why.isEmpty()) {
-    QCOMPARE(f.m.autoplay, 10);
+    QVERIFY(f.game->autoplay->running());
     QVERIFY(s.autoplaystop->isHidden());
     f.game->autoplay->autoplayoff_Click();
     return;
@@ -411,7 +411,7 @@ void TestAutoplay::limits() {
   }
   f.host.advance(5000);
   QCOMPARE(f.m.games, paidSpins);
-  QCOMPARE(f.m.autoplay, 0);
+  QVERIFY(!f.game->autoplay->running());
   QVERIFY(!s.autoplaystop->isHidden());
   QCOMPARE(s.autoplaystop->text(), why);
   QVERIFY(s.autoplayleft->isHidden());
@@ -462,7 +462,7 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
   };
   f.host.messages.reserve(1);
   f.game->autoplay->autoplayon_Click();
-  while (f.m.autoplay != 0 || seriesOwed(f.m)) {
+  while (f.game->autoplay->running() || seriesOwed(f.m)) {
     f.host.advance(60'000);
     if (!f.screen().takewin->isHidden()) f.screen().takewin->click();
   }

@@ -10,6 +10,8 @@
 #include "core/series.h"
 #include "game/players.h"
 #include "gamefixture.h"
+#include "play/autoplay.h"
+#include "play/wincounter.h"
 #include "play/freespins.h"
 #include "play/spinsequence.h"
 #include "play/wilds.h"
@@ -343,13 +345,13 @@ void TestFreeSpins::respinPressesThePlayButtonOfTheBet() {
   GameFixture f;
   f.m.betperline = 20;
   f.enterFreeSpins(11, 3);
-  f.m.counttimes = 21;
+  f.game->counter->counttimes = 21;
   f.queueFreeSpin(kLosing);
   f.game->wilds->Timerrespin_Timer();
   QCOMPARE(int(f.m.freespinsplayed), 4);
   QCOMPARE(int(f.m.betperline), 20);
   QVERIFY(!f.screen().KeyPreview);
-  f.m.counttimes = 20;  // two seconds are not yet over
+  f.game->counter->counttimes = 20;  // two seconds are not yet over
   f.game->wilds->Timerrespin_Timer();
   QCOMPARE(int(f.m.freespinsplayed), 4);
 }
@@ -363,7 +365,7 @@ void TestFreeSpins::respinStartsAtTheFirstTickAfterALosingSpin() {
   f.queueFreeSpin(kLosing);
   f.queueFreeSpin(kLosing);
   f.pressPlay(1);
-  QCOMPARE(int(f.m.counttimes), 22);
+  QCOMPARE(int(f.game->counter->counttimes), 22);
   QVERIFY(f.runUntil([&] { return f.host.timer("Timerrespin")->isEnabled(); }));
   const std::int64_t on = f.host.now();
   std::int64_t started = 0;

@@ -5,6 +5,8 @@
 #include "art/picturebox.h"
 #include "core/reelspeed.h"
 #include "gamefixture.h"
+#include "play/autoplay.h"
+#include "play/wincounter.h"
 #include "play/spinsequence.h"
 
 using namespace murko;
@@ -84,7 +86,7 @@ void TestSpin::losingSpin() {
   QCOMPARE(f.screen().lblwin->text(), QString(""));
   QCOMPARE(f.host.enabledTimers(), (QStringList{"tmrlineflash", "Timer4"}));
   QVERIFY(!f.screen().doublebutton->isEnabled());
-  QCOMPARE(int(f.m.counttimes), 22);
+  QCOMPARE(int(f.game->counter->counttimes), 22);
   f.host.advance(150);  // the first line-flash tick finds no winning line and stops
   QCOMPARE(f.host.enabledTimers(), (QStringList{"Timer4"}));
 }
@@ -105,7 +107,7 @@ void TestSpin::losingSpinUnderAutoplay() {
   f.finishSpin();
   QCOMPARE(f.m.bank, 0);
   f.host.runPosted();
-  QCOMPARE(f.m.autoplay, 0);
+  QVERIFY(!f.game->autoplay->running());
   QVERIFY(!f.screen().pannomoney->isHidden());
   QVERIFY(f.screen().play[1]->isEnabled());
 }
@@ -141,7 +143,7 @@ void TestSpin::playPress() {
   QCOMPARE(f.rng.drawsMade() > 0, spun);
   QCOMPARE(!f.screen().pannomoney->isHidden(), !spun);
   if (!spun) {
-    QCOMPARE(f.m.autoplay, 0);
+    QVERIFY(!f.game->autoplay->running());
     QCOMPARE(sounds(f.host), (std::vector<int>{119}));
     QVERIFY(f.screen().COINSIN->isEnabled());
     QVERIFY(f.screen().notes->isEnabled());
@@ -305,7 +307,7 @@ void TestSpin::longAutoplayRunKeepsTheStackFlat() {
   };
   for (int i = 0; i < 1000; ++i) f.queueSpin(2, 10, 1, 1, 1);
   f.game->spin->play_Click(1);
-  while (f.m.autoplay != 0 || f.game->spin->spinRunning()) f.host.runOneEvent();
+  while (f.game->autoplay->running() || f.game->spin->spinRunning()) f.host.runOneEvent();
   QCOMPARE(spins, 1000);
   QVERIFY2(highest - lowest < 4096, qPrintable(QString("stack moved by %1 bytes").arg(highest - lowest)));
 }

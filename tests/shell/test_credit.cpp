@@ -151,7 +151,7 @@ void TestCredit::spaceBar() {
   f.game->credit->Form_KeyPress(k);
   QCOMPARE(k, keyAfter);
   QCOMPARE(f.rng.drawsMade() > 0, spins);
-  QCOMPARE(int(f.m.keypresscount), 0);
+  QCOMPARE(int(f.game->credit->keypresscount), 0);
   if (spins) QCOMPARE(f.m.bank, bank - 50);
   if (bank == 0) {
     QCOMPARE(f.host.soundNumbers(), std::vector<int>{119});  // even with sounds off
@@ -177,7 +177,7 @@ void TestCredit::heldSpaceIsDroppedDuringASpin() {
   }
   f.finishSpin();
   QCOMPARE(f.m.games, 1);
-  QCOMPARE(int(f.m.keypresscount), 0);
+  QCOMPARE(int(f.game->credit->keypresscount), 0);
   QVERIFY(f.screen().autoplayon->isEnabled());
   k = ' ';
   f.game->credit->Form_KeyPress(k);

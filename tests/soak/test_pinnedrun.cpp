@@ -15,6 +15,8 @@
 
 #include "game/players.h"
 #include "gamefixture.h"
+#include "play/autoplay.h"
+#include "play/wincounter.h"
 #include "screen/frmmurkooptions.h"
 #include "seam/featurerandom.h"
 #include "play/spinsequence.h"
@@ -150,7 +152,7 @@ void TestPinnedRun::digestOfASeededGame() {
   // A moment where the player chooses: a card to bet, a series to take, or play to go on.
   // Autoplay runs until its limits end it: when a press would land in a run depends on time.
   const auto choosing = [&] {
-    return offered(s.takewin) || offered(s.betred) || (offered(s.play[1]) && f.m.autoplay == 0);
+    return offered(s.takewin) || offered(s.betred) || (offered(s.play[1]) && !f.game->autoplay->running());
   };
 
   for (int intent = 1; intent <= kIntents; ++intent) {
@@ -158,7 +160,7 @@ void TestPinnedRun::digestOfASeededGame() {
       writeTrace(digest);
       QFAIL(qPrintable(QString("nothing to choose after intent %1: autoplay %2 series %3/%4 bank %5 gamble %6 spin %7")
                            .arg(intent)
-                           .arg(f.m.autoplay)
+                           .arg(f.game->autoplay->running() ? 10 : 0)
                            .arg(f.m.freespinsplayed)
                            .arg(f.m.freespinstotal)
                            .arg(f.m.bank)
@@ -174,7 +176,7 @@ void TestPinnedRun::digestOfASeededGame() {
                     .arg(f.host.now())
                     .arg(offered(s.takewin))
                     .arg(offered(s.betred))
-                    .arg(f.m.autoplay)
+                    .arg(f.game->autoplay->running() ? 10 : 0)
                     .arg(offered(s.play[1]))
                     .arg(offered(s.doublebutton)));
     if (offered(s.takewin)) {

@@ -16,6 +16,8 @@
 #include "core/tables.h"
 #include "game/players.h"
 #include "gamefixture.h"
+#include "play/autoplay.h"
+#include "play/wincounter.h"
 #include "lines/paylineviewer.h"
 #include "seam/featurerandom.h"
 #include "shell/startup.h"
@@ -228,7 +230,7 @@ void TestSoak::randomEvents() {
 
     if (qEnvironmentVariableIsSet("MURKO_SOAK_TRACE"))
       qInfo("%s | bank %d games %d fs %d/%d mode %d gamble %d autoplay %d buttons %lld", qPrintable(where), f.m.bank,
-            f.m.games, f.m.freespinsplayed, f.m.freespinstotal, f.m.freespinmode, int(f.m.gambleopen), f.m.autoplay,
+            f.m.games, f.m.freespinsplayed, f.m.freespinstotal, f.m.freespinmode, int(f.m.gambleopen), int(f.game->autoplay->running()),
             static_cast<long long>(controlsNow(f.screen()).buttons.size()));
     spins += f.m.games != gamesBefore;
     series += !seriesBefore && f.m.inFreeSpins();

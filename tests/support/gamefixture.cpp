@@ -1,4 +1,6 @@
 #include "gamefixture.h"
+#include "play/autoplay.h"
+#include "play/wincounter.h"
 
 #include "play/spinsequence.h"
 
@@ -52,8 +54,7 @@ bool GameFixture::runUntil(const std::function<bool()>& done, int ms) {
 }
 
 void GameFixture::setAutoplay(bool on) {
-  m.autoplay = on ? 10 : 0;
-  mode().setAutoplay(on);
+  game->autoplay->setRunning(on);
 }
 
 void GameFixture::enterFreeSpins(int total, int played) {
