@@ -85,7 +85,10 @@ void Gamble::bet(CardBet bet) {
   g.events.announce(GambleBet{stake, bet, card, won, won ? m.atrisk : 0});
   g.savePlayer();
   s.piccardholder->setPicture(g.art.imagelistcards(), cardFacePicture(card));
-  if (!won) return lossPause_.start(showLoss());
+  if (!won) {
+    lossPause_.start(showLoss());
+    return;
+  }
   showWin(bet);
   betting_ = false;
 }

@@ -80,13 +80,16 @@ class Sequence {
   Sequence& operator=(const Sequence&) = delete;
   ~Sequence() { cancel(); }
 
-  // Runs `step` at once up to its first pause; the one before it must have finished or been cancelled.
-  void start(Step step) {
+  // Runs `step` at once up to its first pause. A step still running (its last lines may be what
+  // calls this) is never cut off: the new one is dropped, and false says so.
+  bool start(Step step) {
+    if (running()) return false;
     cancel();
     step_ = std::move(step);
     alive_ = std::make_shared<int>(0);
     step_.h_.promise().alive = alive_;
     step_.h_.resume();
+    return true;
   }
   bool running() const { return !step_.done(); }
   // Ends the sequence where it stands, its pending pause included.

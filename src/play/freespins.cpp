@@ -74,7 +74,8 @@ void FreeSpins::Timerfreespins_Timer() {
   ++freespinframe;
   if (freespinframe == kPanelStopFrame && !climax_.running()) {
     --freespinframe;  // the frame comes when the hold is over
-    return climax_.start(holdClimax());
+    climax_.start(holdClimax());
+    return;
   }
   showPanelFrame();
 }

@@ -105,7 +105,7 @@ void SpinSequence::play_Click(int Index) {
   MurkoScreen& s = *g.screen;
   // One spin at a time, and none while a win is being gambled: a press by program (autoplay,
   // a respin) must not reset a stake at risk or start a spin inside another.
-  if (spinning_ || g.mode.gambleOpen() || g.mode.mode() == Mode::ShuttingDown) return;
+  if (spinning_ || spin_.running() || g.mode.gambleOpen() || g.mode.mode() == Mode::ShuttingDown) return;
   // A series loaded with its player but not yet on the screen plays on first; a completed one
   // waits for TAKE WIN, and no press by program may start a spin that would drop its winnings.
   if (seriesOwed(m) && !m.inFreeSpins()) {
