@@ -67,7 +67,9 @@ void BM_SeriesOfTen(benchmark::State& state) {
     clock.start();
     const std::int64_t pressed = w.host.now();
     w.game.spin->play_Click(1);
-    while (w.m.inFreeSpins()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The awarding spin returns to the event loop at its first frame; the series follows it.
+    while (w.game.spin->spinRunning() || w.m.inFreeSpins())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double wall = static_cast<double>(clock.elapsed());
     // The award's pause begins after the awarding spin's animation and ends on the eighth
     // second boundary after that. The next spin starts at the first Timerrespin tick (every
