@@ -140,7 +140,7 @@ Step FreeSpins::award() {
   MurkoScreen& s = *g.screen;
   const int awarded = freeSpinsAwarded(m.scattercount);
   if (!m.inFreeSpins()) g.mode.enter(Mode::Award);
-  g.art.loadPanelFrames();  // on a worker while the award is saved; the first is due in 100 ms
+  g.art.loadPanelFrames();  // under way since the reels began to turn
   g.savePlayer();
   s.LABLASTBET->hide();
   s.lbllast->hide();

@@ -235,6 +235,9 @@ Step SpinSequence::spinbusiness() {
   const bool wasInSeries = m.inFreeSpins();
   const int awarded = bookSeriesSpin(m);
   owedwin_ = intoSeries ? 0 : m.spinwin;
+  // The award's panel frames render on a worker while the reels turn: its first frame never
+  // waits for them on this thread.
+  if (m.scattercount >= 3) g.art.loadPanelFrames();
   if (!m.inFreeSpins())
     g.events.announce(GameStarted{playerSlotOf(m.playerslot), m.currentplayer, m.betperline, m.linesplayed,
                                   creditBefore, Credits(creditBefore) - m.bank, m.machinepay});

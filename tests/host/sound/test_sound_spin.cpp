@@ -1,7 +1,9 @@
-// A whole spin on the real host with sound on: the game sleeps through the reel animation on
+// A whole spin on the real host with sound on: the reels turn on the event loop of
 // this thread while the null sink "murko" must hear every reel's knock when that reel stops,
 // and the Moon's sound right after its knock.
 #include <QtTest>
+
+#include <QElapsedTimer>
 
 #include <memory>
 
@@ -110,6 +112,11 @@ void TestSoundSpin::knocksSoundAsTheReelsStop() {
   QTest::qWait(1500);  // the sounds are converted, the recording runs
   host.asked.clear();
   game.spin->play_Click(1);
+  // The reels turn on the event loop: it runs until they have stopped.
+  QElapsedTimer turning;
+  turning.start();
+  while (game.spin->spinRunning() && turning.elapsed() < 30'000) QTest::qWait(10);
+  QVERIFY(!game.spin->spinRunning());
   QVERIFY(recording.waitUntil(recording.secondsAt(Clock::now()) + 0.5));
 
   std::vector<NotingHost::Asked> asked;
