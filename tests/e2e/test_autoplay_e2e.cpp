@@ -91,8 +91,13 @@ void TestAutoplayEndToEnd::initTestCase() {
 
 void TestAutoplayEndToEnd::onThenOff() {
   QTemporaryDir home;
+  // Losing spins only, in both runs: a series won before OFF would hold the next start's
+  // screen until its TAKE WIN.
+  QByteArray losing;
+  for (int i = 0; i < 60; ++i) losing += "2 6 1 1 1 1\n";
+  writeFile(home.filePath("outcomes"), losing);
   {
-    RunningGame game(home.path());
+    RunningGame game(home.path(), {}, QStringLiteral(MURKO_TEST_BINARY), drawsOf(home.path()));
     QVERIFY(game.waitForWindow());
     game.clickTwips(kNoteLeft, kButtonRowA);  // 5000 credits
     game.clickTwips(kAutoplayLeft, kButtonRowA);
@@ -111,13 +116,12 @@ void TestAutoplayEndToEnd::onThenOff() {
     QVERIFY(game.signal(SIGTERM));
     QVERIFY(game.waitForExit());
   }
-  // The books as stored: a series won before OFF waits for TAKE WIN in freespinwin, not in the bank.
+  // The books as stored.
   const int bank = stored(home.path(), "bank").toInt();
-  QCOMPARE(bank + stored(home.path(), "freespinwin").toInt(),
-           5000 - stored(home.path(), "wager").toInt() + stored(home.path(), "total").toInt());
+  QCOMPARE(bank, 5000 - stored(home.path(), "wager").toInt() + stored(home.path(), "total").toInt());
   {
     // The next run goes straight to the spins: a notice would hold the first spin until answered.
-    RunningGame game(home.path());
+    RunningGame game(home.path(), {}, QStringLiteral(MURKO_TEST_BINARY), drawsOf(home.path()));
     QVERIFY(game.waitForWindow());
     const int before = games(home.path());
     game.clickTwips(kAutoplayLeft, kButtonRowA);
