@@ -38,11 +38,13 @@ void CabinetMode::windowClosed() {
 
 bool CabinetMode::keysAct() const { return controls().keys; }
 
+bool CabinetMode::ownTurn() const { return mode_ == Mode::Idle && !autoplay_; }
+
 // The table of what each mode shows and lets the player press. The player's own turn is Idle
 // with no autoplay run; the reels, the award and the gamble keep the buttons in view but dark.
 CabinetMode::Controls CabinetMode::controls() const {
   Controls c{};
-  const bool ownTurn = mode_ == Mode::Idle && !autoplay_;
+  const bool own = ownTurn();
   switch (mode_) {
     case Mode::Idle:
     case Mode::Spinning:
@@ -57,33 +59,31 @@ CabinetMode::Controls CabinetMode::controls() const {
     case Mode::ShuttingDown:
       break;
   }
-  c.betEnabled = c.creditEnabled = ownTurn;
-  c.gambleEnabled = ownTurn && gambleOffered_;
+  c.betEnabled = c.creditEnabled = own;
+  c.gambleEnabled = own && gambleOffered_;
   // A run can be turned off while the reels turn and the award shows, not only between spins.
   c.autoplayEnabled =
-      autoplay_ ? mode_ == Mode::Idle || mode_ == Mode::Spinning || mode_ == Mode::Award : ownTurn;
+      autoplay_ ? mode_ == Mode::Idle || mode_ == Mode::Spinning || mode_ == Mode::Award : own;
   c.takeWin = mode_ == Mode::TakeWin;
   c.cards = mode_ == Mode::Gamble;
   c.menusShown = mode_ != Mode::Viewer;
-  c.menusEnabled = ownTurn;
   c.viewer = mode_ == Mode::Viewer;
-  c.keys = ownTurn && windows_ == 0;
+  c.keys = own && windows_ == 0;
   return c;
 }
 
 bool CabinetMode::mayOpen(Door door) const {
   if (windows_ > 0 || mode_ == Mode::ShuttingDown) return false;
-  const bool ownTurn = mode_ == Mode::Idle && !autoplay_;
   switch (door) {
     case Door::PayTable:
     case Door::About:
       // Reading matter may be opened over an open gamble too: it leaves the stake where it is.
-      return ownTurn || mode_ == Mode::Gamble;
+      return ownTurn() || mode_ == Mode::Gamble;
     case Door::Options:
     case Door::History:
     case Door::PayLines:
     case Door::AutoplaySettings:
-      return ownTurn;
+      return ownTurn();
   }
   return false;
 }
@@ -115,8 +115,8 @@ void CabinetMode::apply() {
   for (PictureButton* b : {s.betred, s.betblack, s.cancelbet}) b->setEnabled(c.cards);
   for (int i = 1; i <= 4; ++i) s.suitbet[i]->setEnabled(c.cards);
   for (QAction* a : s.leavingMenus()) a->setVisible(c.menusShown);
-  s.mnuplayer->setEnabled(c.menusEnabled && windows_ == 0);
-  s.Mnupaylines->setEnabled(c.menusEnabled && windows_ == 0);
+  s.mnuplayer->setEnabled(mayOpen(Door::Options));
+  s.Mnupaylines->setEnabled(mayOpen(Door::PayLines));
   s.mnuptble->setEnabled(mayOpen(Door::PayTable));
   s.mnuabout->setEnabled(mayOpen(Door::About));
   for (int i = 1; i <= 26; ++i) s.lin[i]->setEnabled(c.viewer);

@@ -58,13 +58,15 @@ class CabinetMode {
     bool autoplayShown, autoplayEnabled;  // AUTOPLAY ON, or OFF while a run is on
     bool takeWin;
     bool cards;                         // RED, BLACK, the four suits, COLLECT
-    bool menusShown, menusEnabled;      // Options, History, pay table, about, PayLines
+    bool menusShown;                    // Options, History, pay table, about, PayLines (each open as mayOpen says)
     bool viewer;                        // the markers to point at and the way back
     bool keys;
   };
   Controls controls() const;
 
  private:
+  // Idle with no autoplay run: the player's own turn.
+  bool ownTurn() const;
   void apply();
   MurkoScreen& s_;
   Mode mode_ = Mode::Idle;

@@ -112,6 +112,14 @@ bool TestHost::runLaterDue() {
   return true;
 }
 
+std::pair<std::int64_t, std::int64_t> TestHost::nextDue() const {
+  std::int64_t timerAt = kNone, pauseAt = kNone;
+  for (const auto& t : timers_)
+    if (t->isEnabled()) timerAt = std::min(timerAt, std::max(t->due, now_));
+  for (const Later& l : later_) pauseAt = std::min(pauseAt, std::max(l.due, now_));
+  return {timerAt, pauseAt};
+}
+
 void TestHost::runOneEvent() {
   if (!posted_.empty()) {
     auto fn = std::move(posted_.front());
@@ -119,11 +127,7 @@ void TestHost::runOneEvent() {
     runNested(fn);
     return;
   }
-  constexpr std::int64_t kNone = INT64_MAX;
-  std::int64_t timerAt = kNone, pauseAt = kNone;
-  for (const auto& t : timers_)
-    if (t->isEnabled()) timerAt = std::min(timerAt, std::max(t->due, now_));
-  for (const Later& l : later_) pauseAt = std::min(pauseAt, std::max(l.due, now_));
+  const auto [timerAt, pauseAt] = nextDue();
   if (timerAt == kNone && pauseAt == kNone) return;
   // Timers due at a moment fire before a pause that ends at it, as in advance().
   if (timerAt <= pauseAt) {
@@ -140,10 +144,8 @@ void TestHost::advance(std::int64_t ms) {
   const std::int64_t end = now_ + ms;
   runPosted();
   while (true) {
-    std::int64_t next = end + 1;
-    for (const auto& t : timers_)
-      if (t->isEnabled()) next = std::min(next, std::max(t->due, now_));
-    for (const Later& l : later_) next = std::min(next, std::max(l.due, now_));
+    const auto [timerAt, pauseAt] = nextDue();
+    const std::int64_t next = std::min(timerAt, pauseAt);
     if (next > end) break;
     now_ = next;
     fireDue();

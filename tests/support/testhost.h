@@ -116,6 +116,9 @@ class TestHost final : public Host {
   std::vector<Later> later_;
   std::uint64_t nextLater_ = 0;
   bool runLaterDue();
+  // When the next enabled timer and the next pause come due (kNone: none), never before now.
+  static constexpr std::int64_t kNone = INT64_MAX;
+  std::pair<std::int64_t, std::int64_t> nextDue() const;
   void runNested(const std::function<void()>& work) {
     maxNesting = std::max(maxNesting, ++nesting);
     work();
