@@ -50,7 +50,7 @@ bool writeCsv(const QSqlDatabase& db, int slot, QIODevice& out) {
     const auto number = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
     ok = writeLine(
         out,
-        {number(0), QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC).toString(Qt::ISODate),
+        {number(0), QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong()).toUTC().toString(Qt::ISODate),
          q.value(2).toString(), number(3), number(4), number(5), number(6), q.value(7).toString(), number(8), number(9),
          number(10), number(11), number(12), number(13), number(14), stateText(gameStateOf(q.value(15).toInt()))});
   }

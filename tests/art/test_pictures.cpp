@@ -1,6 +1,6 @@
 // The picture lists as the game addresses them: counts, sizes, strips, overlays, button looks,
 // the cabinet's layout, what is ready for the first frame, HiDPI.
-#include <QtTest>
+#include "qtry.h"
 
 #include <atomic>
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -139,7 +140,8 @@ GameRecord versionOneGame() {
   s.lineWins = {{4, static_cast<Symbol>(2), 3, 37}};
   s.scatters = 1;
   s.spinwin = 37;
-  g.spins = {s};
+  // Moved in, not assigned from a list: GCC 14 at -O3 takes that copy for an out-of-bounds one.
+  g.spins.push_back(std::move(s));
   g.bets = {{37, {CardBet::Black, 0}, 2, true, 74}};
   return g;
 }

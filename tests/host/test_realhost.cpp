@@ -1,6 +1,6 @@
 // The host on Qt: timers that never re-enter their handler, posted work after the handler,
 // message boxes as the game words them, a display without modes.
-#include <QtTest>
+#include "qtry.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // scale (a symbol at twice the size is as sharp as its SVG rendered at twice the size).
 #include <QGraphicsView>
 #include <QSignalSpy>
-#include <QtTest>
+#include "qtry.h"
 
 #include "art/pictures.h"
 #include "art/sheet.h"

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "qtry.h"
 
 #include <memory>
 
