@@ -4,10 +4,12 @@ BUILD ?= build
 GAME_BUILD ?= build-game
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
-# Rebuilds in other checkouts reuse objects when ccache is there.
+# Rebuilds in other checkouts reuse objects when ccache is there: paths inside the checkout are
+# hashed relative to it, so a fresh clone elsewhere finds what this one compiled.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all setup setup-game setup-package build game run test killruns bench sanitize package package-test screenshots clean
+.PHONY: all setup setup-game setup-package build game run test killruns bench sanitize package package-test debian13 screenshots clean
 
 all: build
 
@@ -20,14 +22,16 @@ setup-game:
 setup-package:
 	@./tools/setup-debian.sh package
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DMURKO_BENCHMARKS=ON $(LAUNCHER)
+# The developers' builds treat warnings as errors; `make run` and the package do not, so a newer
+# compiler or Qt never stops a player's build. A changed Makefile configures a build again.
+$(BUILD)/CMakeCache.txt: Makefile
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DMURKO_BENCHMARKS=ON -DMURKO_WERROR=ON $(LAUNCHER)
 
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-$(GAME_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(GAME_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(LAUNCHER)
+$(GAME_BUILD)/CMakeCache.txt: Makefile
+	cmake -S . -B $(GAME_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKO_WERROR=OFF $(LAUNCHER)
 
 game: setup-game $(GAME_BUILD)/CMakeCache.txt
 	cmake --build $(GAME_BUILD) -j $(JOBS) --target murko
@@ -47,7 +51,7 @@ bench: build
 
 # Every unit and screen test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: setup
-	cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DMURKO_SANITIZE=ON $(LAUNCHER)
+	cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DMURKO_SANITIZE=ON -DMURKO_WERROR=ON $(LAUNCHER)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 MURKO_SOAK_EVENTS=20000 MURKO_LONG_RUN=20000 \
@@ -56,9 +60,9 @@ sanitize: setup
 # Debian's own hardening flags (dpkg-buildflags, as lintian checks for them), without its -g -O2.
 # Expanded when the recipe runs, after setup-package has installed dpkg-dev.
 buildflags = $(filter-out -g -O2,$(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1)))
-$(PACKAGE_BUILD)/CMakeCache.txt:
+$(PACKAGE_BUILD)/CMakeCache.txt: Makefile
 	CXXFLAGS="$(call buildflags,CPPFLAGS) $(call buildflags,CXXFLAGS)" LDFLAGS="$(call buildflags,LDFLAGS)" \
-	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(LAUNCHER)
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKO_WERROR=OFF $(LAUNCHER)
 
 # The Debian package $(PACKAGE_BUILD)/murko_<version>_amd64.deb, checked by lintian,
 # appstreamcli and desktop-file-validate.
@@ -71,9 +75,14 @@ package: setup-package $(PACKAGE_BUILD)/CMakeCache.txt
 package-test: package
 	./tests/with-services.sh ./tests/package/install-remove.sh $(PACKAGE_BUILD)/murko_*_amd64.deb
 
+# Debian 13 in a chroot (debootstrap): everything built with warnings as errors, the tests that
+# need no display, and the package for Debian 13 (build-trixie/). The chroot is kept for next time.
+debian13:
+	./tools/debian-chroot.sh trixie
+
 # Takes the screenshots of the metainfo (packaging/screenshots) from the real game under Xvfb.
 screenshots: game
 	./tests/with-services.sh ./packaging/take-screenshots.sh $(GAME_BUILD)/murko packaging/screenshots
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(GAME_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(BUILD)-sanitize $(GAME_BUILD) $(PACKAGE_BUILD) build-trixie

@@ -15,6 +15,8 @@ game=(
 )
 test=(
   libbenchmark-dev
+  # rebuilds reuse objects (the Makefile uses it when it is there)
+  ccache
   # X servers, audio server, input, screenshots, sound measurement
   xvfb xauth xdotool imagemagick x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy
   pulseaudio pulseaudio-utils sox lame
