@@ -20,6 +20,7 @@
 #include "game/notices.h"
 #include "game/players.h"
 #include "host/display/displaymode.h"
+#include "host/quietstart.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
 #include "host/settings/storelock.h"
@@ -70,11 +71,14 @@ void bringToFront(QWidget* screen) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  murko::preferUtf8Locale();
+  murko::quietFallbackRuntimeFolder();
   if (const auto status = murko::handleCommandLine(argc, argv)) return *status;
   // Reading the font configuration takes milliseconds the cabinet's first lettering would wait
   // for: read beside Qt's own start, it is there when the cabinet is built.
   std::thread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
+  murko::removeFallbackRuntimeFolder();
   QApplication::setApplicationName("murko");
   // No display name: Qt would append it to every window title, and the game's titles are exact.
   QApplication::setDesktopFileName("murko");

@@ -1,10 +1,12 @@
 // `cmake --install` lays the game out like any Debian game, and the game's command line answers
 // --help and --version and refuses what it does not know, without a display.
-#include <QtTest>
+#include "qtry.h"
 
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 class TestInstall : public QObject {
   Q_OBJECT
@@ -12,6 +14,8 @@ class TestInstall : public QObject {
   void installsGamesDesktopEntryIconsMetainfoAndManPages();
   void commandLine_data();
   void commandLine();
+  void startsQuietly_data();
+  void startsQuietly();
 };
 
 void TestInstall::installsGamesDesktopEntryIconsMetainfoAndManPages() {
@@ -93,6 +97,47 @@ void TestInstall::commandLine() {
   QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
   if (exitCode != 0) QVERIFY(stdOut.isEmpty());
   QVERIFY(!QFileInfo::exists(home.path() + "/.config/zelto.ini"));  // no game started
+}
+
+void TestInstall::startsQuietly_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<QStringList>("arguments");
+  QTest::newRow("murko --version") << BUILD_DIR "/murko" << QStringList{"--version"};
+  QTest::newRow("murko-par --version") << BUILD_DIR "/tools/murko-par" << QStringList{"--version"};
+  QTest::newRow("the game") << BUILD_DIR "/murko" << QStringList{};
+}
+
+// As a chroot, `su` or a service starts it: no LANG or LC_*, no XDG_RUNTIME_DIR, no session bus.
+// Nothing is printed and nothing is left in the temporary folder.
+void TestInstall::startsQuietly() {
+  QFETCH(QString, program);
+  QFETCH(QStringList, arguments);
+  const QString display = qEnvironmentVariable("MURKO_TEST_DISPLAY");
+  if (arguments.isEmpty() && display.isEmpty()) QSKIP("the game needs an X server (MURKO_TEST_DISPLAY)");
+  QTemporaryDir home, temp;
+  QProcessEnvironment env;
+  env.insert("PATH", qEnvironmentVariable("PATH"));
+  env.insert("HOME", home.path());
+  env.insert("TMPDIR", temp.path());
+  if (!display.isEmpty()) env.insert("DISPLAY", display);
+  QProcess game;
+  game.setProcessEnvironment(env);
+  game.start(program, arguments);
+  QVERIFY(game.waitForStarted());
+  if (arguments.isEmpty()) {
+    // Up when its window has found its place, then ended as a logout would end it.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.path() + "/.config/zizuzazir.ini"), 30000);
+    ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
+  }
+  QVERIFY(game.waitForFinished(30000));
+  QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(game.exitCode(), 0);
+  QCOMPARE(QString::fromUtf8(game.readAllStandardError()), QString());
+  QStringList left = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  // The sound library's own fallback (pulse-*, linked from ~/.config/pulse) is kept by it on
+  // purpose and found again by the next start.
+  left.removeIf([](const QString& name) { return name.startsWith("pulse-"); });
+  QCOMPARE(left, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

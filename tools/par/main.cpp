@@ -17,6 +17,7 @@
 
 #include "core/par.h"
 #include "core/spin.h"
+#include "host/quietstart.h"
 #include "simulate.h"
 
 using namespace murko;
@@ -419,6 +420,7 @@ void runSimulation(std::int64_t spins, std::optional<std::uint64_t> seed, int li
 }  // namespace
 
 int main(int argc, char** argv) {
+  murko::preferUtf8Locale();
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const QCoreApplication app(argc, argv);  // the program's name in the usage line

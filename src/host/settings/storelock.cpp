@@ -31,7 +31,11 @@ QString serverNameFor(const QString& storeFile) {
           .toHex()
           .left(16);
   const QString name = QStringLiteral("murko-") + QString::fromLatin1(hash);
-  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  // Without XDG_RUNTIME_DIR (a chroot, `su`) Qt would warn and make a folder of its own in the
+  // temporary folder, left behind after the game: the temporary folder itself serves as well.
+  const QString runtime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                              ? QString()
+                              : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   return (runtime.isEmpty() ? QDir::tempPath() : runtime) + '/' + name;
 }
 

@@ -1,0 +1,64 @@
+#include "host/quietstart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <langinfo.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace murko {
+
+void preferUtf8Locale() {
+  // A locale the system lacks is the user's to hear about: Qt says so, and that stays.
+  if (std::setlocale(LC_ALL, "")) {
+    const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+    const bool plain = ctype && (std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0);
+    if (plain && std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+      // LC_ALL outranks LC_CTYPE: where it names the plain locale, it is the one to change.
+      const char* all = std::getenv("LC_ALL");
+      ::setenv(all && *all ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+    }
+  }
+  // Qt sets the locale from the environment itself; until then the process stays as it began.
+  std::setlocale(LC_ALL, "C");
+}
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+std::string madeFolder;  // the folder Qt will make, when it was not there before
+
+void withoutRuntimeWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (qtHandler) qtHandler(type, context, message);
+}
+
+}  // namespace
+
+void quietFallbackRuntimeFolder() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  // Where Qt puts it: the temporary folder's runtime-<user name, or uid>.
+  const uid_t uid = ::geteuid();
+  const passwd* user = ::getpwuid(uid);
+  const QString name = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+  const QString folder = QDir::tempPath() + QStringLiteral("/runtime-") + name;
+  if (!QFileInfo::exists(folder)) {
+    madeFolder = QFile::encodeName(folder).toStdString();
+    std::atexit(removeFallbackRuntimeFolder);
+  }
+  qtHandler = qInstallMessageHandler(withoutRuntimeWarning);
+}
+
+void removeFallbackRuntimeFolder() {
+  if (!madeFolder.empty()) ::rmdir(madeFolder.c_str());
+}
+
+}  // namespace murko

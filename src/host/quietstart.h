@@ -1,0 +1,20 @@
+#pragma once
+// What the game's programs set up before Qt reads the environment, so that a start from a
+// chroot, `su`, a service or `env -i` prints nothing and leaves nothing behind.
+namespace murko {
+
+// Qt needs a UTF-8 character set. Where no locale is set at all (no LANG) it switches the plain
+// C locale to C.UTF-8 itself and warns on every start, `--version` included; this makes the same
+// switch quietly. Any locale the user chose stays. Call first thing in main().
+void preferUtf8Locale();
+
+// Without XDG_RUNTIME_DIR every QGuiApplication warns that it makes a runtime folder of its own
+// in the temporary folder, where it only looks for a file of Flatpak's, and leaves the folder
+// behind. The game keeps nothing there (its socket goes to the temporary folder itself), so the
+// warning is not shown and the folder, when Qt made it, goes again: once the application exists
+// (removeFallbackRuntimeFolder) and at exit, `--version`'s included. Call before any
+// Q*Application exists. An empty folder only is removed.
+void quietFallbackRuntimeFolder();
+void removeFallbackRuntimeFolder();
+
+}  // namespace murko
