@@ -8,7 +8,8 @@ debs=("$build"/murko_*_amd64.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one murko_*_amd64.deb in $build" >&2; exit 1; }
 deb=${debs[0]}
 echo "== $deb"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+# The whole control file (CPack sorts its fields, so Package is not the first).
+dpkg-deb --field "$deb"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -18,10 +18,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 now() { date +%s.%N; }
-since() { printf '%.2f' "$(echo "$(now) - $1" | bc)"; }
+since() { awk -v start="$1" -v end="$(now)" 'BEGIN { printf "%.2f", end - start }'; }
 
 version=$(dpkg-deb -f "$deb" Version)
 [ -n "$version" ] || fail "no version in $deb"
+# The game's own version, without the Debian release the package was built for (+deb12).
+upstream=${version%+deb*}
 if dpkg-query -W -f='${Status}' murko 2>/dev/null | grep -q installed; then
   fail "murko is installed already; this test installs and removes it itself"
 fi
@@ -42,11 +44,11 @@ for f in /usr/games/murko /usr/games/murko-par /usr/share/applications/murko.des
   [ -e "$f" ] || fail "$f not installed"
 done
 metainfo=$(ls /usr/share/metainfo/*.metainfo.xml | xargs grep -l "<binary>murko</binary>")
-grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo does not give version $version"
+grep -q "<release version=\"$upstream\"" "$metainfo" || fail "the metainfo does not give version $upstream"
 
 echo "== the command line"
-[ "$(/usr/games/murko --version)" = "murko $version" ] || fail "murko --version"
-[ "$(/usr/games/murko-par --version)" = "murko-par $version" ] || fail "murko-par --version"
+[ "$(/usr/games/murko --version)" = "murko $upstream" ] || fail "murko --version"
+[ "$(/usr/games/murko-par --version)" = "murko-par $upstream" ] || fail "murko-par --version"
 /usr/games/murko --help | grep -q -- "--version" || fail "murko --help"
 set +e
 /usr/games/murko --no-such-option >/dev/null 2>"$work/err"
