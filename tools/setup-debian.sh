@@ -11,6 +11,7 @@ game=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
   libqt6sql6-sqlite
   libmpg123-dev libsndfile1-dev libxrandr-dev libpulse-dev libspeexdsp-dev libfontconfig-dev
+  libwayland-dev wayland-protocols
   fonts-dejavu-core
 )
 test=(
@@ -19,6 +20,9 @@ test=(
   ccache
   # X servers, audio server, input, screenshots, sound measurement
   xvfb xauth xdotool imagemagick x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy
+  # headless Wayland compositors (weston leaves the window frames to Qt, cage draws them) with
+  # Xwayland, and Qt's Wayland platform for the game on them
+  weston cage xwayland qt6-wayland
   pulseaudio pulseaudio-utils sox lame
   # the layer check and the generator of the SVG pictures (tools/art/make_pictures.py)
   python3

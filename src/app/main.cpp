@@ -20,6 +20,7 @@
 #include "game/notices.h"
 #include "game/players.h"
 #include "host/display/displaymode.h"
+#include "host/display/waylandframes.h"
 #include "host/quietstart.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
@@ -31,6 +32,7 @@
 #ifdef MURKO_TEST_SEAM
 #include "seam/latencyprobe.h"
 #include "seam/outcomeseam.h"
+#include "seam/remotecontrol.h"
 #endif
 
 namespace {
@@ -74,6 +76,9 @@ int main(int argc, char* argv[]) {
   murko::preferUtf8Locale();
   murko::quietFallbackRuntimeFolder();
   if (const auto status = murko::handleCommandLine(argc, argv)) return *status;
+  // Qt reads it with the first window; set before any other thread runs, as setenv is not
+  // safe beside another thread's getenv.
+  murko::leaveOpenGLUnloaded();
   // Reading the font configuration takes milliseconds the cabinet's first lettering would wait
   // for: read beside Qt's own start, it is there when the cabinet is built.
   std::thread fontConfiguration([] { FcInit(); });
@@ -127,6 +132,7 @@ int main(int argc, char* argv[]) {
   if (!house.shell->Form_Load()) return 0;
 #ifdef MURKO_TEST_SEAM
   murko::seam::startLatencyProbe();
+  murko::seam::startRemoteControl(*house.screen);
 #endif
   return app.exec();
 }

@@ -49,6 +49,29 @@ class ScreenConfig {
   XRRScreenConfiguration* config_;
 };
 
+// Xwayland announces itself with an extension of its name from version 23.1 on; the older
+// ones (Debian 12 has 22.1) only by the names of their RandR outputs, "XWAYLAND0" and on.
+bool isXwayland(Display* display) {
+  int opcode = 0;
+  int eventBase = 0;
+  int errorBase = 0;
+  if (XQueryExtension(display, "XWAYLAND", &opcode, &eventBase, &errorBase)) return true;
+  int major = 0;
+  int minor = 0;
+  if (!XRRQueryVersion(display, &major, &minor) || (major == 1 && minor < 2)) return false;
+  XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
+  if (!resources) return false;
+  bool found = false;
+  for (int i = 0; i < resources->noutput && !found; ++i) {
+    if (XRROutputInfo* output = XRRGetOutputInfo(display, resources, resources->outputs[i])) {
+      found = QByteArray(output->name, output->nameLen).startsWith("XWAYLAND");
+      XRRFreeOutputInfo(output);
+    }
+  }
+  XRRFreeScreenResources(resources);
+  return found;
+}
+
 }  // namespace
 
 DisplayMode::DisplayMode() {
@@ -63,6 +86,7 @@ DisplayMode::DisplayMode() {
   int eventBase = 0;
   int errorBase = 0;
   randr_ = display_ && XRRQueryExtension(display_, &eventBase, &errorBase);
+  xwayland_ = randr_ && isXwayland(display_);
 }
 
 DisplayMode::~DisplayMode() {
@@ -99,6 +123,7 @@ bool DisplayMode::setMode(const Mode& mode) {
 }
 
 bool DisplayMode::ChangeScreenSize(int width, int height) {
+  if (xwayland_) return false;
   const std::optional<Mode> now = currentMode();
   if (!now) return false;
   // Rate 0 lets the server pick the new size's refresh rate.
@@ -114,6 +139,7 @@ bool DisplayMode::RestoreScreenSize() {
 }
 
 bool DisplayMode::ReturnToScreenSize(QSize size) {
+  if (xwayland_) return false;
   const std::optional<Mode> now = currentMode();
   if (!now || !setMode({size, now->rotation, 0})) return false;
   userMode_.reset();
@@ -121,7 +147,7 @@ bool DisplayMode::ReturnToScreenSize(QSize size) {
 }
 
 bool DisplayMode::canChange() const {
-  if (!randr_) return false;
+  if (!randr_ || xwayland_) return false;
   const ScreenConfig config(display_);
   int count = 0;
   if (config.get()) XRRConfigSizes(config.get(), &count);

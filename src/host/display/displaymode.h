@@ -1,6 +1,6 @@
 #pragma once
 // A temporary switch of the screen's mode (like `xrandr -s 800x600`) and back.
-// Works on X11 with the RandR extension; elsewhere (Wayland, the offscreen platform,
+// Works on X11 with the RandR extension; elsewhere (Wayland, Xwayland, the offscreen platform,
 // an X server without RandR or without the asked-for size) nothing happens.
 #include <QSize>
 
@@ -27,7 +27,8 @@ class DisplayMode {
   // Switches to `size` and forgets any remembered mode: the mode an earlier run left behind is
   // not the user's. False when the switch cannot be made.
   bool ReturnToScreenSize(QSize size);
-  // Whether the server offers more than one size to switch between.
+  // Whether the server offers more than one size to switch between. Never under Xwayland: its
+  // other sizes are emulated for one client at a time, and the screen itself keeps its size.
   bool canChange() const;
   // The screen's size in pixels as it is now; empty when nothing knows it.
   QSize currentScreenSize() const;
@@ -44,6 +45,7 @@ class DisplayMode {
   Display* display_ = nullptr;
   bool ownsDisplay_ = false;
   bool randr_ = false;
+  bool xwayland_ = false;
   std::optional<Mode> userMode_;
 };
 

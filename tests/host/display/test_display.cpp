@@ -1,5 +1,6 @@
 // The display mode on real X servers started here: Xorg with the dummy driver (whose mode
-// really changes), an Xvfb with RandR but one size, an Xvfb without RandR. Each server
+// really changes), an Xvfb with RandR but one size, an Xvfb without RandR, and Xwayland
+// under a headless weston, whose RandR offers sizes it only emulates. Each server
 // lives as long as its x-server.sh, which stops it when this test ends, however it ends.
 // The mode is read back both with xrandr and through the class, in a probe process.
 #include <QtTest>
@@ -120,7 +121,7 @@ class TestDisplay : public QObject {
 
 void TestDisplay::initTestCase() {
   QVERIFY(work_.isValid());
-  QStringList kinds{"xvfb", "xvfb-norandr"};
+  QStringList kinds{"xvfb", "xvfb-norandr", "xwayland"};
   if (geteuid() == 0) kinds << "xorg";  // Xorg's dummy driver needs root
   // All servers start at once; each script answers when its server does.
   for (const QString& kind : kinds) servers_[kind] = std::make_unique<XServer>(kind, work_.filePath(kind));
@@ -188,6 +189,10 @@ void TestDisplay::nothingToDo_data() {
   QTest::newRow("Xvfb without RandR") << "xvfb-norandr"
                                       << QStringList{"canchange=false", "change 800 600=false", "size=1024x768",
                                                      "restore=false", "return 800 600=false", "size=1024x768"};
+  // The 800x600 Xwayland offers would only scale the game's own window, maximised and cut off.
+  QTest::newRow("Xwayland: emulated sizes only")
+      << "xwayland" << QStringList{"canchange=false", "change 800 600=false", "size=1024x768", "restore=false",
+                                   "return 800 600=false", "size=1024x768"};
 }
 
 void TestDisplay::nothingToDo() {

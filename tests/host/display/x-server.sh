@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # An X server for the display tests, kept until this script's stdin closes: the test closes
 # it when done, and the system closes it when the test dies, so the server never outlives it.
-#   x-server.sh xorg|xvfb|xvfb-norandr <work folder>
+#   x-server.sh xorg|xvfb|xvfb-norandr|xwayland <work folder>
 #     xorg          Xorg with the dummy driver, modes 1024x768 and 800x600 (needs root)
 #     xvfb          Xvfb at 1024x768: RandR present, but no other size to switch to
 #     xvfb-norandr  Xvfb at 1024x768 without the RandR extension
+#     xwayland      Xwayland under a headless weston at 1024x768, whose RandR offers 800x600
+#                   and other emulated sizes
 # Prints the display (":N") once the server answers, or "failed" and exits 1.
 set -u
 kind=$1
@@ -57,6 +59,28 @@ Section "ServerLayout"
   Screen "screen"
 EndSection
 EOF
+
+# Weston picks the display number of its Xwayland itself and names it in its log.
+start_xwayland() {
+  mkdir -p -m 0700 "$work/runtime"
+  XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --xwayland --no-config \
+    --width=1024 --height=768 --idle-time=0 --socket=x-server --log="$work/weston.log" >"$work/server.out" 2>&1 &
+  pid=$!
+  local n=""
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; pid=""; echo failed; exit 1; }
+    n=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null | head -n 1)
+    # Xwayland starts with the first client: this one.
+    [ -n "$n" ] && xset -display ":$n" q >/dev/null 2>&1 && break
+    n=""
+    sleep 0.1
+  done
+  [ -n "$n" ] || { echo failed; exit 1; }
+  echo ":$n"
+  while read -r _; do :; done
+  exit 0
+}
+[ "$kind" = xwayland ] && start_xwayland
 
 start() {
   local n=$1
