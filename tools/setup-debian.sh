@@ -17,6 +17,8 @@ test=(
   libbenchmark-dev
   # X servers, audio server, input, screenshots, sound measurement
   xvfb xauth xdotool imagemagick x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy
+  # a window manager with its tools: maximize and restore, frames, window properties
+  openbox wmctrl x11-utils
   pulseaudio pulseaudio-utils sox lame
   # the layer check and the generator of the SVG pictures (tools/art/make_pictures.py)
   python3

@@ -28,7 +28,9 @@ Game::Game(Machine& machine, Host& h, RandomSource& random, const art::Pictures&
       rng(random),
       art(artwork),
       screen(std::make_unique<MurkoScreen>(artwork)),
-      mode(*screen) {}
+      mode(*screen) {
+  screen->windowManagerKeepsState = [this] { return host.windowManagerKeepsState(); };
+}
 
 Game::~Game() = default;
 

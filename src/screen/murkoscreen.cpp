@@ -77,6 +77,10 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   placeSettle_.setSingleShot(true);
   placeSettle_.setInterval(300);
   connect(&placeSettle_, &QTimer::timeout, this, [this] {
+    // A window manager's maximize button gives no word beforehand: the place it comes back
+    // to is the last one the window held, normal, for a moment.
+    if (!maximized_ && !fullScreen_ && (windowState() & ~Qt::WindowActive) == Qt::WindowNoState)
+      normalBeforeMaximized_ = geometry();
     if (onPlaceChanged) onPlaceChanged();
   });
   qApp->installEventFilter(this);
@@ -157,9 +161,15 @@ void MurkoScreen::changeEvent(QEvent* event) {
   // The cabinet is the view's picture, not the window's child: it is turned off with the window.
   if (event->type() == QEvent::EnabledChange) surface_->setEnabled(isEnabled());
   if (event->type() == QEvent::WindowStateChange) {
-    // Maximized by the window manager's own button; a bare X server forgets the state at
-    // once, so only what the window asked for itself ends it.
-    if (isMaximized()) maximized_ = true;
+    // Maximized or restored by the window manager's own buttons. A bare X server forgets the
+    // maximized state at once: there only what the window asked for itself ends it. Under
+    // full screen the state reported is full screen's, not the one to come back to.
+    if (isMaximized()) {
+      maximized_ = true;
+    } else if (maximized_ && !fullScreen_ && !isFullScreen() && !isMinimized() && windowManagerKeepsState &&
+               windowManagerKeepsState()) {
+      maximized_ = false;
+    }
     placeSettle_.start();
   }
 }

@@ -124,6 +124,8 @@ class MurkoScreen : public QMainWindow {
   bool fillsScreen() const { return geometryBeforeFill_.isValid(); }
   // Runs once the window's size, position or full-screen state changed and held a moment.
   std::function<void()> onPlaceChanged;
+  // Whether a window manager keeps the window's state: its own restore then ends maximized.
+  std::function<bool()> windowManagerKeepsState;
   // The pictures, rendered again at the cabinet's new scale, put on every control.
   void refreshPictures();
 
