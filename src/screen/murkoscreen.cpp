@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/tables.h"
 #include "screen/cabinetview.h"
+#include "screen/fittedwindow.h"
 #include "screen/meterlabel.h"
 #include "screen/paylinedrawing.h"
 
@@ -120,6 +122,25 @@ void MurkoScreen::maximize() {
   takeGeometry([this] { return screen() ? screen()->availableGeometry() : QRect(); });
 }
 
+void MurkoScreen::fitInside(const QRect& area) {
+  if (maximized_ || fullScreen_ || !area.isValid()) return;
+  const QMargins frame = frameMargins(*this);
+  const qreal scale = fittingScale(size(), area, frame);
+  const QSize fitted = scale < 1 ? (QSizeF(size()) * scale).toSize().expandedTo(minimumSize()) : size();
+  const QRect outer = keptInside(QRect(frameGeometry().topLeft(), fitted.grownBy(frame)), area);
+  const QRect place = outer.marginsRemoved(frame);
+  if (place != geometry()) setGeometry(place);
+  // Framed later by a window manager: fitted again once the frame is known.
+  fitArea_ = frame.isNull() ? area : QRect();
+}
+
+void MurkoScreen::fitOnceFramed() {
+  if (!fitArea_.isValid() || frameMargins(*this).isNull()) return;
+  const QRect area = fitArea_;
+  fitArea_ = QRect();
+  fitInside(area);
+}
+
 void MurkoScreen::setFullScreen(bool on) {
   if (on == fullScreen_) return;
   fullScreen_ = on;
@@ -176,11 +197,13 @@ void MurkoScreen::changeEvent(QEvent* event) {
 
 void MurkoScreen::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
+  fitOnceFramed();
   placeSettle_.start();
 }
 
 void MurkoScreen::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  fitOnceFramed();
   placeSettle_.start();
 }
 
@@ -416,6 +439,8 @@ void MurkoScreen::repaintReels() {
 // The form's key preview: keys reach the game's key handler first while it is on, and
 // the space bar never presses a focused button.
 bool MurkoScreen::eventFilter(QObject* watched, QEvent* event) {
+  // A window manager frames the window before it shows it: the frame is known from here.
+  if (event->type() == QEvent::Expose && watched == windowHandle()) fitOnceFramed();
   if (event->type() == QEvent::KeyPress && isActiveWindow()) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
