@@ -23,6 +23,8 @@ test=(
   # headless Wayland compositors (weston leaves the window frames to Qt, cage draws them) with
   # Xwayland, and Qt's Wayland platform for the game on them
   weston cage xwayland qt6-wayland
+  # a window manager with its tools: maximize and restore, frames, window properties
+  openbox wmctrl x11-utils
   pulseaudio pulseaudio-utils sox lame
   # the layer check and the generator of the SVG pictures (tools/art/make_pictures.py)
   python3

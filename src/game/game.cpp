@@ -28,7 +28,9 @@ Game::Game(Machine& machine, Host& h, RandomSource& random, const art::Pictures&
       rng(random),
       art(artwork),
       screen(std::make_unique<MurkoScreen>(artwork)),
-      mode(*screen) {}
+      mode(*screen) {
+  screen->windowManagerKeepsState = [this] { return host.windowManagerKeepsState(); };
+}
 
 Game::~Game() = default;
 
@@ -62,16 +64,17 @@ void Game::present(CabinetDialog& window, std::function<void()> closed, QWidget*
   QPointer<QWidget> below = over ? over : &s;
   mode.windowOpened();
   window.setWindowIcon(s.windowIcon());
-  window.setWindowModality(Qt::ApplicationModal);
   window.onClose = [this, &window, closed, below] {
     window.hide();
     window.deleteLater();
     mode.windowClosed();
     closed();
-    if (below) below->activateWindow();
+    if (below) windowOnScreen(*below).activateWindow();
   };
-  placeOver(window, *below, host.availableScreenArea());
+  QWidget& shown = fitOver(window, *below, host.availableScreenArea());
+  shown.setWindowModality(Qt::ApplicationModal);
   window.show();
+  shown.show();
 }
 
 QString Game::messageTitle() { return QStringLiteral("Slot_Murko"); }

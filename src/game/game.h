@@ -61,7 +61,7 @@ class Game {
   void stopWinDisplay();
   // Shows a window of the cabinet over `over` (the game screen unless another window), which
   // takes no input while it is open; closing it runs `closed` and brings `over` back. The
-  // window deletes itself.
+  // window deletes itself. One larger than the screen's usable area is shown scaled to fit.
   void present(CabinetDialog& window, std::function<void()> closed, QWidget* over = nullptr);
   // The title of every message box of the game's own.
   static QString messageTitle();

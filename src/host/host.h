@@ -78,6 +78,9 @@ class Host {
   virtual QSize screenSize() = 0;
   // The part of the game window's screen that windows may use (no panels or docks).
   virtual QRect availableScreenArea() = 0;
+  // Whether a window manager keeps the windows' state (maximized, restored): false on a bare
+  // X server, which forgets it at once.
+  virtual bool windowManagerKeepsState() = 0;
   // The busy cursor shown while the game loads goes back to the arrow.
   virtual void restoreOverrideCursor() = 0;
 

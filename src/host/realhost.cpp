@@ -18,6 +18,7 @@
 
 #include "host/display/displaymode.h"
 #include "host/sound/soundplayer.h"
+#include "host/windowmanager.h"
 
 namespace murko {
 
@@ -135,6 +136,8 @@ QRect RealHost::availableScreenArea() {
   const QScreen* screen = window_ && window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
 }
+
+bool RealHost::windowManagerKeepsState() { return murko::windowManagerKeepsState(); }
 
 void RealHost::restoreOverrideCursor() { QApplication::restoreOverrideCursor(); }
 

@@ -43,6 +43,7 @@ class RealHost final : public Host {
   bool returnToScreenSize(QSize size) override;
   QSize screenSize() override;
   QRect availableScreenArea() override;
+  bool windowManagerKeepsState() override;
   void restoreOverrideCursor() override;
   void quit() override;
 

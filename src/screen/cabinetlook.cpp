@@ -1,14 +1,18 @@
 #include "screen/cabinetlook.h"
 
 #include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include <algorithm>
 #include <cmath>
+
+#include "screen/fittedwindow.h"
 
 namespace murko {
 
@@ -81,12 +85,22 @@ QIcon CabinetStyle::standardIcon(StandardPixmap which, const QStyleOption* optio
   return QIcon(chevron);
 }
 
-void placeOver(QWidget& window, const QWidget& main, const QRect& area) {
+QWidget& windowOnScreen(QWidget& widget) {
+  QWidget* window = widget.window();
+  if (const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget())
+    if (proxy->scene() && !proxy->scene()->views().isEmpty()) return *proxy->scene()->views().constFirst()->window();
+  return *window;
+}
+
+QWidget& fitOver(QWidget& window, QWidget& main, const QRect& area) {
+  const QWidget& over = windowOnScreen(main);
+  const QMargins frame = frameMargins(over);
   window.adjustSize();
-  const QPoint centred = main.frameGeometry().center() - window.rect().center();
-  const int x = std::max(area.left(), std::min(centred.x(), area.right() + 1 - window.width()));
-  const int y = std::max(area.top(), std::min(centred.y(), area.bottom() + 1 - window.height()));
-  window.move(x, y);
+  const QPoint centre = over.frameGeometry().center();
+  if (fittingScale(window.size(), area, frame) < 1) return *new FittedWindow(window, area, frame, centre);
+  // The place inside the frame: before a window is first shown, move() would take it so.
+  window.setGeometry(keptInside(frameCentred(window.size(), frame, centre), area).marginsRemoved(frame));
+  return window;
 }
 
 CabinetDialog::CabinetDialog(QWidget* parent) : QDialog(parent) { setStyleSheet(kCabinetStyle); }

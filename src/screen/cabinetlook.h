@@ -24,8 +24,14 @@ class CabinetDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 };
 
-// Centres a window over the game screen, wholly inside the screen's usable area.
-void placeOver(QWidget& window, const QWidget& main, const QRect& area);
+// Lays a window of no parent out to be shown centred over `main` (the game screen or another
+// window), wholly inside the screen's usable `area` with the window manager's frame (taken to
+// be the one `main` has) around it. A window too large for the area is shown scaled down to
+// fit, through a FittedWindow. Returns the window to show: `window` itself, or that view.
+QWidget& fitOver(QWidget& window, QWidget& main, const QRect& area);
+// The window on the screen that shows `widget`: its own window, or the view a FittedWindow
+// shows it through.
+QWidget& windowOnScreen(QWidget& widget);
 
 // The style sheet every cabinet window carries: frames, captions, option buttons, buttons, text boxes.
 extern const char* const kCabinetStyle;

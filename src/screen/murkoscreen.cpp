@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/tables.h"
 #include "screen/cabinetview.h"
+#include "screen/fittedwindow.h"
 #include "screen/meterlabel.h"
 #include "screen/paylinedrawing.h"
 
@@ -77,6 +79,10 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   placeSettle_.setSingleShot(true);
   placeSettle_.setInterval(300);
   connect(&placeSettle_, &QTimer::timeout, this, [this] {
+    // A window manager's maximize button gives no word beforehand: the place it comes back
+    // to is the last one the window held, normal, for a moment.
+    if (!maximized_ && !fullScreen_ && (windowState() & ~Qt::WindowActive) == Qt::WindowNoState)
+      normalBeforeMaximized_ = geometry();
     if (onPlaceChanged) onPlaceChanged();
   });
   qApp->installEventFilter(this);
@@ -114,6 +120,25 @@ void MurkoScreen::maximize() {
   showMaximized();
   // Asked when the moment comes: a display mode just switched may not have reached Qt yet.
   takeGeometry([this] { return screen() ? screen()->availableGeometry() : QRect(); });
+}
+
+void MurkoScreen::fitInside(const QRect& area) {
+  if (maximized_ || fullScreen_ || !area.isValid()) return;
+  const QMargins frame = frameMargins(*this);
+  const qreal scale = fittingScale(size(), area, frame);
+  const QSize fitted = scale < 1 ? (QSizeF(size()) * scale).toSize().expandedTo(minimumSize()) : size();
+  const QRect outer = keptInside(QRect(frameGeometry().topLeft(), fitted.grownBy(frame)), area);
+  const QRect place = outer.marginsRemoved(frame);
+  if (place != geometry()) setGeometry(place);
+  // Framed later by a window manager: fitted again once the frame is known.
+  fitArea_ = frame.isNull() ? area : QRect();
+}
+
+void MurkoScreen::fitOnceFramed() {
+  if (!fitArea_.isValid() || frameMargins(*this).isNull()) return;
+  const QRect area = fitArea_;
+  fitArea_ = QRect();
+  fitInside(area);
 }
 
 void MurkoScreen::setFullScreen(bool on) {
@@ -157,20 +182,28 @@ void MurkoScreen::changeEvent(QEvent* event) {
   // The cabinet is the view's picture, not the window's child: it is turned off with the window.
   if (event->type() == QEvent::EnabledChange) surface_->setEnabled(isEnabled());
   if (event->type() == QEvent::WindowStateChange) {
-    // Maximized by the window manager's own button; a bare X server forgets the state at
-    // once, so only what the window asked for itself ends it.
-    if (isMaximized()) maximized_ = true;
+    // Maximized or restored by the window manager's own buttons. A bare X server forgets the
+    // maximized state at once: there only what the window asked for itself ends it. Under
+    // full screen the state reported is full screen's, not the one to come back to.
+    if (isMaximized()) {
+      maximized_ = true;
+    } else if (maximized_ && !fullScreen_ && !isFullScreen() && !isMinimized() && windowManagerKeepsState &&
+               windowManagerKeepsState()) {
+      maximized_ = false;
+    }
     placeSettle_.start();
   }
 }
 
 void MurkoScreen::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
+  fitOnceFramed();
   placeSettle_.start();
 }
 
 void MurkoScreen::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  fitOnceFramed();
   placeSettle_.start();
 }
 
@@ -406,6 +439,8 @@ void MurkoScreen::repaintReels() {
 // The form's key preview: keys reach the game's key handler first while it is on, and
 // the space bar never presses a focused button.
 bool MurkoScreen::eventFilter(QObject* watched, QEvent* event) {
+  // A window manager frames the window before it shows it: the frame is known from here.
+  if (event->type() == QEvent::Expose && watched == windowHandle()) fitOnceFramed();
   if (event->type() == QEvent::KeyPress && isActiveWindow()) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);

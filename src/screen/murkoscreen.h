@@ -121,9 +121,15 @@ class MurkoScreen : public QMainWindow {
   void fillScreen(bool on);
   // Maximized, also where no window manager does it.
   void maximize();
+  // A normal window larger than `area` (a small screen), frame and all, shrinks to fit it with
+  // the cabinet scaled down, and one partly outside moves in; again once the window manager
+  // has framed the window, as the frame is known only then.
+  void fitInside(const QRect& area);
   bool fillsScreen() const { return geometryBeforeFill_.isValid(); }
   // Runs once the window's size, position or full-screen state changed and held a moment.
   std::function<void()> onPlaceChanged;
+  // Whether a window manager keeps the window's state: its own restore then ends maximized.
+  std::function<bool()> windowManagerKeepsState;
   // The pictures, rendered again at the cabinet's new scale, put on every control.
   void refreshPictures();
 
@@ -145,6 +151,7 @@ class MurkoScreen : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void fitOnceFramed();
   void buildReels();
   void buildMeters();
   void buildButtons();
@@ -165,6 +172,7 @@ class MurkoScreen : public QMainWindow {
   bool maximized_ = false;
   QRect normalBeforeMaximized_;
   QRect geometryBeforeFill_;
+  QRect fitArea_;  // the area to fit again once a window manager has framed the window
   QMetaObject::Connection fillFollows_;
 };
 

@@ -72,6 +72,7 @@ bool showAtStoredPlace(Game& g) {
   if (!place) {
     s.move(area.topLeft());
     s.show();
+    s.fitInside(area);
     return false;
   }
   s.setGeometry(place->geometry);
@@ -84,6 +85,7 @@ bool showAtStoredPlace(Game& g) {
     s.maximize();
   } else {
     s.show();
+    s.fitInside(area);
   }
   return true;
 }

@@ -149,6 +149,25 @@ class RunningGame {
   double cabinetLeft = 0, cabinetTop = 0;
 };
 
+// A window's place on the screen, inside the window manager's frame if it has one (as xwininfo
+// tells it: xdotool counts the frame's offset twice under a window manager).
+inline QRect geometryOf(const RunningGame& game, const QString& window) {
+  QProcess p;
+  p.setProcessEnvironment(game.env);
+  p.start("xwininfo", {"-id", window});
+  p.waitForFinished(10000);
+  QRect r;
+  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+    const QString key = line.section(':', 0, 0).trimmed();
+    const int value = line.section(':', 1).trimmed().toInt();
+    if (key == "Absolute upper-left X") r.moveLeft(value);
+    if (key == "Absolute upper-left Y") r.moveTop(value);
+    if (key == "Width") r.setWidth(value);
+    if (key == "Height") r.setHeight(value);
+  }
+  return r;
+}
+
 inline QString stored(const QString& home, const QString& key) {
   QSettings ini(home + "/.config/zelto.ini", QSettings::IniFormat);
   return ini.value("player1/" + key).toString();

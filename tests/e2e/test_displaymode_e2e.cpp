@@ -27,19 +27,6 @@ QString xrandrSize(const QString& display) {
   return match.hasMatch() ? match.captured(1) + 'x' + match.captured(2) : "no current size";
 }
 
-QRect geometryOf(const RunningGame& game, const QString& window) {
-  QRect r;
-  for (const QString& line : run({"getwindowgeometry", "--shell", window}, game.env).split('\n')) {
-    const QString key = line.section('=', 0, 0);
-    const int value = line.section('=', 1).toInt();
-    if (key == "X") r.moveLeft(value);
-    if (key == "Y") r.moveTop(value);
-    if (key == "WIDTH") r.setWidth(value);
-    if (key == "HEIGHT") r.setHeight(value);
-  }
-  return r;
-}
-
 // Opens Options from the menu bar and presses one of its screen-size buttons.
 bool pressScreenSize(RunningGame& game, QPoint button) {
   run({"mousemove", QString::number(game.x + 24), QString::number(game.y + 8)}, game.env);

@@ -10,6 +10,7 @@
 #include "shell/creditinput.h"
 #include "shell/options.h"
 #include "shell/startup.h"
+#include "shell/windowplace.h"
 #include "screen/cabinetview.h"
 #include "screen/murkoscreen.h"
 
@@ -54,6 +55,8 @@ class TestOptions : public QObject {
   void fullScreenFromOptionsAndKeys();
   void windowPlaceComesBack_data();
   void windowPlaceComesBack();
+  void maximizedAndRestoredByTheWindowManager_data();
+  void maximizedAndRestoredByTheWindowManager();
   void notDuringFreeSpinsOrGamble();
 };
 
@@ -496,6 +499,35 @@ void TestOptions::windowPlaceComesBack() {
     QCOMPARE(f.screen().frameGeometry().topLeft(), QPoint(0, 0));
   else
     QCOMPARE(f.screen().geometry().topLeft(), expected.topLeft());
+}
+
+void TestOptions::maximizedAndRestoredByTheWindowManager_data() {
+  QTest::addColumn<bool>("windowManager");
+  QTest::newRow("a window manager keeps the state: its restore is the player's") << true;
+  QTest::newRow("a bare X server forgets it at once: the window stays maximized") << false;
+}
+
+// The window manager's own maximize and restore buttons, reported as the window's state.
+void TestOptions::maximizedAndRestoredByTheWindowManager() {
+  QFETCH(bool, windowManager);
+  GameFixture f;
+  f.host.windowManager = windowManager;
+  f.store.writeSection("zizuzazir", "window",
+                       {{"left", "100"}, {"top", "50"}, {"width", "700"}, {"height", "500"}, {"maximized", "0"}});
+  QVERIFY(f.game->shell->Form_Load());
+  MurkoScreen& s = f.screen();
+  s.setWindowState(Qt::WindowMaximized);
+  QVERIFY(s.maximizedHere());
+  storeWindowPlace(f.game->game);
+  QCOMPARE(f.store.read("zizuzazir", "window", "maximized"), QString("1"));
+  QCOMPARE(f.store.read("zizuzazir", "window", "left"), QString("100"));  // the place it comes back to
+  s.setWindowState(Qt::WindowNoState);
+  QCOMPARE(s.maximizedHere(), !windowManager);
+  if (windowManager) s.move(s.pos() + QPoint(30, 20));  // moved after the restore: the new place is kept
+  storeWindowPlace(f.game->game);
+  QCOMPARE(f.store.read("zizuzazir", "window", "maximized"), QString(windowManager ? "0" : "1"));
+  QCOMPARE(f.store.read("zizuzazir", "window", "left"), QString(windowManager ? "130" : "100"));
+  QCOMPARE(f.store.read("zizuzazir", "window", "top"), QString(windowManager ? "70" : "50"));
 }
 
 void TestOptions::notDuringFreeSpinsOrGamble() {

@@ -61,6 +61,7 @@ class TestHost final : public Host {
   bool returnToScreenSize(QSize size) override;
   QSize screenSize() override { return screen; }
   QRect availableScreenArea() override { return QRect(QPoint(0, 0), screen); }
+  bool windowManagerKeepsState() override { return windowManager; }
   void restoreOverrideCursor() override { ++cursorRestores; }
   void quit() override { ++quitRequests; }
 
@@ -98,6 +99,7 @@ class TestHost final : public Host {
   QSize screen{1024, 768};
   QSize userMode{1024, 768};
   bool displayCanSwitch = true;
+  bool windowManager = false;  // as on the bare Xvfb of the tests
 
  private:
   void dropShownControlsPaint();

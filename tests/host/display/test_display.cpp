@@ -16,41 +16,11 @@
 #include <memory>
 
 #include "host/display/displaymode.h"
+#include "xserver.h"
 
 using namespace murko;
 
 namespace {
-
-// One x-server.sh and its server; the server stops when this goes, even after a failure.
-class XServer {
- public:
-  XServer(const QString& kind, const QString& workFolder) {
-    script_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    script_.start(QStringLiteral(X_SERVER_SCRIPT), {kind, workFolder});
-  }
-  ~XServer() {
-    script_.closeWriteChannel();
-    if (!script_.waitForFinished(15000)) {
-      script_.terminate();
-      script_.waitForFinished(5000);
-    }
-  }
-  XServer(const XServer&) = delete;
-  XServer& operator=(const XServer&) = delete;
-
-  // The script's answer: the display (":N") once the server answers, or why not.
-  QString waitForDisplay() {
-    while (!script_.canReadLine() && script_.waitForReadyRead(30000)) {}
-    const QString line = QString::fromUtf8(script_.readLine()).trimmed();
-    if (line.startsWith(':')) display_ = line;
-    return line;
-  }
-  QString display() const { return display_; }
-
- private:
-  QProcess script_;
-  QString display_;
-};
 
 // The screen size xrandr reports ("current 1024 x 768"), or the failure.
 QString xrandrSize(const QString& display) {

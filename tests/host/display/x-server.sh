@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
 # An X server for the display tests, kept until this script's stdin closes: the test closes
 # it when done, and the system closes it when the test dies, so the server never outlives it.
-#   x-server.sh xorg|xvfb|xvfb-norandr|xwayland <work folder>
+#   x-server.sh xorg|xvfb|xvfb-norandr|xwayland|openbox <work folder> [size]
 #     xorg          Xorg with the dummy driver, modes 1024x768 and 800x600 (needs root)
 #     xvfb          Xvfb at 1024x768: RandR present, but no other size to switch to
 #     xvfb-norandr  Xvfb at 1024x768 without the RandR extension
 #     xwayland      Xwayland under a headless weston at 1024x768, whose RandR offers 800x600
 #                   and other emulated sizes
+#     openbox       Xvfb at `size` (1024x768 unless given) with the openbox window manager,
+#                   a desktop's frames, maximize and restore; printed once openbox answers
 # Prints the display (":N") once the server answers, or "failed" and exits 1.
 set -u
 kind=$1
 work=$2
+size=${3:-1024x768}
 mkdir -p "$work"
 pid=""
+wm=""
 
 stop() {
+  if [ -n "$wm" ]; then
+    kill "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null
+    wm=""
+  fi
   [ -n "$pid" ] || return
   kill "$pid" 2>/dev/null
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -88,6 +97,9 @@ start() {
     xorg) Xorg ":$n" -noreset -nolisten tcp -config "$work/xorg.conf" -logfile "$work/xorg.log" >"$work/server.out" 2>&1 & ;;
     xvfb) Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/server.out" 2>&1 & ;;
     xvfb-norandr) Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -extension RANDR >"$work/server.out" 2>&1 & ;;
+    # -noreset: the check below is the server's first client, and its leaving must not reset
+    # the server under the window manager connecting next.
+    openbox) Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/server.out" 2>&1 & ;;
     *) echo failed; exit 1 ;;
   esac
   pid=$!
@@ -112,6 +124,19 @@ for _ in $(seq 30); do
   n=$((n + 1))
 done
 [ -n "$started" ] || { echo failed; exit 1; }
+
+if [ "$kind" = openbox ]; then
+  # Its own HOME: no user's openbox settings, nothing written outside the work folder.
+  HOME="$work" DISPLAY=":$n" openbox --sm-disable >"$work/openbox.out" 2>&1 &
+  wm=$!
+  # Ready once it names itself on the root window (EWMH), as the game asks.
+  for _ in $(seq 100); do
+    DISPLAY=":$n" wmctrl -m >/dev/null 2>&1 && break
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  DISPLAY=":$n" wmctrl -m >/dev/null 2>&1 || { stop; echo failed; exit 1; }
+fi
 
 echo ":$n"
 while read -r _; do :; done

@@ -58,6 +58,7 @@ class NotingHost final : public Host {
   bool returnToScreenSize(QSize) override { return false; }
   QSize screenSize() override { return real.screenSize(); }
   QRect availableScreenArea() override { return real.availableScreenArea(); }
+  bool windowManagerKeepsState() override { return real.windowManagerKeepsState(); }
   void restoreOverrideCursor() override {}
   void quit() override {}
 };
