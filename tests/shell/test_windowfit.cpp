@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "qtry.h"
 
 #include <optional>
 
