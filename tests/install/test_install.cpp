@@ -119,6 +119,10 @@ void TestInstall::startsQuietly() {
   env.insert("PATH", qEnvironmentVariable("PATH"));
   env.insert("HOME", home.path());
   env.insert("TMPDIR", temp.path());
+  // What the test run itself settles stays: a sanitizer build's settings (its suppressions of
+  // Qt's and fontconfig's leaks) and the session bus that no test may start.
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "DBUS_SESSION_BUS_ADDRESS"})
+    if (qEnvironmentVariableIsSet(name)) env.insert(name, qEnvironmentVariable(name));
   if (!display.isEmpty()) env.insert("DISPLAY", display);
   QProcess game;
   game.setProcessEnvironment(env);
