@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace murko {
 
@@ -34,14 +35,26 @@ void preferUtf8Locale() {
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
+std::vector<bool (*)(const QMessageLogContext&, const QString&)> hidden;
 std::string madeFolder;  // the folder Qt will make, when it was not there before
 
-void withoutRuntimeWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+void withoutHidden(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg)
+    for (const auto unwanted : hidden)
+      if (unwanted(context, message)) return;
   if (qtHandler) qtHandler(type, context, message);
 }
 
+bool aboutRuntimeFolder(const QMessageLogContext&, const QString& message) {
+  return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
 }  // namespace
+
+void hideQtWarnings(bool (*unwanted)(const QMessageLogContext&, const QString&)) {
+  if (hidden.empty()) qtHandler = qInstallMessageHandler(withoutHidden);
+  hidden.push_back(unwanted);
+}
 
 void quietFallbackRuntimeFolder() {
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
@@ -54,7 +67,7 @@ void quietFallbackRuntimeFolder() {
     madeFolder = QFile::encodeName(folder).toStdString();
     std::atexit(removeFallbackRuntimeFolder);
   }
-  qtHandler = qInstallMessageHandler(withoutRuntimeWarning);
+  hideQtWarnings(aboutRuntimeFolder);
 }
 
 void removeFallbackRuntimeFolder() {

@@ -1,7 +1,14 @@
 #pragma once
 // What the game's programs set up before Qt reads the environment, so that a start from a
 // chroot, `su`, a service or `env -i` prints nothing and leaves nothing behind.
+class QMessageLogContext;
+class QString;
+
 namespace murko {
+
+// Qt's warnings about something the game chose on purpose are not shown: `unwanted` sees every
+// warning, and the others go on to the handler that was there before. Before the QApplication.
+void hideQtWarnings(bool (*unwanted)(const QMessageLogContext& context, const QString& message));
 
 // Qt needs a UTF-8 character set. Where no locale is set at all (no LANG) it switches the plain
 // C locale to C.UTF-8 itself and warns on every start, `--version` included; this makes the same

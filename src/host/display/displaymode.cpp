@@ -86,7 +86,6 @@ DisplayMode::DisplayMode() {
   int eventBase = 0;
   int errorBase = 0;
   randr_ = display_ && XRRQueryExtension(display_, &eventBase, &errorBase);
-  xwayland_ = randr_ && isXwayland(display_);
 }
 
 DisplayMode::~DisplayMode() {
@@ -122,8 +121,13 @@ bool DisplayMode::setMode(const Mode& mode) {
   return status == RRSetConfigSuccess;
 }
 
+bool DisplayMode::onXwayland() const {
+  if (!xwayland_) xwayland_ = randr_ && isXwayland(display_);
+  return *xwayland_;
+}
+
 bool DisplayMode::ChangeScreenSize(int width, int height) {
-  if (xwayland_) return false;
+  if (onXwayland()) return false;
   const std::optional<Mode> now = currentMode();
   if (!now) return false;
   // Rate 0 lets the server pick the new size's refresh rate.
@@ -139,7 +143,7 @@ bool DisplayMode::RestoreScreenSize() {
 }
 
 bool DisplayMode::ReturnToScreenSize(QSize size) {
-  if (xwayland_) return false;
+  if (onXwayland()) return false;
   const std::optional<Mode> now = currentMode();
   if (!now || !setMode({size, now->rotation, 0})) return false;
   userMode_.reset();
@@ -147,7 +151,7 @@ bool DisplayMode::ReturnToScreenSize(QSize size) {
 }
 
 bool DisplayMode::canChange() const {
-  if (!randr_ || xwayland_) return false;
+  if (!randr_ || onXwayland()) return false;
   const ScreenConfig config(display_);
   int count = 0;
   if (config.get()) XRRConfigSizes(config.get(), &count);

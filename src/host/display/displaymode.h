@@ -45,7 +45,9 @@ class DisplayMode {
   Display* display_ = nullptr;
   bool ownsDisplay_ = false;
   bool randr_ = false;
-  bool xwayland_ = false;
+  // Asked at the first question about sizes, not at every start: most games never switch.
+  bool onXwayland() const;
+  mutable std::optional<bool> xwayland_;
   std::optional<Mode> userMode_;
 };
 

@@ -12,6 +12,8 @@
 #include <xdg-decoration-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 
+#include "host/quietstart.h"
+
 namespace murko {
 
 namespace {
@@ -67,15 +69,11 @@ WaylandFrames askCompositor(wl_display* display, const Globals& globals) {
   return frames;
 }
 
-QtMessageHandler qtHandler = nullptr;
-
 // Qt says once that it loaded no client buffer integration, as asked; nothing went wrong.
-void quietAboutNone(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  const bool aboutNone = type == QtWarningMsg && context.category &&
-                         std::strcmp(context.category, "qt.qpa.wayland") == 0 &&
-                         (message.startsWith(QLatin1String("Failed to load client buffer integration")) ||
-                          message.startsWith(QLatin1String("Available client buffer integrations")));
-  if (!aboutNone && qtHandler) qtHandler(type, context, message);
+bool aboutNone(const QMessageLogContext& context, const QString& message) {
+  return context.category && std::strcmp(context.category, "qt.qpa.wayland") == 0 &&
+         (message.startsWith(QLatin1String("Failed to load client buffer integration")) ||
+          message.startsWith(QLatin1String("Available client buffer integrations")));
 }
 
 }  // namespace
@@ -109,7 +107,7 @@ bool leaveOpenGLUnloaded() {
   if (!platform.isEmpty() && !platform.contains("wayland")) return false;
   if (waylandFrames() != WaylandFrames::ByCompositor) return false;
   qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
-  qtHandler = qInstallMessageHandler(quietAboutNone);
+  hideQtWarnings(aboutNone);
   return true;
 }
 
