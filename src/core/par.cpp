@@ -1,6 +1,8 @@
 #include "core/par.h"
 
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -153,6 +155,68 @@ constexpr std::array<std::int64_t, kMultipliers.size()> kDrawChance = [] {
 static_assert(kDrawChance[0] == 0 &&
               kDrawChance[1] + kDrawChance[2] + kDrawChance[3] + kDrawChance[4] == kMultiplierDrawRange);
 
+// The weighted sums of a win to the powers 0 to 3.
+struct Powers {
+  std::array<long double, 4> sum{};
+  void add(const Cell& cell, std::int64_t weight, int multiplier) {
+    const long double w = static_cast<long double>(weight), m = multiplier;
+    sum[0] += cell.count * w;
+    sum[1] += cell.wins * w * m;
+    sum[2] += cell.squares * w * m * m;
+    sum[3] += cell.cubes * w * m * m * m;
+  }
+};
+
+// The raw moments E[V], E[V^2], E[V^3] of a win.
+struct Moments {
+  long double m1 = 0, m2 = 0, m3 = 0;
+};
+
+// The outcomes of one scattercount: the shares of the win's powers, and how many families
+// of free spins they start.
+struct Class {
+  std::array<long double, 4> share{};
+  long double families = 0;
+};
+using Classes = std::array<Class, kScatterCounts>;
+
+template <typename FamiliesOf>
+Classes classesOf(const std::array<Powers, kScatterCounts>& powers, long double total, FamiliesOf familiesOf) {
+  Classes classes{};
+  for (int k = 0; k < kScatterCounts; ++k) {
+    for (int j = 0; j < 4; ++j) classes[k].share[j] = powers[k].sum[j] / total;
+    classes[k].families = familiesOf(k);
+  }
+  return classes;
+}
+
+// The moments of V + R_1 + ... + R_c, with V distributed as the classes say, c the families
+// of its class, and R_i independent families of the moments given.
+Moments compound(const Classes& classes, const Moments& r) {
+  Moments out;
+  for (const Class& k : classes) {
+    const long double c = k.families, c2 = c * (c - 1), c3 = c2 * (c - 2);
+    const auto& p = k.share;
+    out.m1 += p[1] + c * r.m1 * p[0];
+    out.m2 += p[2] + 2 * c * r.m1 * p[1] + (c * r.m2 + c2 * r.m1 * r.m1) * p[0];
+    out.m3 += p[3] + 3 * c * r.m1 * p[2] + 3 * (c * r.m2 + c2 * r.m1 * r.m1) * p[1] +
+              (c * r.m3 + 3 * c2 * r.m2 * r.m1 + c3 * r.m1 * r.m1 * r.m1) * p[0];
+  }
+  return out;
+}
+
+// The moments of a family R = Y + R_1 + ... + R_A: each moment of R appears on both sides,
+// once times E[A] = a, with the lower ones already known; solved one after the other.
+Moments familyOf(const Classes& classes) {
+  long double a = 0;
+  for (const Class& k : classes) a += k.families * k.share[0];
+  Moments r;
+  r.m1 = compound(classes, r).m1 / (1 - a);
+  r.m2 = compound(classes, r).m2 / (1 - a);
+  r.m3 = compound(classes, r).m3 / (1 - a);
+  return r;
+}
+
 }  // namespace
 
 int binOf(std::int64_t win, std::int64_t stake) {
@@ -166,6 +230,12 @@ void Aggregates::add(int setting, std::int64_t win, int scattercount, bool wild,
   cell.count += weight;
   cell.winning += win > 0 ? weight : 0;
   cell.wins += win * weight;
+  // A single win is at most a few tens of thousands, so its powers fit; the sums are checked,
+  // as a wrapped sum would give a wrong spread without a word.
+  const std::int64_t square = win * win;
+  if (__builtin_add_overflow(cell.squares, square * weight, &cell.squares) ||
+      __builtin_add_overflow(cell.cubes, square * win * weight, &cell.cubes))
+    std::abort();
 }
 
 std::int64_t Aggregates::combinations(int setting) const {
@@ -186,6 +256,8 @@ Aggregates& Aggregates::operator+=(const Aggregates& other) {
           cell.count += more.count;
           cell.winning += more.winning;
           cell.wins += more.wins;
+          cell.squares += more.squares;
+          cell.cubes += more.cubes;
         }
   return *this;
 }
@@ -259,6 +331,9 @@ SettingReport reportFor(const Aggregates& aggregates, int setting, int machinepa
   std::array<std::int64_t, kScatterCounts> baseByScatters{};
   std::int64_t freeWeight = 0, freeWins = 0;
   std::array<std::int64_t, kScatterCounts> freeByScatters{};
+  // By scattercount, the weighted sums of the win to the powers 0 to 3 (the multiplier applied
+  // in free spins): what the spread of a game is worked out from.
+  std::array<Powers, kScatterCounts> basePowers{}, freePowers{};
   for (int wild = 0; wild < 2; ++wild)
     for (int scatters = 0; scatters < kScatterCounts; ++scatters)
       for (int bin = 0; bin < kBins; ++bin) {
@@ -272,6 +347,7 @@ SettingReport reportFor(const Aggregates& aggregates, int setting, int machinepa
         baseWins += cell.wins * base;
         baseWinning += cell.winning * base;
         baseByScatters[scatters] += cell.count * base;
+        basePowers[scatters].add(cell, base, 1);
 
         for (std::size_t i = 0; i < kMultipliers.size(); ++i) {
           // Without a wild in view the multiplier is 1, whatever was drawn.
@@ -280,6 +356,7 @@ SettingReport reportFor(const Aggregates& aggregates, int setting, int machinepa
           freeWeight += cell.count * weight;
           freeWins += cell.wins * weight * kMultipliers[i];
           freeByScatters[scatters] += cell.count * weight;
+          freePowers[scatters].add(cell, weight, kMultipliers[i]);
         }
       }
 
@@ -316,8 +393,28 @@ SettingReport reportFor(const Aggregates& aggregates, int setting, int machinepa
     r.freespinsPerAward = static_cast<double>(perAward);
     r.freespinReturn = static_cast<double>(freeReturn);
     r.totalReturn = static_cast<double>(baseWins / base / stake + freeReturn);
+
+    // The spread: a free spin and every spin it awards, in turn, form a family whose win R
+    // satisfies R = Y + R_1 + ... + R_A (Y the spin's win, A = N + 1 when it awards N, the
+    // R_i alike and independent of it), which fixes E[R], E[R^2], E[R^3] one after the other.
+    // A game is then its paid spin's win X and N0 such families.
+    const Moments family = familyOf(classesOf(freePowers, free, [](int k) {
+      return freeSpinsAwarded(k) > 0 ? freeSpinsAwarded(k) + 1 : 0;
+    }));
+    const Moments game = compound(classesOf(basePowers, base, freeSpinsAwarded), family);
+    const long double mean = game.m1, variance = game.m2 - mean * mean;
+    const long double third = game.m3 - 3 * mean * game.m2 + 2 * mean * mean * mean;
+    if (variance > 0) {
+      r.gameDeviation = static_cast<double>(std::sqrt(variance) / stake);
+      r.gameSkewness = static_cast<double>(third / (variance * std::sqrt(variance)));
+    }
   }
   return r;
+}
+
+std::optional<double> SettingReport::volatilityIndex() const {
+  if (!gameDeviation) return std::nullopt;
+  return 1.959963984540054 * *gameDeviation;
 }
 
 const char* levelName(int machinepay) {

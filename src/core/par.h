@@ -24,11 +24,15 @@ static_assert(kMultipliers[0] < kMultipliers[1] && kMultipliers[1] < kMultiplier
 inline constexpr int kBins = static_cast<int>(kMultipliers.size()) + 1;
 
 // Outcomes that share lines setting, wild in view, scattercount and bin: how many, how many
-// of them win anything, and the sum of their wins, at 1 credit per line.
+// of them win anything, and the sums of their wins, squared wins and cubed wins, at 1 credit
+// per line. The powers give a game's spread and skew exactly; the largest sum of cubes, at
+// 25 lines, is far inside 63 bits (checked by the count).
 struct Cell {
   std::int64_t count = 0;
   std::int64_t winning = 0;
   std::int64_t wins = 0;
+  std::int64_t squares = 0;
+  std::int64_t cubes = 0;
   bool operator==(const Cell&) const = default;
 };
 
@@ -74,6 +78,12 @@ struct SettingReport {
   std::optional<double> freespinsPerAward;
   std::optional<double> freespinReturn;
   std::optional<double> totalReturn;
+  // One game (a paid spin and the whole series it awards, retriggers included) as a return on
+  // its stake: its standard deviation and skewness, worked out exactly from the counts (empty
+  // with the expectation). The volatility index is the 95% half-width of one game, 1.96 SD.
+  std::optional<double> gameDeviation;
+  std::optional<double> gameSkewness;
+  std::optional<double> volatilityIndex() const;
   bool unbounded() const { return !freespinsPerAward.has_value(); }
 };
 

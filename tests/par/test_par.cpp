@@ -64,6 +64,8 @@ class TestPar : public QObject {
   void higherMachinepayReturnsLess();
   void formulas_data();
   void formulas();
+  void gameSpread_data();
+  void gameSpread();
   void seriesCounting();
   void simulationAgreesWithExact();
   void endlessSeriesAreCut();
@@ -255,6 +257,97 @@ void TestPar::formulas() {
   QCOMPARE(*r.totalReturn, base + freeReturn);
 }
 
+namespace {
+// The win of a whole game played out as the machine's counters run: every state (free spins
+// still owed, won so far) with its chance, one spin at a time, until the chance left in play
+// is nothing. Independent of the moments' recursion; only for hand-made counts at 1 line,
+// machinepay 1, no wild.
+std::vector<double> playedOut(const QList<QList<int>>& cells) {
+  long double all = 0;
+  for (const QList<int>& c : cells) all += c[3];
+  constexpr int kOwed = 1000, kWon = 1000;
+  std::vector<long double> done(kWon, 0), state(std::size_t(kOwed) * kWon, 0), next(state.size());
+  auto at = [](std::vector<long double>& v, int owed, int won) -> long double& { return v[std::size_t(owed) * kWon + won]; };
+  int mostOwed = 0, mostWon = 0;
+  for (const QList<int>& c : cells) {
+    const int awarded = freeSpinsAwarded(c[1]);
+    (awarded ? at(state, awarded, c[0]) : done[c[0]]) += c[3] / all;
+    mostOwed = std::max(mostOwed, awarded);
+    mostWon = std::max(mostWon, c[0]);
+  }
+  long double lost = 0;
+  for (long double inPlay = 1; inPlay > 1e-20L;) {
+    inPlay = 0;
+    int owedNext = 0, wonNext = 0;
+    for (int owed = 1; owed <= mostOwed; ++owed)
+      for (int won = 0; won <= mostWon; ++won) {
+        const long double chance = at(state, owed, won);
+        if (chance == 0) continue;
+        for (const QList<int>& c : cells) {
+          const int awarded = freeSpinsAwarded(c[1]);
+          const int left = owed - 1 + (awarded ? awarded + 1 : 0), total = won + c[0];
+          const long double p = chance * c[3] / all;
+          if (left >= kOwed || total >= kWon) {
+            lost += p;
+          } else if (left == 0) {
+            done[total] += p;
+          } else {
+            at(next, left, total) += p;
+            inPlay += p;
+            owedNext = std::max(owedNext, left);
+            wonNext = std::max(wonNext, total);
+          }
+        }
+      }
+    // What was read becomes the next table: only the part in use needs clearing.
+    for (int owed = 1; owed <= mostOwed; ++owed) std::fill_n(&at(state, owed, 0), mostWon + 1, 0);
+    std::swap(state, next);
+    mostOwed = owedNext;
+    mostWon = wonNext;
+  }
+  if (lost > 1e-24L) qFatal("the played-out game outgrew its table: %g", double(lost));
+  return {done.begin(), done.end()};
+}
+}  // namespace
+
+void TestPar::gameSpread_data() {
+  // Cells as (win, scattercount, wild, count) at 1 line, machinepay 1.
+  QTest::addColumn<QList<QList<int>>>("cells");
+  // Win 0 three times in four, 4 once: mean 1, variance 3, third central moment 6.
+  QTest::newRow("no series") << QList<QList<int>>{{0, 0, 0, 3}, {4, 0, 0, 1}};
+  // 10 free spins 2 times in 100, each free spin retriggering as often (11 more spins).
+  QTest::newRow("series with retriggers") << QList<QList<int>>{{0, 0, 0, 97}, {2, 0, 0, 1}, {5, 3, 0, 2}};
+  QTest::newRow("awards of 10, 20 and 30")
+      << QList<QList<int>>{{0, 0, 0, 2000}, {1, 1, 0, 100}, {3, 3, 0, 5}, {4, 4, 0, 1}, {9, 5, 0, 1}};
+}
+
+void TestPar::gameSpread() {
+  QFETCH(QList<QList<int>>, cells);
+  Aggregates a;
+  for (const QList<int>& c : cells) a.add(0, c[0], c[1], c[2] != 0, c[3]);
+  const SettingReport r = reportFor(a, 0, 1);
+  const std::vector<double> win = playedOut(cells);
+  double mean = 0, m2 = 0, m3 = 0;
+  for (std::size_t w = 0; w < win.size(); ++w) mean += double(w) * win[w];
+  for (std::size_t w = 0; w < win.size(); ++w) {
+    const double d = double(w) - mean;
+    m2 += d * d * win[w];
+    m3 += d * d * d * win[w];
+  }
+  QVERIFY(r.totalReturn && r.gameDeviation && r.gameSkewness);
+  QVERIFY(qAbs(*r.totalReturn - mean) < 1e-9);
+  QVERIFY2(qAbs(*r.gameDeviation - std::sqrt(m2)) < 1e-9 * std::sqrt(m2),
+           qPrintable(QString("deviation %1, played out %2").arg(*r.gameDeviation).arg(std::sqrt(m2))));
+  const double skew = m3 / (m2 * std::sqrt(m2));
+  QVERIFY2(qAbs(*r.gameSkewness - skew) < 1e-8 * qAbs(skew),
+           qPrintable(QString("skewness %1, played out %2").arg(*r.gameSkewness).arg(skew)));
+  QCOMPARE(*r.volatilityIndex(), 1.959963984540054 * *r.gameDeviation);
+  if (QTest::currentDataTag() == QLatin1String("no series")) {
+    QCOMPARE(*r.gameDeviation, std::sqrt(3.0));
+    QCOMPARE(*r.gameSkewness, 6 / (3 * std::sqrt(3.0)));
+  }
+}
+
 void TestPar::seriesCounting() {
   Machine m;
   m.scattercount = 3;  // an award of 10 outside a series
@@ -294,6 +387,7 @@ void TestPar::simulationAgreesWithExact() {
   check("base return", sim.baseReturn, exact.baseReturn);
   check("total return", sim.totalReturn, *exact.totalReturn);
   check("free-spin win", sim.freeSpinWin, exact.freeSpinWin);
+  check("a game's standard deviation", sim.gameDeviation, *exact.gameDeviation);
   QVERIFY(sim.baseReturn.halfWidth < 0.01);
   QVERIFY(sim.series > 1000);
 }

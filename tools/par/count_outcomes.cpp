@@ -21,26 +21,26 @@ int main(int argc, char* argv[]) {
       "#include \"core/par.h\"\n\n"
       "namespace murko::par {\n"
       "namespace {\n"
-      "// count, winning, wins of each cell, in the order of Aggregates::cells.\n"
-      "constexpr std::int64_t kCells[][3] = {\n";
+      "// count, winning, wins, squares, cubes of each cell, in the order of Aggregates::cells.\n"
+      "constexpr std::int64_t kCells[][5] = {\n";
   for (const auto& setting : all.cells)
     for (const auto& wild : setting)
       for (const auto& scatters : wild)
         for (const Cell& cell : scatters)
           out += "    {" + std::to_string(cell.count) + ", " + std::to_string(cell.winning) + ", " +
-                 std::to_string(cell.wins) + "},\n";
+                 std::to_string(cell.wins) + ", " + std::to_string(cell.squares) + ", " + std::to_string(cell.cubes) + "},\n";
   out +=
       "};\n"
       "}  // namespace\n\n"
       "const Aggregates& exactAggregates() {\n"
       "  static const Aggregates counts = [] {\n"
       "    Aggregates a;\n"
-      "    const std::int64_t(*next)[3] = kCells;\n"
+      "    const std::int64_t(*next)[5] = kCells;\n"
       "    for (auto& setting : a.cells)\n"
       "      for (auto& wild : setting)\n"
       "        for (auto& scatters : wild)\n"
       "          for (Cell& cell : scatters) {\n"
-      "            cell = {(*next)[0], (*next)[1], (*next)[2]};\n"
+      "            cell = {(*next)[0], (*next)[1], (*next)[2], (*next)[3], (*next)[4]};\n"
       "            ++next;\n"
       "          }\n"
       "    return a;\n"

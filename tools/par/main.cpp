@@ -129,6 +129,9 @@ void runReport(const std::vector<int>& levels, bool json) {
           {"initial_award", r.meanInitialAward},
           {"freespin_mean_win", r.freeSpinWin},
           {"retrigger_award_per_free_spin", r.retriggerAward},
+          {"game_sd", orNull(r.gameDeviation)},
+          {"game_skewness", orNull(r.gameSkewness)},
+          {"volatility_index", orNull(r.volatilityIndex())},
           {"unbounded", r.unbounded()},
           {"scattercount_probabilities", scatters},
       });
@@ -169,6 +172,25 @@ void runReport(const std::vector<int>& levels, bool json) {
   }
   for (const QString& note : notes) out += note + '\n';
 
+  out += QStringLiteral("\nOne game (a paid spin and its whole series) as a return on its stake\n");
+  out += QStringLiteral("%1  %2  %3  %4  %5\n")
+             .arg("Lines", 5)
+             .arg("Level", -20)
+             .arg("SD", 9)
+             .arg("Vol index", 9)
+             .arg("Skewness", 9);
+  for (const SettingReport& r : rows) {
+    auto optional = [](const std::optional<double>& v, int decimals) {
+      return v ? QString::number(*v, 'f', decimals) : QStringLiteral("unbounded");
+    };
+    out += QStringLiteral("%1  %2  %3  %4  %5\n")
+               .arg(r.lines, 5)
+               .arg(levelText(r.machinepay), -20)
+               .arg(optional(r.gameDeviation, 4), 9)
+               .arg(optional(r.volatilityIndex(), 4), 9)
+               .arg(optional(r.gameSkewness, 2), 9);
+  }
+
   out += QStringLiteral("\nScattercount of kept base spins (Moons and Devils in view)\n");
   out += QStringLiteral("%1  %2").arg("Lines", 5).arg("Level", -20);
   for (int k = 0; k < kScatterCounts; ++k) out += QStringLiteral("  %1").arg(k, 10);
@@ -193,7 +215,12 @@ void runReport(const std::vector<int>& levels, bool json) {
       "  Total        base plus free spins\n"
       "  Hit freq     share of base spins that win anything\n"
       "  Trigger      share of base spins with 3 or more scatters (awards of 10, 20, 30 free spins)\n"
-      "  Spins/award  mean free spins played per award, retriggers included\n");
+      "  Spins/award  mean free spins played per award, retriggers included\n"
+      "  SD           standard deviation of one game's return, its series and retriggers included,\n"
+      "               worked out exactly: a session of n games at one setting returns Total with a\n"
+      "               standard deviation of SD / sqrt(n)\n"
+      "  Vol index    volatility index: 1.96 SD, the 95% half-width of one game's return\n"
+      "  Skewness     of one game's return; a session of n games has Skewness / sqrt(n)\n");
   print(out);
 }
 
@@ -360,8 +387,11 @@ void runSimulation(std::int64_t spins, std::optional<std::uint64_t> seed, int li
         {"series", static_cast<qint64>(sim.series)},
         {"cut_series", static_cast<qint64>(sim.cutSeries)},
         {"free_spins", static_cast<qint64>(sim.freeSpins)},
+        {"game_sd", sim.gameDeviation.mean},
+        {"game_sd_ci95", interval(sim.gameDeviation)},
         {"exact_base_return", exact.baseReturn},
         {"exact_total_return", orNull(exact.totalReturn)},
+        {"exact_game_sd", orNull(exact.gameDeviation)},
     });
     return;
   }
@@ -388,6 +418,7 @@ void runSimulation(std::int64_t spins, std::optional<std::uint64_t> seed, int li
   row("Free-spin return", sim.freespinReturn, exact.freespinReturn);
   row("Total return", sim.totalReturn, exact.totalReturn);
   row("Free-spin win", sim.freeSpinWin, exact.freeSpinWin);
+  row("Game SD", sim.gameDeviation, exact.gameDeviation);
   out += QStringLiteral("%1  %2  %3  %4\n")
              .arg("Hit frequency", -18)
              .arg(fraction(sim.hitFrequency()), 9)
@@ -406,7 +437,8 @@ void runSimulation(std::int64_t spins, std::optional<std::uint64_t> seed, int li
                                           : QStringLiteral("unbounded"),
                   9);
   out += QStringLiteral(
-             "\n%1 series, %2 free spins played. Free-spin win is per free spin; the returns are per base spin.\n")
+             "\n%1 series, %2 free spins played. Free-spin win is per free spin; the returns are per base spin;\n"
+             "Game SD is the standard deviation of one game's return, a base spin and its whole series.\n")
              .arg(grouped(sim.series), grouped(sim.freeSpins));
   if (sim.cutSeries > 0)
     out += QStringLiteral(

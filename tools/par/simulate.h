@@ -2,6 +2,7 @@
 // Monte Carlo play through the machine itself: base spins and whole free-spin series,
 // booked and counted as the game books and counts them.
 #include <cstdint>
+#include <functional>
 
 #include "core/machine.h"
 #include "core/random.h"
@@ -29,10 +30,26 @@ struct Simulation {
   // Per base spin, over the stake; a series counts with the base spin that awarded it.
   Estimate baseReturn, freespinReturn, totalReturn;
   Estimate freeSpinWin;  // per kept free spin, over the stake
+  // The standard deviation of one game's return (a base spin and its series), with the 95%
+  // interval of that estimate from the sample's fourth moment.
+  Estimate gameDeviation;
   double hitFrequency() const;
   double triggerFrequency() const;
   double freespinsPerAward() const;
 };
+
+// One game: a paid spin and the whole series it awards. Returns what the spins won; the
+// base spin's own win goes to `baseWin`, and the free spins played are added to `freeSpins`.
+// A series whose count would outgrow the game's 16-bit counter is cut there (`cut` set).
+struct Game {
+  std::int64_t win = 0;
+  std::int64_t baseWin = 0;
+  std::int64_t freeSpins = 0;
+  bool awarded = false;
+  bool cut = false;
+};
+// `eachFreeSpin`, when given, hears each free spin's win.
+Game playGame(Machine& m, RandomSource& rng, const std::function<void(std::int32_t)>& eachFreeSpin = {});
 
 // `spins` base spins at `lines` lines, 1 credit per line.
 Simulation simulate(std::int64_t spins, int lines, int machinepay, RandomSource& rng);
