@@ -414,7 +414,7 @@ SettingReport reportFor(const Aggregates& aggregates, int setting, int machinepa
 
 std::optional<double> SettingReport::volatilityIndex() const {
   if (!gameDeviation) return std::nullopt;
-  return 1.959963984540054 * *gameDeviation;
+  return kNormal95 * *gameDeviation;
 }
 
 const char* levelName(int machinepay) {

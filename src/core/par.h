@@ -14,6 +14,8 @@ inline constexpr std::int64_t kCombinations = std::int64_t{kStops} * kStops * kS
 inline constexpr int kPrefixes = kStops * kStops * kStops;
 inline constexpr int kSettings = static_cast<int>(kLinesPlayed.size());
 inline constexpr int kScatterCounts = 6;
+// The normal curve's two-sided 95% point: every 95% figure of the game and the tools.
+inline constexpr double kNormal95 = 1.959963984540054;
 
 // The multipliers a win can carry, ascending: 1 (no wild in view) and the four of the draw.
 inline constexpr std::array<int, 5> kMultipliers = {1, kMultiplierDraw[3].multiplier, kMultiplierDraw[2].multiplier,

@@ -88,6 +88,9 @@ struct GameSummary {
   std::int64_t spinsWon = 0;
   std::optional<std::int64_t> creditAfter;
   bool series = false;
+  // What the game's gamble bets added to the spread of its win: s^2 for a colour bet of s,
+  // 3 s^2 for a suit bet (a fair bet's variance at the stake it was made with).
+  double gambleVariance = 0;
 };
 
 // The texts of a bet choice and a card, as recall and the export print them.

@@ -90,7 +90,7 @@ void History::mnuhistory_Click() {
   const int slot = history::slotNumber(playerSlotOf(g.m.playerslot));
   const QString player = QString::fromStdString(g.m.currentplayer).toUpper();
   window_ = new history::RecallWindow(g.art, store_.lastGames(slot, kRecalled), player, [this, slot] {
-    return history::figuresOf(store_.summaries(slot), history::machineReturn());
+    return history::figuresOf(store_.summaries(slot), history::machineOdds());
   });
   window_->onSaveCsv = [this] { cmdsave_Click(); };
   g.present(*window_, [this] { window_ = nullptr; });

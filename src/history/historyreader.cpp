@@ -116,8 +116,11 @@ std::vector<GameSummary> readSummaries(const QSqlDatabase& db, int slot) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
   if (!run(q,
-           QStringLiteral("SELECT id, linesplayed, machinepay, stake, won, spins_won, credit_after, series"
-                          " FROM games WHERE slot = ? ORDER BY id"),
+           QStringLiteral("SELECT id, linesplayed, machinepay, stake, won, spins_won, credit_after, series,"
+                          " (SELECT SUM(CASE WHEN choice = %1 THEN 3.0 ELSE 1.0 END * stake * stake)"
+                          "  FROM bets WHERE bets.game = games.id)"
+                          " FROM games WHERE slot = ? ORDER BY id")
+               .arg(static_cast<int>(CardBet::Suit)),
            {slot}))
     return list;
   list.reserve(kGamesKept);
@@ -131,6 +134,7 @@ std::vector<GameSummary> readSummaries(const QSqlDatabase& db, int slot) {
     s.spinsWon = q.value(5).toLongLong();
     if (!q.value(6).isNull()) s.creditAfter = q.value(6).toLongLong();
     s.series = q.value(7).toInt() != 0;
+    s.gambleVariance = q.value(8).toDouble();
     list.push_back(s);
   }
   stepped(q);

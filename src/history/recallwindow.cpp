@@ -221,6 +221,15 @@ QWidget* RecallWindow::buildStatistics() {
   lblverdict = label({}, "note", facts, "lblverdict");
   lblverdict->setWordWrap(true);
   inside->addWidget(lblverdict);
+  // What each figure counts, so that a figure can be checked against the games themselves.
+  lblmeaning = label(QStringLiteral("A game is a paid spin with its free spins and its gamble. A hit is a game that paid "
+                                    "anything; the biggest win is the most one game paid; a run without a win counts "
+                                    "games in a row that paid nothing. The 95% band is where 95 sessions in 100 of "
+                                    "these games at these bets end, from the machine's exact odds; it is drawn once "
+                                    "it lies wholly above a return of nothing."),
+                     "note", facts, "lblmeaning");
+  lblmeaning->setWordWrap(true);
+  inside->addWidget(lblmeaning);
   column->addWidget(facts);
   return page;
 }
@@ -365,7 +374,9 @@ void RecallWindow::fillStatistics() {
   figures[1]->setText(f.staked > 0 ? percentText(f.actualReturn) : none);
   figures[2]->setText(f.theoreticalReturn ? percentText(*f.theoreticalReturn) : none);
   const std::optional<BandEnds> ends = bandEnds(f);
-  figures[3]->setText(ends ? QStringLiteral("%1 to %2").arg(percentText(ends->low), percentText(ends->high)) : none);
+  figures[3]->setText(ends                ? QStringLiteral("%1 to %2").arg(percentText(ends->low), percentText(ends->high))
+                      : f.gamesForBand ? QStringLiteral("after %1 games").arg(*f.gamesForBand)
+                                       : none);
   figures[4]->setText(f.hitFrequency > 0 ? percentText(f.hitFrequency) + QStringLiteral(" (") +
                                                oneInText(f.hitFrequency) + ')'
                                          : none);

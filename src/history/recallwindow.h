@@ -61,6 +61,7 @@ class RecallWindow : public CabinetDialog {
   static constexpr int kFigureCount = 8;
   std::array<QLabel*, kFigureCount> figures{};
   QLabel* lblverdict = nullptr;
+  QLabel* lblmeaning = nullptr;
   QPushButton* cmdolder = nullptr;
   QPushButton* cmdnewer = nullptr;
   QPushButton* cmdstatistics = nullptr;

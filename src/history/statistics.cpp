@@ -3,35 +3,39 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "core/par.h"
 
 namespace murko::history {
 
-ExactReturn machineReturn() {
-  return [](int linesplayed, int machinepay) -> std::optional<double> {
+MachineOdds machineOdds() {
+  return [](int linesplayed, int machinepay) -> std::optional<GameOdds> {
     int setting = -1;
     for (int i = 0; i < par::kSettings; ++i)
       if (kLinesPlayed[i] == linesplayed) setting = i;
     if (setting < 0) return std::nullopt;
     // Payout levels 3..5; a game played with no level set was played at the top one.
     const int level = std::clamp(machinepay, 1, 5);
-    static std::array<std::array<std::optional<std::optional<double>>, 6>, par::kSettings> known{};
+    static std::array<std::array<std::optional<std::optional<GameOdds>>, 6>, par::kSettings> known{};
     auto& cached = known[setting][level];
-    if (!cached) cached = par::reportFor(par::exactAggregates(), setting, level).totalReturn;
+    if (!cached) {
+      const par::SettingReport r = par::reportFor(par::exactAggregates(), setting, level);
+      cached = r.totalReturn && r.gameDeviation ? std::optional(GameOdds{*r.totalReturn, *r.gameDeviation})
+                                                : std::nullopt;
+    }
     return *cached;
   };
 }
 
-Figures figuresOf(const std::vector<GameSummary>& games, const ExactReturn& exact) {
+Figures figuresOf(const std::vector<GameSummary>& games, const MachineOdds& odds) {
   Figures f;
   f.games = static_cast<int>(games.size());
   f.credit.reserve(games.size());
-  double expected = 0, sumSquaredStakes = 0;
+  // The expected win and its variance, game by game: games are independent, so a session's
+  // variance is the sum of its games' (stake^2 times the variance of a game's return at its
+  // setting), and a gamble bet adds its own (a fair bet of s: s^2 on a colour, 3 s^2 on a suit).
+  double expected = 0, variance = 0;
   bool allKnown = true;
-  std::vector<std::pair<double, double>> returns;  // each game's return and its exact return
-  returns.reserve(games.size());
   int hits = 0, run = 0;
   for (const GameSummary& g : games) {
     f.staked += g.stake;
@@ -39,41 +43,47 @@ Figures figuresOf(const std::vector<GameSummary>& games, const ExactReturn& exac
     if (g.creditAfter) f.credit.push_back(*g.creditAfter);
     if (g.series) ++f.series;
     f.biggestWin = std::max(f.biggestWin, g.won);
-    if (g.spinsWon > 0) {
+    if (g.won > 0) {
       ++hits;
       run = 0;
     } else {
       f.longestRunWithoutWin = std::max(f.longestRunWithoutWin, ++run);
     }
-    const std::optional<double> rtp = exact ? exact(g.linesplayed, g.machinepay) : std::nullopt;
-    if (!rtp || g.stake <= 0) {
-      allKnown = allKnown && g.stake <= 0;
+    variance += g.gambleVariance;
+    if (g.stake <= 0) continue;  // a series resumed without its paid spin: nothing to expect
+    const std::optional<GameOdds> game = odds ? odds(g.linesplayed, g.machinepay) : std::nullopt;
+    if (!game) {
+      allKnown = false;
       continue;
     }
-    expected += *rtp * g.stake;
-    sumSquaredStakes += double(g.stake) * g.stake;
-    returns.emplace_back(double(g.won) / g.stake, *rtp);
+    const double stake = g.stake;
+    expected += game->mean * stake;
+    variance += game->deviation * game->deviation * stake * stake;
   }
   if (f.games == 0) return f;
   f.hitFrequency = double(hits) / f.games;
   if (f.staked > 0) f.actualReturn = double(f.won) / double(f.staked);
-  if (allKnown && f.staked > 0) {
-    f.theoreticalReturn = expected / double(f.staked);
-    // The spread of one game's return about the machine's, as these games show it; the band is
-    // the range the player's total return falls in 95 times in 100 with this many games.
-    if (returns.size() >= 2) {
-      double spread = 0;
-      for (const auto& [r, rtp] : returns) spread += (r - rtp) * (r - rtp);
-      spread /= double(returns.size() - 1);
-      f.band = 1.96 * std::sqrt(spread * sumSquaredStakes) / double(f.staked);
-    }
+  if (!allKnown || f.staked <= 0) return f;
+  const double staked = double(f.staked);
+  const double machine = expected / staked;
+  const double half = par::kNormal95 * std::sqrt(variance) / staked;
+  f.theoreticalReturn = machine;
+  // The band is the normal curve's 95% range. While it would reach below a return of nothing,
+  // the curve plainly does not describe the session (it gives real chances to returns that
+  // cannot happen: a few big wins or series still decide it), so there is no band yet. The
+  // half-width shrinks as 1/sqrt(games): games like these need this many times more.
+  if (half < machine) {
+    f.band = half;
+  } else {
+    const double needed = double(f.games) * (half / machine) * (half / machine);
+    f.gamesForBand = static_cast<int>(std::min(std::floor(needed) + 1, 1e9));
   }
   return f;
 }
 
 std::optional<BandEnds> bandEnds(const Figures& f) {
   if (!f.theoreticalReturn || !f.band) return std::nullopt;
-  return BandEnds{std::max(0.0, *f.theoreticalReturn - *f.band), *f.theoreticalReturn + *f.band};
+  return BandEnds{*f.theoreticalReturn - *f.band, *f.theoreticalReturn + *f.band};
 }
 
 Verdict verdictOf(const Figures& f) {

@@ -1,6 +1,7 @@
 #pragma once
 // The statistics page's figures, from every kept game of a player: plain arithmetic that the
-// page only shows.
+// page only shows. A game is a paid spin with its free spins and its gamble; the page says
+// what each figure counts, in the same words as the comments here.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,24 +14,33 @@ namespace murko::history {
 struct Figures {
   int games = 0;
   std::int64_t staked = 0;
-  std::int64_t won = 0;
+  std::int64_t won = 0;  // what the games paid, gambles settled
   double actualReturn = 0;
   std::optional<double> theoreticalReturn;
-  std::optional<double> band;  // half the width of the 95% band around the theoretical return
-  double hitFrequency = 0;
-  int series = 0;
-  std::int64_t biggestWin = 0;
-  int longestRunWithoutWin = 0;
+  // Half the width of the 95% band around the theoretical return: empty while the session is
+  // too short for one (see gamesForBand).
+  std::optional<double> band;
+  // While there is no band: about how many games like these the band needs.
+  std::optional<int> gamesForBand;
+  double hitFrequency = 0;       // games that paid anything
+  int series = 0;                // games with a free-spin series
+  std::int64_t biggestWin = 0;   // the most one game paid
+  int longestRunWithoutWin = 0;  // the most games in a row that paid nothing
   std::vector<std::int64_t> credit;  // the credit after each game whose start is known
 };
 
-// The exact return of a lines setting at a payout level, as a fraction of the stake.
-using ExactReturn = std::function<std::optional<double>(int linesplayed, int machinepay)>;
-Figures figuresOf(const std::vector<GameSummary>& games, const ExactReturn& exact);
+// One game of the machine (a paid spin and its whole series) as a return on its stake.
+struct GameOdds {
+  double mean = 0;
+  double deviation = 0;
+};
+// The odds of a game at a lines setting and payout level.
+using MachineOdds = std::function<std::optional<GameOdds>(int linesplayed, int machinepay)>;
+Figures figuresOf(const std::vector<GameSummary>& games, const MachineOdds& odds);
 // The core's exact enumeration, counted once.
-ExactReturn machineReturn();
+MachineOdds machineOdds();
 
-// The band's ends as the page shows them: a return is never below nothing.
+// The band's ends as the page shows them.
 struct BandEnds {
   double low = 0;
   double high = 0;

@@ -26,6 +26,7 @@ using namespace murko::history;
 
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(murko::history::Verdict)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 constexpr int kWildOnReel3[5] = {2, 3, 9, 1, 1};    // 37 at 25 lines, the Devil in cell 9
@@ -112,7 +113,9 @@ class TestHistory : public QObject {
   void keepsTheNewestTenThousand();
   void historyFollowsOptions();
   void recallStepsThroughGames();
+  void statisticsFigures_data();
   void statisticsFigures();
+  void statisticsTotals();
   void bandAndVerdict_data();
   void bandAndVerdict();
   void exportsCsv();
@@ -426,37 +429,118 @@ void TestHistory::recallStepsThroughGames() {
   QVERIFY(f.screen().isEnabled());
 }
 
-void TestHistory::statisticsFigures() {
-  const ExactReturn fixed = [](int, int) -> std::optional<double> { return 0.9; };
+namespace {
+// Games of one setting for the figures: stake, won, and what the spins won before any gamble.
+struct Played {
+  int games;
+  std::int16_t lines;
+  std::int32_t stake;
+  std::int64_t won = 0;
+  std::int64_t spinsWon = won;
+  double gambleVariance = 0;
+};
+std::vector<GameSummary> session(const QList<Played>& played) {
   std::vector<GameSummary> games;
-  const std::array<std::int64_t, 6> wins = {0, 0, 50, 0, 0, 0};
+  for (const Played& p : played)
+    for (int i = 0; i < p.games; ++i) {
+      GameSummary g;
+      g.id = std::int64_t(games.size() + 1);
+      g.linesplayed = p.lines;
+      g.machinepay = 5;
+      g.stake = p.stake;
+      g.won = p.won;
+      g.spinsWon = p.spinsWon;
+      g.gambleVariance = p.gambleVariance;
+      games.push_back(g);
+    }
+  return games;
+}
+// Round odds to work the answers out by hand: 25 lines return 90% with a deviation of 5 stakes,
+// 1 line 80% with 10; other settings are unknown.
+const MachineOdds kRoundOdds = [](int lines, int) -> std::optional<GameOdds> {
+  if (lines == 25) return GameOdds{0.9, 5};
+  if (lines == 1) return GameOdds{0.8, 10};
+  return std::nullopt;
+};
+}  // namespace
+Q_DECLARE_METATYPE(QList<Played>)
+
+void TestHistory::statisticsFigures_data() {
+  QTest::addColumn<QList<Played>>("played");
+  QTest::addColumn<double>("hits");
+  QTest::addColumn<std::int64_t>("biggest");
+  QTest::addColumn<int>("longest");
+  QTest::addColumn<std::optional<double>>("machine");
+  QTest::addColumn<std::optional<double>>("band");
+  QTest::addColumn<std::optional<int>>("gamesForBand");
+  const std::optional<double> none;
+  const std::optional<int> drawn;
+  // A series of 520 gambled away on red: no hit, no win, a run of one; the bet's 520^2 swamps
+  // the game's own 25^2 * 25, so the band needs (1.96 * sqrt(286025) / 25 / 0.9)^2 = 2170.6 games.
+  QTest::newRow("a win gambled away") << QList<Played>{{1, 25, 25, 0, 520, 520.0 * 520}} << 0.0 << std::int64_t{0}
+                                      << 1 << std::optional(0.9) << none << std::optional(2171);
+  // 20 games at 25 lines, five wins of 40: a band of 1.96 * 5 / sqrt(20) = 219% would reach
+  // below nothing; (1.96 * 5 / 0.9)^2 = 118.6 games are needed.
+  QTest::newRow("twenty games, five wins")
+      << QList<Played>{{1, 25, 25, 40}, {3, 25, 25}, {1, 25, 25, 40}, {3, 25, 25}, {1, 25, 25, 40}, {3, 25, 25},
+                       {1, 25, 25, 40}, {3, 25, 25}, {1, 25, 25, 40}, {3, 25, 25}}
+      << 0.25 << std::int64_t{40} << 3 << std::optional(0.9) << none << std::optional(119);
+  // 200 games: 1.96 * 5 / sqrt(200) = 69.30%.
+  QTest::newRow("two hundred games") << QList<Played>{{199, 25, 25}, {1, 25, 25, 5000}} << 1 / 200.0
+                                     << std::int64_t{5000} << 199 << std::optional(0.9)
+                                     << std::optional(0.69295191217) << drawn;
+  // 400 games at 25 lines and 2 a line (stake 50), 300 at 1 line: the machine returns
+  // (0.9 * 20000 + 0.8 * 300) / 20300, and the band is 1.96 * sqrt(400 * 25 * 50^2 + 300 * 100) / 20300.
+  QTest::newRow("two settings") << QList<Played>{{400, 25, 50}, {300, 1, 1, 0, 4}} << 0.0 << std::int64_t{0} << 700
+                                << std::optional(18240 / 20300.0) << std::optional(0.48303931289) << drawn;
+  // A series resumed without its paid spin pays, but has no stake to expect anything of.
+  QTest::newRow("a resumed series") << QList<Played>{{250, 25, 25}, {1, 25, 0, 300}} << 1 / 251.0
+                                    << std::int64_t{300} << 250 << std::optional(0.9)
+                                    << std::optional(1.959963984540054 * 5 / std::sqrt(250.0)) << drawn;
+  QTest::newRow("a setting of unknown odds")
+      << QList<Played>{{500, 25, 25}, {1, 7, 7, 14}} << 1 / 501.0 << std::int64_t{14} << 500 << none << none << drawn;
+}
+
+void TestHistory::statisticsFigures() {
+  QFETCH(QList<Played>, played);
+  QFETCH(double, hits);
+  QFETCH(std::int64_t, biggest);
+  QFETCH(int, longest);
+  QFETCH(std::optional<double>, machine);
+  QFETCH(std::optional<double>, band);
+  QFETCH(std::optional<int>, gamesForBand);
+  const Figures f = figuresOf(session(played), kRoundOdds);
+  QCOMPARE(f.hitFrequency, hits);
+  QCOMPARE(f.biggestWin, biggest);
+  QCOMPARE(f.longestRunWithoutWin, longest);
+  QCOMPARE(f.theoreticalReturn.has_value(), machine.has_value());
+  if (machine) QVERIFY(qAbs(*f.theoreticalReturn - *machine) < 1e-12);
+  QCOMPARE(f.band.has_value(), band.has_value());
+  if (band) QVERIFY2(qAbs(*f.band - *band) < 1e-9, qPrintable(QString::number(*f.band, 'g', 12)));
+  QCOMPARE(f.gamesForBand, gamesForBand);
+  QCOMPARE(verdictOf(f) == Verdict::TooFewGames, !band);
+}
+
+void TestHistory::statisticsTotals() {
+  std::vector<GameSummary> games = session({{2, 25, 25}, {1, 25, 25, 50}, {3, 25, 25}});
   std::int64_t credit = 1000;
-  for (std::int64_t won : wins) {
-    credit += won - 25;
-    games.push_back({std::int64_t(games.size() + 1), 25, 5, 25, won, won, credit, false});
-  }
+  for (GameSummary& g : games) g.creditAfter = credit += g.won - g.stake;
   games[2].series = true;
-  const Figures f = figuresOf(games, fixed);
+  const Figures f = figuresOf(games, kRoundOdds);
   QCOMPARE(f.games, 6);
   QCOMPARE(f.staked, std::int64_t{150});
   QCOMPARE(f.won, std::int64_t{50});
   QCOMPARE(f.actualReturn, 50.0 / 150);
-  QCOMPARE(*f.theoreticalReturn, 0.9);
-  QVERIFY(f.band && *f.band > 0);
   QCOMPARE(f.series, 1);
-  QCOMPARE(f.biggestWin, std::int64_t{50});
-  QCOMPARE(f.longestRunWithoutWin, 3);
-  QCOMPARE(f.hitFrequency, 1.0 / 6);
   QCOMPARE(f.credit.back(), credit);
-  // Games alike in everything leave no spread to make a band of; none at all, no figures.
-  QVERIFY(!figuresOf({games[0], games[1]}, fixed).band || *figuresOf({games[0], games[1]}, fixed).band > 0);
-  const Figures none = figuresOf({}, fixed);
+  const Figures none = figuresOf({}, kRoundOdds);
   QCOMPARE(none.games, 0);
   QVERIFY(!none.theoreticalReturn);
-  // The machine's exact return is the core's own.
-  const auto exact = machineReturn()(25, 5);
-  QVERIFY(exact && *exact > 0.5 && *exact < 1.5);
-  QVERIFY(!machineReturn()(7, 5));
+  QCOMPARE(verdictOf(none), Verdict::NoGames);
+  // The machine's odds are the core's own exact figures.
+  const auto exact = machineOdds()(25, 5);
+  QVERIFY(exact && exact->mean > 0.5 && exact->mean < 1.5 && exact->deviation > 1);
+  QVERIFY(!machineOdds()(7, 5));
 }
 
 void TestHistory::bandAndVerdict_data() {
@@ -483,9 +567,6 @@ void TestHistory::bandAndVerdict_data() {
                          << std::optional(0.625) << std::optional(0.875);
   QTest::newRow("below") << 90 << 0.5 << std::optional(0.75) << std::optional(0.125) << Verdict::BelowBand
                          << std::optional(0.625) << std::optional(0.875);
-  // A band wider than the return: its bottom end shows as nothing, the verdict uses the whole band.
-  QTest::newRow("wider than the return") << 3 << 0.0 << std::optional(0.75) << std::optional(1.0)
-                                         << Verdict::InsideBand << std::optional(0.0) << std::optional(1.75);
 }
 
 void TestHistory::bandAndVerdict() {

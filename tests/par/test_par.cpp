@@ -341,7 +341,7 @@ void TestPar::gameSpread() {
   const double skew = m3 / (m2 * std::sqrt(m2));
   QVERIFY2(qAbs(*r.gameSkewness - skew) < 1e-8 * qAbs(skew),
            qPrintable(QString("skewness %1, played out %2").arg(*r.gameSkewness).arg(skew)));
-  QCOMPARE(*r.volatilityIndex(), 1.959963984540054 * *r.gameDeviation);
+  QCOMPARE(*r.volatilityIndex(), kNormal95 * *r.gameDeviation);
   if (QTest::currentDataTag() == QLatin1String("no series")) {
     QCOMPARE(*r.gameDeviation, std::sqrt(3.0));
     QCOMPARE(*r.gameSkewness, 6 / (3 * std::sqrt(3.0)));

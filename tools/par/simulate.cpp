@@ -4,13 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "core/par.h"
 #include "core/series.h"
 #include "core/spin.h"
 
 namespace murko::par {
 
 namespace {
-constexpr long double kZ95 = 1.959963984540054L;
+constexpr long double kZ95 = kNormal95;
 
 // Running central moments (Welford's, carried to the fourth): no cancellation over billions
 // of samples.
