@@ -301,9 +301,10 @@ void TestHistoryFiles::heldFileIsWaitedFor() {
   const QString file = HistoryStore::fileName(data.path());
   Holder holder;
   GameFixture f;
-  if (atOpening) QVERIFY(holder.hold(file, statements));
+  const char* needed = "the sqlite3 command-line tool holds the file (tools/setup-debian.sh test installs it)";
+  if (atOpening) QVERIFY2(holder.hold(file, statements), needed);
   playOn(f, data.path(), 1, 75);
-  if (!atOpening) QVERIFY(holder.hold(file, statements));
+  if (!atOpening) QVERIFY2(holder.hold(file, statements), needed);
   spin(f, 1);
 
   // Held, and tries again meanwhile: nothing is set aside, nothing told, every game shown.
