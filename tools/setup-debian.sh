@@ -26,6 +26,8 @@ test=(
   # a window manager with its tools: maximize and restore, frames, window properties
   openbox wmctrl x11-utils
   pulseaudio pulseaudio-utils sox lame
+  # another program holding the game history's database
+  sqlite3
   # the layer check and the generator of the SVG pictures (tools/art/make_pictures.py)
   python3
 )

@@ -74,6 +74,7 @@ void bringToFront(QWidget* screen) {
 
 int main(int argc, char* argv[]) {
   murko::preferUtf8Locale();
+  murko::ignoreRelativeXdgFolders();
   murko::quietFallbackRuntimeFolder();
   if (const auto status = murko::handleCommandLine(argc, argv)) return *status;
   // Qt reads it with the first window; set before any other thread runs, as setenv is not

@@ -14,6 +14,7 @@ namespace murko {
 
 namespace {
 constexpr int kRecalled = 10;
+constexpr int kRetryMs = 1000;
 
 // A name for the suggested file from the player's name: letters and digits only, never a path.
 QString fileSafe(const QString& name) {
@@ -41,26 +42,66 @@ History::History(Game& game) : g(game), store_(game.host.dataFolder()) {
   });
   recorder_ = std::make_unique<history::Recorder>(g.events, store_, [] { return QDateTime::currentMSecsSinceEpoch(); });
   recorder_->onWriteFailed = [this] { return afterWriteFailed(); };
+  store_.onHold = [this](history::HistoryStore::Hold hold) { held(hold); };
+  store_.onReopened = [this](history::HistoryStore::Opened opened) {
+    const QString text = opened == history::HistoryStore::Opened::Failed ? cannotKeepText() : setAsideText();
+    g.host.post([this, text] { tellOnce(text); });
+  };
+}
+
+QString History::setAsideText() const {
+  return QStringLiteral("The game history could not be read. It was kept as\n%1\nand a new history has been started.")
+      .arg(QDir::toNativeSeparators(store_.setAsideName()));
+}
+
+QString History::cannotKeepText() const {
+  return QStringLiteral("The game history cannot be kept in\n%1\nThe game plays on without it.")
+      .arg(QDir::toNativeSeparators(g.host.dataFolder()));
 }
 
 void History::open() {
   opened_ = true;
   switch (store_.open()) {
     case history::HistoryStore::Opened::SetAside:
-      pendingNotice_ = QStringLiteral("The game history could not be read. It was kept as\n%1\nand a new history "
-                                      "has been started.")
-                           .arg(QDir::toNativeSeparators(store_.setAsideName()));
+      pendingNotice_ = setAsideText();
       break;
     case history::HistoryStore::Opened::Failed:
-      pendingNotice_ = QStringLiteral("The game history cannot be kept in\n%1\nThe game plays on without it.")
-                           .arg(QDir::toNativeSeparators(g.host.dataFolder()));
+      pendingNotice_ = cannotKeepText();
       break;
     default:
       break;
   }
 }
 
-History::~History() { delete window_; }
+// A held file is only waited for: every second the store tries again, on the event loop, each
+// try failing at once while the file is still held. A full disk is told once in a run.
+void History::held(history::HistoryStore::Hold hold) {
+  if (hold == history::HistoryStore::Hold::None) return;
+  retryLater();
+  if (hold != history::HistoryStore::Hold::Full || std::exchange(toldFull_, true)) return;
+  g.host.post([this] {
+    g.host.messageBox(QStringLiteral("Sorry... The game history could not be written !!!\r"
+                                     "The disk is full.\r"
+                                     "Your games are kept, and written as soon as there is room."),
+                      Game::messageTitle(), MessageIcon::Information);
+  });
+}
+
+void History::retryLater() {
+  if (std::exchange(retrying_, true)) return;
+  g.host.after(kRetryMs, [this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.expired()) return;
+    retrying_ = false;
+    if (store_.retry() == history::HistoryStore::Opened::Waiting) retryLater();
+  });
+}
+
+History::~History() {
+  // The store's last try for what waits tells no one: nothing here is left to hear it.
+  store_.onHold = nullptr;
+  store_.onReopened = nullptr;
+  delete window_;
+}
 
 void History::tellOnce(const QString& text) {
   if (told_) return;
@@ -68,8 +109,8 @@ void History::tellOnce(const QString& text) {
   g.host.messageBox(text, Game::messageTitle(), MessageIcon::Information);
 }
 
-// A write that fails (a damaged file, a full disk) sets the file aside and starts a new one;
-// play never waits on the history.
+// A write that fails (a damaged file; never a busy one or a full disk, which are waited for)
+// sets the file aside and starts a new one; play never waits on the history.
 bool History::afterWriteFailed() {
   const auto opened = store_.startAfresh();
   const QString text =

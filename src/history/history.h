@@ -39,6 +39,11 @@ class History {
   void open();
   void tellOnce(const QString& text);
   bool afterWriteFailed();
+  // The store waits for its file: tries again now and then, and tells of a full disk once.
+  void held(history::HistoryStore::Hold hold);
+  void retryLater();
+  QString setAsideText() const;
+  QString cannotKeepText() const;
 
   Game& g;
   history::HistoryStore store_;
@@ -47,7 +52,11 @@ class History {
   history::RecallWindow* window_ = nullptr;
   QString pendingNotice_;
   bool told_ = false;
+  bool toldFull_ = false;
   bool opened_ = false;
+  bool retrying_ = false;
+  // Whether this is still there when a retry comes due.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace murko

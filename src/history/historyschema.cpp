@@ -15,7 +15,7 @@ namespace {
 
 // Version 1. A game's mutable summary lives on its row; spins and bets are only ever added, each
 // with the write that added it and the books mark of that write's save. (IF NOT EXISTS: a file
-// of version 0 that has tables of these names is judged by their shape, below.)
+// of version 0 that has tables of these names only is judged by their shape, below.)
 constexpr const char* kVersion1[] = {
     "CREATE TABLE IF NOT EXISTS games ("
     " id INTEGER PRIMARY KEY, slot INTEGER NOT NULL, player TEXT NOT NULL, started INTEGER NOT NULL,"
@@ -42,6 +42,7 @@ constexpr const char* kVersion1[] = {
 
 // Version 2. The file's header names it this game's history ("murk"), so that tools and later
 // versions can tell it from another program's database.
+constexpr int kApplicationId = 1836413547;
 constexpr const char* kVersion2[] = {"PRAGMA application_id = 1836413547"};
 
 // Step n takes a file of version n to n + 1. A file runs the steps above its version, all in
@@ -87,23 +88,40 @@ bool migrate(QSqlDatabase& db, int version) {
 
 }  // namespace
 
-bool readyForUse(QSqlDatabase& db) {
+bool readyForUse(QSqlDatabase& db, bool& checkedWhole) {
   QSqlQuery q(db);
   QVariant value;
-  // The version first, before anything is written: a later game's file is left as it is.
+  // Whose file and which version first, before anything is written: a later game's file and
+  // another program's are left as they are.
   if (!answer(q, "PRAGMA user_version", value)) return false;
   const int version = value.toInt();
+  if (!answer(q, "PRAGMA application_id", value)) return false;
+  if (const int id = value.toInt(); id != 0 && id != kApplicationId)
+    return refused(db, QStringLiteral("it is another program's database (application id %1)").arg(id));
   if (version > kSchemaVersion)
     return refused(
         db, QStringLiteral("its schema version %1 is later than this game's %2").arg(version).arg(kSchemaVersion));
+  // Before versions, the file held our tables alone; an empty file (none at all) is a new history.
+  if (version == 0) {
+    if (!answer(q,
+                "SELECT count(*) FROM sqlite_master WHERE name NOT IN ('games', 'games_by_slot', 'spins', 'bets')"
+                " AND name NOT LIKE 'sqlite!_%' ESCAPE '!'",
+                value))
+      return false;
+    if (value.toInt() > 0) return refused(db, QStringLiteral("it holds another program's tables"));
+  }
   if (!answer(q, "PRAGMA journal_mode=WAL", value)) return false;
   if (value.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
     return refused(db, QStringLiteral("its journal stays in mode %1").arg(value.toString()));
   // A process kill loses nothing in WAL mode at this level; only a power cut could lose the last writes.
   for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=0"})
     if (!checked(q.exec(QString::fromLatin1(pragma)), q)) return false;
-  if (!answer(q, "PRAGMA quick_check", value)) return false;
-  if (value.toString() != QLatin1String("ok")) return refused(db, QStringLiteral("it is damaged: ") + value.toString());
+  if (!checkedWhole) {
+    if (!answer(q, "PRAGMA quick_check", value)) return false;
+    if (value.toString() != QLatin1String("ok"))
+      return refused(db, QStringLiteral("it is damaged: ") + value.toString());
+    checkedWhole = true;
+  }
   q.finish();
   return migrate(db, version);
 }

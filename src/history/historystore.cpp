@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <atomic>
 
 #include "history/historyexport.h"
@@ -17,12 +19,39 @@
 
 namespace murko::history {
 
+namespace {
+// Less room than this on the disk: an I/O error there is the disk filling up (a journal's index
+// that cannot grow reports one, not SQLITE_FULL).
+constexpr qint64 kNearlyFull = 1024 * 1024;
+
+// The game as the database has it after a write: what the write added is written.
+void markWritten(GameRecord& game) {
+  ++game.writes;
+  game.spinsWritten = game.spins.size();
+  game.betsWritten = game.bets.size();
+}
+
+GameSummary summaryOf(const GameRecord& g) {
+  return {g.id, g.linesplayed, g.machinepay, g.stake, g.won(), g.spinsWon(), g.creditAfter(), g.hadSeries()};
+}
+
+// Newest first: games waiting under a stand-in id (the later the lower), then the file's by id.
+bool newer(std::int64_t a, std::int64_t b) {
+  if ((a < 0) != (b < 0)) return a < 0;
+  return a < 0 ? a < b : a > b;
+}
+}  // namespace
+
 HistoryStore::HistoryStore(QString folder) : folder_(std::move(folder)) {
   static std::atomic<int> made{0};
   connection_ = QStringLiteral("murko-history-%1").arg(made++);
 }
 
-HistoryStore::~HistoryStore() { close(); }
+// One last try for what waits: a lock that has gone by the end of the run loses no game.
+HistoryStore::~HistoryStore() {
+  if (waiting()) flush();
+  close();
+}
 
 QString HistoryStore::fileName(const QString& folder) {
   return QDir(folder).filePath(QStringLiteral("history.sqlite"));
@@ -31,7 +60,7 @@ QString HistoryStore::fileName(const QString& folder) {
 QSqlDatabase HistoryStore::database() const { return QSqlDatabase::database(connection_, false); }
 
 void HistoryStore::close() {
-  open_ = false;
+  open_ = readable_ = false;
   checkpoint_.waitForFinished();
   if (!QSqlDatabase::contains(connection_)) return;
   database().close();
@@ -41,24 +70,45 @@ void HistoryStore::close() {
 bool HistoryStore::openFile() {
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
   db.setDatabaseName(fileName());
-  // Another program holding the file: wait a moment, never long enough to hold up play.
-  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
-  open_ = checked(db.open(), db, "opening") && readyForUse(db);
+  // Another program holding the file fails a call at once: the UI thread never waits for it,
+  // the call waits in memory instead.
+  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+  readable_ = checked(db.open(), db, "opening");
+  open_ = readable_ && readyForUse(db, checkedWhole_);
   return open_;
+}
+
+// A file held by another program may still be read (a writer holds it, not a reader locking
+// others out): the connection stays open for reading while the writes wait.
+bool HistoryStore::waitForFile() {
+  const Hold why = heldBy();
+  if (why == Hold::None) {
+    close();
+    return false;
+  }
+  setHold(why);
+  // Only a file with our tables in it: a new one has none yet.
+  QSqlQuery q(database());
+  readable_ = readable_ && q.exec(QStringLiteral("PRAGMA user_version")) && q.next() && q.value(0).toInt() > 0;
+  return true;
 }
 
 HistoryStore::Opened HistoryStore::open() {
   close();
   counts_.clear();
+  checkedWhole_ = false;
   if (folder_.isEmpty() || !QDir().mkpath(folder_)) return Opened::Failed;
   const bool existed = QFile::exists(fileName());
+  clearFailure();
   if (openFile()) return existed ? Opened::Existing : Opened::Fresh;
+  if (waitForFile()) return Opened::Waiting;
   return startAfresh();
 }
 
 HistoryStore::Opened HistoryStore::startAfresh() {
   close();
   counts_.clear();
+  checkedWhole_ = false;
   const QString file = fileName();
   if (QFile::exists(file)) {
     setAside_ = file + QStringLiteral(".unreadable-") +
@@ -69,44 +119,252 @@ HistoryStore::Opened HistoryStore::startAfresh() {
     for (const char* suffix : {"-wal", "-shm"})
       if (QFile::exists(file + suffix)) QFile::rename(file + suffix, setAside_ + suffix);
   }
-  if (!openFile()) {
-    close();
-    return Opened::Failed;
-  }
+  clearFailure();
+  // The new file waits for room like any other.
+  if (!openFile() && !waitForFile()) return Opened::Failed;
   return Opened::SetAside;
 }
 
-bool HistoryStore::write(GameRecord& game, const BooksMark& mark) {
-  if (!open_) return false;
+HistoryStore::Hold HistoryStore::heldBy() {
+  const Failed& failed = lastFailure();
+  switch (failed.kind) {
+    case Failure::Busy:
+      return Hold::Busy;
+    case Failure::Full:
+      return Hold::Full;
+    case Failure::Io:
+      if (const QStorageInfo disk(folder_); disk.isValid() && disk.bytesAvailable() < kNearlyFull)
+        return Hold::Full;
+      qWarning("murko: history: %s", qPrintable(failed.text));
+      return Hold::None;
+    default:
+      return Hold::None;
+  }
+}
+
+void HistoryStore::setHold(Hold hold) {
+  if (hold == hold_) return;
+  if (hold == Hold::Busy)
+    qWarning("murko: history: %s is held by another program: the games wait in memory", qPrintable(fileName()));
+  else if (hold == Hold::Full)
+    qWarning("murko: history: the disk of %s is full: the games wait in memory", qPrintable(fileName()));
+  else
+    qWarning("murko: history: %s: the games that waited are written", qPrintable(fileName()));
+  hold_ = hold;
+  if (onHold) onHold(hold);
+}
+
+std::int64_t HistoryStore::fileId(std::int64_t id) const {
+  if (id >= 0) return id;
+  const auto found = fileIds_.find(id);
+  return found == fileIds_.end() ? id : found->second;
+}
+
+void HistoryStore::keep(Pending p) {
+  // Clearing a slot drops what waits to be written in it.
+  if (p.kind == Pending::Clear)
+    std::erase_if(pending_, [&](const Pending& q) {
+      return q.kind == Pending::Reconcile ? q.slot == p.slot : q.kind == Pending::Write && q.game.slot == p.slot;
+    });
+  pending_.push_back(std::move(p));
+}
+
+bool HistoryStore::perform(Pending& p) {
   QSqlDatabase db = database();
-  if (!writeGame(db, game, mark, counts_)) return false;
-  if (++writesSinceCheckpoint_ >= kWritesPerCheckpoint) checkpointAside();
+  switch (p.kind) {
+    case Pending::Write: {
+      GameRecord g = p.game;
+      g.id = fileId(g.id);
+      // A game whose first write never reached the file (that write failed) goes in whole.
+      if (g.id < 0) {
+        g.id = 0;
+        g.spinsWritten = g.betsWritten = 0;
+        g.writes = 0;
+      }
+      if (!writeGame(db, g, p.mark, counts_)) return false;
+      if (p.game.id < 0) fileIds_[p.game.id] = g.id;
+      ++writesSinceCheckpoint_;
+      return true;
+    }
+    case Pending::Reconcile:
+      // The player's series went on in a game of its own meanwhile: the one reconciled is closed.
+      return reconcileWrites(db, p.slot, p.mark, counts_, nullptr);
+    case Pending::Clear:
+      return clearGames(db, p.slot, counts_);
+  }
+  return false;
+}
+
+bool HistoryStore::flush() {
+  if (hold_ == Hold::None) return open_;
+  if (!open_) {
+    close();
+    clearFailure();
+    if (!openFile()) {
+      if (waitForFile()) return false;
+      // It opened at last, and cannot be used: a new file takes what waited.
+      const Opened opened = startAfresh();
+      if (onReopened) onReopened(opened);
+      if (opened == Opened::Failed) {
+        pending_.clear();
+        setHold(Hold::None);
+        return false;
+      }
+      if (!open_) return false;
+    }
+  }
+  while (!pending_.empty()) {
+    clearFailure();
+    if (!perform(pending_.front())) {
+      if (const Hold why = heldBy(); why != Hold::None) {
+        setHold(why);
+        return false;
+      }
+      qWarning("murko: history: a write that waited could not be made; it is dropped");
+    }
+    pending_.pop_front();
+  }
+  if (writesSinceCheckpoint_ >= kWritesPerCheckpoint) checkpointAside();
+  setHold(Hold::None);
+  return true;
+}
+
+HistoryStore::Opened HistoryStore::retry() {
+  if (!waiting()) return open_ ? Opened::Existing : Opened::Failed;
+  if (flush()) return Opened::Existing;
+  return waiting() ? Opened::Waiting : Opened::Failed;
+}
+
+bool HistoryStore::write(GameRecord& game, const BooksMark& mark) {
+  if (!flush() && !waiting()) return false;
+  if (open_ && !waiting()) {
+    // A stand-in whose first write never reached the file: the game goes in whole.
+    if (game.id = fileId(game.id); game.id < 0) {
+      game.id = 0;
+      game.spinsWritten = game.betsWritten = 0;
+      game.writes = 0;
+    }
+    QSqlDatabase db = database();
+    clearFailure();
+    if (writeGame(db, game, mark, counts_)) {
+      if (++writesSinceCheckpoint_ >= kWritesPerCheckpoint) checkpointAside();
+      return true;
+    }
+    const Hold why = heldBy();
+    if (why == Hold::None) return false;
+    setHold(why);
+  }
+  if (game.id == 0) game.id = nextStandIn_--;
+  keep({Pending::Write, game, mark, game.slot});
+  markWritten(game);
   return true;
 }
 
 std::optional<GameRecord> HistoryStore::reconcile(int slot, const BooksMark& store) {
-  if (!open_) return std::nullopt;
-  QSqlDatabase db = database();
-  return reconcileWrites(db, slot, store, counts_);
+  if (!flush() && !waiting()) return std::nullopt;
+  if (open_ && !waiting()) {
+    QSqlDatabase db = database();
+    clearFailure();
+    std::optional<GameRecord> inFlight;
+    if (reconcileWrites(db, slot, store, counts_, &inFlight)) return inFlight;
+    const Hold why = heldBy();
+    if (why == Hold::None) return std::nullopt;
+    setHold(why);
+  }
+  keep({Pending::Reconcile, {}, store, slot});
+  return std::nullopt;
 }
 
-bool HistoryStore::clear(int slot) { return open_ && clearGames(database(), slot, counts_); }
+bool HistoryStore::clear(int slot) {
+  if (!flush() && !waiting()) return false;
+  if (open_ && !waiting()) {
+    clearFailure();
+    if (clearGames(database(), slot, counts_)) return true;
+    const Hold why = heldBy();
+    if (why == Hold::None) return false;
+    setHold(why);
+  }
+  keep({Pending::Clear, {}, {}, slot});
+  return true;
+}
 
-int HistoryStore::count(int slot) { return open_ ? keptGames(database(), slot, counts_).value_or(0) : 0; }
+std::map<std::int64_t, const GameRecord*> HistoryStore::waitingGames(int slot) const {
+  std::map<std::int64_t, const GameRecord*> games;
+  for (const Pending& p : pending_)
+    if (p.kind == Pending::Write && p.game.slot == slot) games[fileId(p.game.id)] = &p.game;
+  return games;
+}
+
+bool HistoryStore::clearWaits(int slot) const {
+  return std::any_of(pending_.begin(), pending_.end(),
+                     [slot](const Pending& p) { return p.kind == Pending::Clear && p.slot == slot; });
+}
+
+int HistoryStore::count(int slot) {
+  flush();
+  int kept = readable_ && !clearWaits(slot) ? keptGames(database(), slot, counts_).value_or(0) : 0;
+  for (const auto& [id, game] : waitingGames(slot))
+    if (id < 0) ++kept;
+  return std::min(kept, kGamesKept);
+}
 
 std::vector<GameRecord> HistoryStore::lastGames(int slot, int count) {
-  return open_ ? readLastGames(database(), slot, count) : std::vector<GameRecord>{};
+  flush();
+  std::vector<GameRecord> games;
+  if (readable_ && !clearWaits(slot)) games = readLastGames(database(), slot, count);
+  if (pending_.empty()) return games;
+  std::map<std::int64_t, const GameRecord*> waiting = waitingGames(slot);
+  for (GameRecord& g : games)
+    if (const auto found = waiting.find(g.id); found != waiting.end()) {
+      g = *found->second;
+      g.id = found->first;
+      waiting.erase(found);
+    }
+  for (const auto& [id, game] : waiting) {
+    games.push_back(*game);
+    games.back().id = id;
+  }
+  std::sort(games.begin(), games.end(), [](const GameRecord& a, const GameRecord& b) { return newer(a.id, b.id); });
+  if (games.size() > std::size_t(std::max(count, 0))) games.resize(std::size_t(std::max(count, 0)));
+  return games;
 }
 
 std::optional<GameRecord> HistoryStore::game(std::int64_t id) {
-  return open_ ? readGame(database(), id) : std::nullopt;
+  flush();
+  for (auto p = pending_.rbegin(); p != pending_.rend(); ++p)
+    if (p->kind == Pending::Write && fileId(p->game.id) == id) {
+      GameRecord g = p->game;
+      g.id = id;
+      return g;
+    }
+  return readable_ ? readGame(database(), id) : std::nullopt;
 }
 
 std::vector<GameSummary> HistoryStore::summaries(int slot) {
-  return open_ ? readSummaries(database(), slot) : std::vector<GameSummary>{};
+  flush();
+  std::vector<GameSummary> list;
+  if (readable_ && !clearWaits(slot)) list = readSummaries(database(), slot);
+  if (pending_.empty()) return list;
+  std::map<std::int64_t, const GameRecord*> waiting = waitingGames(slot);
+  for (GameSummary& s : list)
+    if (const auto found = waiting.find(s.id); found != waiting.end()) {
+      s = summaryOf(*found->second);
+      s.id = found->first;
+      waiting.erase(found);
+    }
+  for (const auto& [id, game] : waiting) {
+    list.push_back(summaryOf(*game));
+    list.back().id = id;
+  }
+  std::sort(list.begin(), list.end(), [](const GameSummary& a, const GameSummary& b) { return newer(b.id, a.id); });
+  if (list.size() > std::size_t(kGamesKept)) list.erase(list.begin(), list.end() - kGamesKept);
+  return list;
 }
 
-bool HistoryStore::exportCsv(int slot, QIODevice& out) { return open_ && writeCsv(database(), slot, out); }
+bool HistoryStore::exportCsv(int slot, QIODevice& out) {
+  flush();
+  return readable_ && writeCsv(database(), slot, out);
+}
 
 // Copying the journal into the database file (and syncing it to the disk) takes milliseconds:
 // it runs on a worker, with a connection of its own, while the game's writes go on.
@@ -120,6 +378,9 @@ void HistoryStore::checkpointAside() {
     {
       QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
       db.setDatabaseName(file);
+      // A file held by another program is copied at the next checkpoint: closing the store
+      // waits for this one, so it never waits itself.
+      db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
       if (checked(db.open(), db, "opening")) {
         QSqlQuery q(db);
         checked(q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")), q);

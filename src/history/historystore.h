@@ -6,6 +6,22 @@
 // is written just before the store is): on loading a player, rows of saves the store never
 // got are undone, so the history holds nothing the store does not.
 //
+// The UI thread never waits on the file. Another program holding it (a backup, `sqlite3` in a
+// transaction) makes a call fail at once, not after a wait; so does a full disk. Then the
+// writes, reconciling and clearing wait in memory, in order, each with its own books mark,
+// and go into the file as they would have gone, once retry() finds it free (or the next call
+// does): the mark of every row is the mark of its save, so reconciling stays sound however
+// late the rows come. Meanwhile reading merges them, so recall shows every game. A game first
+// written while waiting has a stand-in id (below zero) until it is in the file; the store
+// turns it into the file's own at the next write.
+//
+// Which file is set aside, one rule: a file of no length is a new history, used as it is,
+// with no word. A file that is not an SQLite database, fails its check, is another program's
+// (its application id or its tables) or of a later version is renamed to
+// "<name>.unreadable-<date and time>", a new history is started and the player is told once,
+// with that name. A file busy with another program or on a full disk is never set aside: it
+// is only waited for. A write that fails for any other reason sets the file aside as well.
+//
 // This class owns the connection and hands each job to its part: the schema and its migration
 // (historyschema), writing and reconciling (historywriter), reading (historyreader) and the
 // export (historyexport).
@@ -13,6 +29,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -29,7 +47,10 @@ inline constexpr int kGamesKept = 10000;
 
 class HistoryStore {
  public:
-  enum class Opened { Fresh, Existing, SetAside, Failed };
+  // Waiting: the file is there but busy, or the disk is full; it is opened by retry().
+  enum class Opened { Fresh, Existing, SetAside, Failed, Waiting };
+  // Why the store waits, if it does.
+  enum class Hold { None, Busy, Full };
 
   explicit HistoryStore(QString folder);
   ~HistoryStore();
@@ -40,8 +61,7 @@ class HistoryStore {
   QString fileName() const { return fileName(folder_); }
 
   // Opens the database, making it when there is none and bringing an older one up to this
-  // game's schema in place. One that cannot be read, written or used, or is of a later
-  // version, is renamed to "<name>.unreadable-<date and time>" and a new one made (SetAside).
+  // game's schema in place; sets aside a file it cannot use (the rule above).
   Opened open();
   bool isOpen() const { return open_; }
   // Where the last file set aside went.
@@ -50,12 +70,27 @@ class HistoryStore {
   Opened startAfresh();
 
   // Writes what is new in the game (a new game, its new spins and bets, its state) for the
-  // save standing at `mark`. False when the database failed.
+  // save standing at `mark`, or keeps it in memory while the file is held. False when the
+  // database failed.
   bool write(GameRecord& game, const BooksMark& mark);
   // Undoes writes of saves the store never got, and settles the player's last game the store
   // no longer owes anything on. Returns that game while the store still holds its series.
+  // While the file is held this waits with the writes, and the game is settled then.
   std::optional<GameRecord> reconcile(int slot, const BooksMark& store);
   bool clear(int slot);
+
+  // What waits, and why. `onHold` hears every change of why (not every retry), Hold::None
+  // once all is in the file.
+  Hold hold() const { return hold_; }
+  bool waiting() const { return hold_ != Hold::None; }
+  std::function<void(Hold)> onHold;
+  // A file waited for that turned out unusable once it opened: SetAside (what waited went
+  // into a new one) or Failed (no history from here on).
+  std::function<void(Opened)> onReopened;
+  // Tries again what waits: opening the file, then the waiting writes in order. What opening
+  // found (Waiting while still held; SetAside when the file turned out unusable, the writes
+  // then going into the new one); Existing when all is in the file.
+  Opened retry();
 
   // The player's newest games, newest first, with their spins and bets.
   std::vector<GameRecord> lastGames(int slot, int count);
@@ -69,10 +104,35 @@ class HistoryStore {
   bool exportCsv(int slot, QIODevice& out);
 
  private:
+  // A call that waits for the file: a write (of the game as it stood before it), reconciling
+  // a slot, or clearing one.
+  struct Pending {
+    enum Kind { Write, Reconcile, Clear } kind;
+    GameRecord game;
+    BooksMark mark;
+    int slot = 0;
+  };
   QSqlDatabase database() const;
   bool openFile();
+  // After opening failed: true when the file is only held (the store then waits for it);
+  // false, the connection closed, when it is not ours to use.
+  bool waitForFile();
   void close();
   void checkpointAside();
+  // Why the last calls failed, with an I/O error on a full disk counted as a full disk; a
+  // failure of another kind is logged and gives Hold::None.
+  Hold heldBy();
+  void setHold(Hold hold);
+  // Runs what waits, in order; false when the file is still held.
+  bool flush();
+  bool perform(Pending& p);
+  void keep(Pending p);
+  // A stand-in id turned into the file's own, once the game is there.
+  std::int64_t fileId(std::int64_t id) const;
+  // The latest state of each game waiting to be written, by its id (a stand-in or the file's).
+  std::map<std::int64_t, const GameRecord*> waitingGames(int slot) const;
+  bool clearWaits(int slot) const;
+
   std::map<int, int> counts_;  // games kept per slot, once counted
   static constexpr int kWritesPerCheckpoint = 200;
   int writesSinceCheckpoint_ = 0;
@@ -81,7 +141,13 @@ class HistoryStore {
   QString folder_;
   QString connection_;
   QString setAside_;
-  bool open_ = false;
+  bool open_ = false;      // ready for writing
+  bool readable_ = false;  // open for reading: ready, or held by another program
+  bool checkedWhole_ = false;  // the file passed its check in this run: a retry does not check it again
+  Hold hold_ = Hold::None;
+  std::deque<Pending> pending_;
+  std::int64_t nextStandIn_ = -1;
+  std::map<std::int64_t, std::int64_t> fileIds_;  // stand-in id to the file's
 };
 
 }  // namespace murko::history

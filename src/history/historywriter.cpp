@@ -103,10 +103,19 @@ void prune(const QSqlDatabase& db, int slot, KeptCounts& kept) {
     kept[slot] -= q.numRowsAffected();
 }
 
+// Statements, not QSqlDatabase's transaction calls: their errors keep SQLite's code, which tells
+// a busy database and a full disk from a broken one.
+bool begin(const QSqlDatabase& db) {
+  QSqlQuery q(db);
+  return checked(q.exec(QStringLiteral("BEGIN")), q);
+}
+
 // Ends the transaction a write or a reconciling began: committed when all went well.
-bool finish(QSqlDatabase& db, bool ok) {
-  if (ok && checked(db.commit(), db, "COMMIT")) return true;
-  checked(db.rollback(), db, "ROLLBACK");
+bool finish(const QSqlDatabase& db, bool ok) {
+  QSqlQuery q(db);
+  if (ok && checked(q.exec(QStringLiteral("COMMIT")), q)) return true;
+  // A COMMIT that failed on a full disk has rolled back already: this then has nothing to do.
+  q.exec(QStringLiteral("ROLLBACK"));
   return false;
 }
 
@@ -179,7 +188,7 @@ std::optional<int> keptGames(const QSqlDatabase& db, int slot, KeptCounts& kept)
 }
 
 bool writeGame(QSqlDatabase& db, GameRecord& game, const BooksMark& mark, KeptCounts& kept) {
-  if (!checked(db.transaction(), db, "BEGIN")) return false;
+  if (!begin(db)) return false;
   GameRecord next = game;
   ++next.writes;
   const bool isNew = next.id == 0;
@@ -202,8 +211,9 @@ bool writeGame(QSqlDatabase& db, GameRecord& game, const BooksMark& mark, KeptCo
   return true;
 }
 
-std::optional<GameRecord> reconcileWrites(QSqlDatabase& db, int slot, const BooksMark& store, KeptCounts& kept) {
-  if (!checked(db.transaction(), db, "BEGIN")) return std::nullopt;
+bool reconcileWrites(QSqlDatabase& db, int slot, const BooksMark& store, KeptCounts& kept,
+                     std::optional<GameRecord>* inFlight) {
+  if (!begin(db)) return false;
   std::optional<std::int64_t> lastId;
   bool ok = true;
   // Only the newest games can be ahead of the store: a whole game it never saved goes, then
@@ -226,20 +236,21 @@ std::optional<GameRecord> reconcileWrites(QSqlDatabase& db, int slot, const Book
     kept.erase(slot);
     lastId.reset();
   }
-  std::optional<GameRecord> inFlight;
+  std::optional<GameRecord> resumed;
   if (ok && lastId) {
     std::optional<GameRecord> last = readGame(db, *lastId);
     ok = last.has_value();
     if (ok && last->state == GameState::InPlay) {
-      if (store.freespinstotal > 0 && last->hadSeries())
-        inFlight = last;
+      if (inFlight && store.freespinstotal > 0 && last->hadSeries())
+        resumed = last;
       else
         last->state = GameState::ClosedAtRestart;
       ok = updateSummary(db, *last, store);
     }
   }
-  if (!finish(db, ok)) return std::nullopt;
-  return inFlight;
+  if (!finish(db, ok)) return false;
+  if (inFlight) *inFlight = std::move(resumed);
+  return true;
 }
 
 bool clearGames(const QSqlDatabase& db, int slot, KeptCounts& kept) {

@@ -18,9 +18,12 @@ std::optional<int> keptGames(const QSqlDatabase& db, int slot, KeptCounts& kept)
 // Writes what is new in the game for the save standing at `mark`, pruning the oldest games
 // past kGamesKept. False when the database failed; the game is then as it was.
 bool writeGame(QSqlDatabase& db, GameRecord& game, const BooksMark& mark, KeptCounts& kept);
-// Undoes the slot's writes of saves the store never got and settles its last game; returns
-// that game while the store still holds its series.
-std::optional<GameRecord> reconcileWrites(QSqlDatabase& db, int slot, const BooksMark& store, KeptCounts& kept);
+// Undoes the slot's writes of saves the store never got and settles its last game. While the
+// store still holds its series, that game is left in play for `inFlight` to resume; with no
+// `inFlight` (the series went on in a game of its own meanwhile) it is closed. False when the
+// database failed.
+bool reconcileWrites(QSqlDatabase& db, int slot, const BooksMark& store, KeptCounts& kept,
+                     std::optional<GameRecord>* inFlight);
 bool clearGames(const QSqlDatabase& db, int slot, KeptCounts& kept);
 
 }  // namespace murko::history

@@ -5,14 +5,35 @@
 namespace murko::history {
 
 namespace {
+thread_local Failed last;
+
+// SQLite's primary result codes (the low byte of an extended one).
+constexpr int kBusy = 5, kLocked = 6, kIoError = 10, kFull = 13;
+
+Failure kindOf(const QSqlError& error) {
+  bool number = false;
+  const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+  if (!error.isValid() || !number) return Failure::Other;
+  if (code == kBusy || code == kLocked) return Failure::Busy;
+  if (code == kFull) return Failure::Full;
+  if (code == kIoError) return Failure::Io;
+  return Failure::Other;
+}
+
 bool logged(bool ok, const QString& what, const QSqlError& error) {
+  if (ok) return true;
   // Only next() fails with no error: the row the caller needed is not there.
-  if (!ok)
-    qWarning("murko: history: %s: %s", qPrintable(what.simplified()),
-             error.isValid() ? qPrintable(error.text()) : "no row");
-  return ok;
+  const QString text =
+      QStringLiteral("%1: %2").arg(what.simplified(), error.isValid() ? error.text() : QStringLiteral("no row"));
+  const Failure kind = kindOf(error);
+  if (kind == Failure::Other) qWarning("murko: history: %s", qPrintable(text));
+  if (kind > last.kind) last = {kind, text};
+  return false;
 }
 }  // namespace
+
+const Failed& lastFailure() { return last; }
+void clearFailure() { last = {}; }
 
 bool checked(bool ok, const QSqlQuery& query) { return logged(ok, query.lastQuery(), query.lastError()); }
 

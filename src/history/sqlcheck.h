@@ -7,6 +7,19 @@
 
 namespace murko::history {
 
+// What stopped the calls that failed: another program holding the database (busy), no room
+// left on the disk (full), an I/O error (the disk filling up, or worse: the store, which knows
+// the disk, tells them apart), or anything else. Only the last reaches the log here: the others
+// may last a while, and the store says so once, not at every statement.
+enum class Failure { None, Busy, Full, Io, Other };
+struct Failed {
+  Failure kind = Failure::None;
+  QString text;  // the statement and the database's words, for the log
+};
+// The worst of the failures of this thread's calls since the last clearFailure().
+const Failed& lastFailure();
+void clearFailure();
+
 // exec, prepare, and next where a row must be there.
 bool checked(bool ok, const QSqlQuery& query);
 // open, transaction, commit and rollback, named by `what`.

@@ -9,6 +9,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,28 @@ void preferUtf8Locale() {
   }
   // Qt sets the locale from the environment itself; until then the process stays as it began.
   std::setlocale(LC_ALL, "C");
+}
+
+void ignoreRelativeXdgFolders() {
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+    const char* value = std::getenv(name);
+    if (value && *value && *value != '/') ::unsetenv(name);
+  }
+  for (const char* name : {"XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    std::string list = value, kept;
+    for (std::size_t start = 0; start <= list.size();) {
+      const std::size_t end = std::min(list.find(':', start), list.size());
+      if (end > start && list[start] == '/') kept += (kept.empty() ? "" : ":") + list.substr(start, end - start);
+      start = end + 1;
+    }
+    if (kept == list) continue;
+    if (kept.empty())
+      ::unsetenv(name);
+    else
+      ::setenv(name, kept.c_str(), 1);
+  }
 }
 
 namespace {

@@ -15,6 +15,14 @@ void hideQtWarnings(bool (*unwanted)(const QMessageLogContext& context, const QS
 // switch quietly. Any locale the user chose stays. Call first thing in main().
 void preferUtf8Locale();
 
+// A folder variable of the XDG base directories holding a relative path is not a folder at all
+// (the paths there must be absolute, a relative one ignored), yet Qt takes it as relative to
+// the current folder, and the game would keep its history and settings wherever it was started
+// from. Such a variable is removed, so that the default (~/.local/share, ~/.config, ~/.cache,
+// no runtime folder) applies; the lists keep only their absolute folders. Call first thing in
+// main(), before any thread and before Qt reads them.
+void ignoreRelativeXdgFolders();
+
 // Without XDG_RUNTIME_DIR every QGuiApplication warns that it makes a runtime folder of its own
 // in the temporary folder, where it only looks for a file of Flatpak's, and leaves the folder
 // behind. The game keeps nothing there (its socket goes to the temporary folder itself), so the

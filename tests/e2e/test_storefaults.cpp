@@ -10,13 +10,14 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
-#include <sys/mount.h>
 #include <unistd.h>
 #include <csignal>
 
 #include "runninggame.h"
+#include "smalldisk.h"
 
 using namespace murko::e2e;
+using murko::SmallDisk;
 
 namespace {
 constexpr int kCoinLeft = 6120, kButtonRowA = 6960;
@@ -66,39 +67,6 @@ QByteArray player(const QByteArray& lines) {
   return "[player1]\nhowmanyspins=0\nsoundonoff=0\nmachinepay=5\nwinroll=0\nreelspeed=1\ncurrentplayer=Vex\n" + lines;
 }
 
-// A tmpfs of `kb` kilobytes mounted on a folder while the test runs.
-class SmallDisk {
- public:
-  SmallDisk(const QString& where, int kb) : where_(where) {
-    QDir().mkpath(where);
-    mounted_ = ::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0,
-                       QStringLiteral("size=%1k").arg(kb).toLatin1().constData()) == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount2(QFile::encodeName(where_).constData(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
-  bool setReadOnly(bool ro) {
-    return ::mount("tmpfs", QFile::encodeName(where_).constData(), "tmpfs", MS_REMOUNT | (ro ? MS_RDONLY : 0),
-                   nullptr) == 0;
-  }
-  // Fills what is left with a file, which `free` removes again.
-  void fill() {
-    QFile filler(where_ + "/filler");
-    if (!filler.open(QIODevice::WriteOnly)) return;
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    QByteArray byte(1, 'f');
-    while (filler.write(byte) == 1 && filler.flush()) {
-    }
-  }
-  void free() { QFile::remove(where_ + "/filler"); }
-
- private:
-  QString where_;
-  bool mounted_ = false;
-};
 }  // namespace
 
 class TestStoreFaults : public QObject {

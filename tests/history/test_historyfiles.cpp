@@ -1,8 +1,11 @@
-// A history file the game cannot use (garbage, cut short, locked by another program, read-only,
-// of a later version, or no folder to keep it in) never stops the game and never touches the
+// A history file the game cannot use (garbage, cut short, another program's, of a later
+// version, read-only, or no folder to keep it in) never stops the game and never touches the
 // players' store: the file is set aside as it was under a dated name, the player is told once,
-// and a new history is started; the log says why. A file of an earlier version is brought up to
-// this one in place, its games intact. A statement that fails later puts its error in the log.
+// and a new history is started; the log says why. A file of no length is a new history. A file
+// another program holds, or on a full disk, is waited for: the games wait in memory, recall
+// shows them, and they go into it once it is free, rows and books as if written at once. A file
+// of an earlier version is brought up to this one in place, its games intact. A statement that
+// fails later puts its error in the log.
 #include <QtTest>
 
 #include <QBuffer>
@@ -22,6 +25,8 @@
 
 #include "gamefixture.h"
 #include "history/history.h"
+#include "history/recallwindow.h"
+#include "smalldisk.h"
 
 using namespace murko;
 using namespace murko::history;
@@ -51,15 +56,22 @@ QStringList setAside(const QString& folder) {
   return files;
 }
 
-// A player started on a house whose history lives in `folder`, then `spins` losing spins.
-void playOn(GameFixture& f, const QString& folder, int spins) {
-  f.rebuildOn(folder);
-  f.m.bank = f.m.amountinvested = 1000;
-  f.game->game.events.announce(f.game->game.playerOnMachine());
+void spin(GameFixture& f, int spins) {
   for (int i = 0; i < spins; ++i) {
     f.queueSpin(kLosing[0], kLosing[1], kLosing[2], kLosing[3], kLosing[4]);
     f.pressPlay(1, 5000);
   }
+}
+
+// A player started on a house whose history lives in `folder`, then `spins` losing spins. The
+// store's books stand at `wager` staked: the saves of makeHistory's games of that wager.
+void playOn(GameFixture& f, const QString& folder, int spins, int wager = 0) {
+  f.rebuildOn(folder);
+  f.m.bank = 1000;
+  f.m.wager = wager;
+  f.m.amountinvested = 1000 + wager;
+  f.game->game.events.announce(f.game->game.playerOnMachine());
+  spin(f, spins);
 }
 
 bool setImmutable(const QString& file, bool on) {
@@ -89,6 +101,31 @@ std::optional<QVariant> runOn(const QString& file, const QStringList& statements
   QSqlDatabase::removeDatabase("another");
   return value;
 }
+
+// The `sqlite3` command-line tool holding the file as `statements` leave it, until released.
+class Holder {
+ public:
+  bool hold(const QString& file, const QString& statements) {
+    sqlite_.start("sqlite3", {file});
+    if (!sqlite_.waitForStarted()) return false;
+    sqlite_.write((statements + "\nSELECT 'held';\n").toUtf8());
+    QByteArray out;
+    while (!out.contains("held") && sqlite_.waitForReadyRead(5000)) out += sqlite_.readAllStandardOutput();
+    return out.contains("held");
+  }
+  void release() {
+    if (sqlite_.state() == QProcess::NotRunning) return;
+    sqlite_.write("ROLLBACK;\n.quit\n");
+    sqlite_.closeWriteChannel();
+    sqlite_.waitForFinished(5000);
+  }
+  ~Holder() { release(); }
+
+ private:
+  QProcess sqlite_;
+};
+
+int gamesIn(const QString& file) { return runOn(file, {"SELECT count(*) FROM games"}).value_or(-1).toInt(); }
 
 // A history as the game wrote it at schema version 1: one finished game of slot 2, a paid spin
 // that won on a line and a gamble bet that doubled it.
@@ -152,6 +189,11 @@ class TestHistoryFiles : public QObject {
  private slots:
   void unusableFileIsSetAside_data();
   void unusableFileIsSetAside();
+  void emptyFileIsANewHistory();
+  void heldFileIsWaitedFor_data();
+  void heldFileIsWaitedFor();
+  void fullDiskIsWaitedFor_data();
+  void fullDiskIsWaitedFor();
   void readOnlyFile();
   void noFolderForIt();
   void versionOneIsUpgradedInPlace();
@@ -164,9 +206,13 @@ void TestHistoryFiles::unusableFileIsSetAside_data() {
   QTest::addColumn<QString>("logged");
   QTest::newRow("corrupt") << "corrupt" << "PRAGMA user_version: file is not a database";
   QTest::newRow("truncated") << "truncated" << "PRAGMA user_version: database disk image is malformed";
-  QTest::newRow("locked") << "locked" << "BEGIN IMMEDIATE: database is locked";
   QTest::newRow("of a later version") << "later"
                                       << "history.sqlite is not used: its schema version 3 is later than this game's 2";
+  QTest::newRow("another program's") << "foreign id"
+                                     << "history.sqlite is not used: it is another program's database (application "
+                                        "id 1718579821)";
+  QTest::newRow("another program's tables")
+      << "foreign tables" << "history.sqlite is not used: it holds another program's tables";
 }
 
 void TestHistoryFiles::unusableFileIsSetAside() {
@@ -174,7 +220,6 @@ void TestHistoryFiles::unusableFileIsSetAside() {
   QFETCH(QString, logged);
   QTemporaryDir data;
   const QString file = HistoryStore::fileName(data.path());
-  QSqlDatabase holder;
   if (fault == "corrupt") {
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -188,13 +233,10 @@ void TestHistoryFiles::unusableFileIsSetAside() {
     makeHistory(data.path(), 3);
     // Left in the rollback journal's mode, as a later game might: switching it would change the file.
     QVERIFY(runOn(file, {"PRAGMA journal_mode=DELETE", "PRAGMA user_version=3"}));
+  } else if (fault == "foreign id") {
+    QVERIFY(runOn(file, {"PRAGMA application_id = 1718579821", "CREATE TABLE games (id INTEGER PRIMARY KEY)"}));
   } else {
-    makeHistory(data.path(), 3);
-    holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
-    holder.setDatabaseName(file);
-    QVERIFY(holder.open());
-    QSqlQuery q(holder);
-    QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+    QVERIFY(runOn(file, {"CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)", "INSERT INTO notes VALUES (1, 'x')"}));
   }
 
   const QByteArray before = contents(file);
@@ -213,12 +255,127 @@ void TestHistoryFiles::unusableFileIsSetAside() {
   QCOMPARE(f.game->history->store().count(1), 2);  // the new history has the games since
   // The players' store got the player's saves and nothing else.
   for (const auto& batch : f.store.writes()) QCOMPARE(batch.section, QString("player1"));
-  if (holder.isOpen()) {
-    QSqlQuery(holder).exec("ROLLBACK");
-    holder.close();
+}
+
+void TestHistoryFiles::emptyFileIsANewHistory() {
+  QTemporaryDir data;
+  const QString file = HistoryStore::fileName(data.path());
+  QFile empty(file);
+  QVERIFY(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  GameFixture f;
+  playOn(f, data.path(), 2);
+  QCOMPARE(int(f.host.messages.size()), 0);
+  QVERIFY(setAside(data.path()).isEmpty());
+  QCOMPARE(gamesIn(file), 2);
+}
+
+void TestHistoryFiles::heldFileIsWaitedFor_data() {
+  QTest::addColumn<QString>("statements");
+  QTest::addColumn<bool>("atOpening");
+  QTest::addColumn<int>("shown");  // games recall shows while held
+  struct Hold {
+    const char* name;
+    QString statements;
+    bool readable;  // whether the game can read the file it has not opened yet
+  };
+  const QList<Hold> holds = {
+      {"a write lock", "BEGIN IMMEDIATE;", true},
+      {"an exclusive lock", "BEGIN EXCLUSIVE;", true},
+      {"a reader locking others out", "PRAGMA locking_mode=EXCLUSIVE; BEGIN; SELECT count(*) FROM games;", false},
+      {"a reader in a transaction", "BEGIN; SELECT count(*) FROM games;", true},
+  };
+  for (const Hold& hold : holds) {
+    QTest::addRow("%s at opening", hold.name) << hold.statements << true << (hold.readable ? 5 : 2);
+    QTest::addRow("%s while playing", hold.name) << hold.statements << false << 5;
   }
-  holder = QSqlDatabase();
-  QSqlDatabase::removeDatabase("holder");
+}
+
+// Three games in the file, two more played while `sqlite3` holds it.
+void TestHistoryFiles::heldFileIsWaitedFor() {
+  QFETCH(QString, statements);
+  QFETCH(bool, atOpening);
+  QFETCH(int, shown);
+  QTemporaryDir data;
+  makeHistory(data.path(), 3);
+  const QString file = HistoryStore::fileName(data.path());
+  Holder holder;
+  GameFixture f;
+  const char* needed = "the sqlite3 command-line tool holds the file (tools/setup-debian.sh test installs it)";
+  if (atOpening) QVERIFY2(holder.hold(file, statements), needed);
+  playOn(f, data.path(), 1, 75);
+  if (!atOpening) QVERIFY2(holder.hold(file, statements), needed);
+  spin(f, 1);
+
+  // Held, and tries again meanwhile: nothing is set aside, nothing told, every game shown.
+  f.run(5000);
+  QVERIFY(setAside(data.path()).isEmpty());
+  QCOMPARE(int(f.host.messages.size()), 0);
+  HistoryStore& store = f.game->history->store();
+  QCOMPARE(store.count(1), shown);
+  QCOMPARE(store.lastGames(1, 1).front().creditAfter(), std::optional<std::int64_t>(f.m.bank));
+  f.game->history->mnuhistory_Click();
+  RecallWindow* recall = f.game->history->window();
+  QVERIFY(recall);
+  QCOMPARE(recall->stepCount(), shown);
+  QTest::keyClick(recall, Qt::Key_Escape);
+
+  holder.release();
+  f.run(2000);
+  QVERIFY(!store.waiting());
+  QCOMPARE(gamesIn(file), 5);
+  QVERIFY(setAside(data.path()).isEmpty());
+  QCOMPARE(int(f.host.messages.size()), 0);
+  // Each row carries its own save's books: the store's books keep every game.
+  QVERIFY(!store.reconcile(1, f.game->game.booksMark()));
+  QCOMPARE(store.count(1), 5);
+  const std::vector<GameRecord> games = store.lastGames(1, 5);
+  QCOMPARE(games.front().creditAfter(), std::optional<std::int64_t>(f.m.bank));
+  QCOMPARE(games[1].creditAfter(), std::optional<std::int64_t>(f.m.bank + 25));
+  for (const GameRecord& g : games) QCOMPARE(g.state, GameState::Complete);
+}
+
+void TestHistoryFiles::fullDiskIsWaitedFor_data() {
+  QTest::addColumn<int>("before");      // games in the file before the game starts
+  QTest::addColumn<int>("spinsFirst");  // spins played before the disk fills
+  QTest::addColumn<int>("shown");       // games recall shows while the disk is full
+  // A file closed has no index of its journal, and a full disk has no room to make one: the
+  // games played are shown, those before them once there is room.
+  QTest::newRow("full from the start") << 3 << 0 << 8;
+  QTest::newRow("full with no history yet") << 0 << 0 << 8;
+  QTest::newRow("filling up in play") << 3 << 2 << 11;
+}
+
+// Eight spins, some on a full disk: told once, nothing set aside, all written once there is room.
+void TestHistoryFiles::fullDiskIsWaitedFor() {
+  QFETCH(int, before);
+  QFETCH(int, spinsFirst);
+  QFETCH(int, shown);
+  QTemporaryDir data;
+  SmallDisk disk(data.path(), 512);
+  if (!disk.mounted()) QSKIP("mounting a small tmpfs to fill up needs root (CAP_SYS_ADMIN), as in CI");
+  if (before > 0) makeHistory(data.path(), before);
+  GameFixture f;
+  if (spinsFirst == 0) disk.fill();
+  playOn(f, data.path(), spinsFirst, 25 * before);
+  if (spinsFirst > 0) disk.fill();
+  spin(f, 8 - spinsFirst);
+
+  QCOMPARE(int(f.host.messages.size()), 1);
+  QVERIFY2(f.host.messages[0].text.startsWith("Sorry... The game history could not be written !!!\rThe disk is full."),
+           qPrintable(f.host.messages[0].text));
+  QVERIFY(setAside(data.path()).isEmpty());
+  HistoryStore& store = f.game->history->store();
+  QVERIFY(store.waiting());
+  QCOMPARE(store.count(1), shown);
+  QCOMPARE(store.lastGames(1, 1).front().creditAfter(), std::optional<std::int64_t>(f.m.bank));
+
+  disk.free();
+  f.run(2000);
+  QVERIFY(!store.waiting());
+  QCOMPARE(gamesIn(HistoryStore::fileName(data.path())), before + 8);
+  QCOMPARE(int(f.host.messages.size()), 1);
+  QVERIFY(setAside(data.path()).isEmpty());
 }
 
 void TestHistoryFiles::readOnlyFile() {

@@ -1,11 +1,15 @@
 // The host on Qt: timers that never re-enter their handler, posted work after the handler,
-// message boxes as the game words them, a display without modes.
+// message boxes as the game words them, a display without modes, the user's folders where the
+// XDG variables put them, a relative one ignored.
 #include "qtry.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "host/display/displaymode.h"
+#include "host/quietstart.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
 
@@ -20,6 +24,8 @@ class TestRealHost : public QObject {
   void messageBox_data();
   void messageBox();
   void noDisplayModesOffscreen();
+  void relativeXdgFoldersAreIgnored_data();
+  void relativeXdgFoldersAreIgnored();
 };
 
 void TestRealHost::timerIsNotReentered() {
@@ -109,6 +115,71 @@ void TestRealHost::noDisplayModesOffscreen() {
   host.restoreScreenSize();
   QCOMPARE(host.screenSize(), before);
   QCOMPARE(host.screenDpi(), 96);
+}
+
+Q_DECLARE_METATYPE(QStandardPaths::StandardLocation)
+
+void TestRealHost::relativeXdgFoldersAreIgnored_data() {
+  QTest::addColumn<QByteArray>("variable");
+  QTest::addColumn<QByteArray>("value");
+  QTest::addColumn<QByteArray>("meant");  // the value it stands for; empty: none, the default
+  QTest::addColumn<QStandardPaths::StandardLocation>("location");
+  QTest::newRow("the history's folder") << QByteArray("XDG_DATA_HOME") << QByteArray("murko-data") << QByteArray()
+                                        << QStandardPaths::AppDataLocation;
+  QTest::newRow("the settings' folder") << QByteArray("XDG_CONFIG_HOME") << QByteArray("./murko-config")
+                                        << QByteArray() << QStandardPaths::GenericConfigLocation;
+  QTest::newRow("the pictures' cache") << QByteArray("XDG_CACHE_HOME") << QByteArray("murko-cache") << QByteArray()
+                                       << QStandardPaths::CacheLocation;
+  QTest::newRow("the runtime folder") << QByteArray("XDG_RUNTIME_DIR") << QByteArray("murko-runtime") << QByteArray()
+                                      << QStandardPaths::RuntimeLocation;
+  QTest::newRow("data folders") << QByteArray("XDG_DATA_DIRS") << QByteArray("murko-shared:/usr/share:share")
+                                << QByteArray("/usr/share") << QStandardPaths::GenericDataLocation;
+  QTest::newRow("configuration folders") << QByteArray("XDG_CONFIG_DIRS") << QByteArray("etc/xdg") << QByteArray()
+                                         << QStandardPaths::GenericConfigLocation;
+  QTest::newRow("an absolute folder stays") << QByteArray("XDG_DATA_HOME") << QByteArray("/var/tmp/murko-data")
+                                            << QByteArray("/var/tmp/murko-data") << QStandardPaths::AppDataLocation;
+}
+
+// Where Qt puts the folder once the game has started, against where the folder meant puts it;
+// nothing is made in the current folder.
+void TestRealHost::relativeXdgFoldersAreIgnored() {
+  QFETCH(QByteArray, variable);
+  QFETCH(QByteArray, value);
+  QFETCH(QByteArray, meant);
+  QFETCH(QStandardPaths::StandardLocation, location);
+  QTemporaryDir home, current;
+  const QByteArray oldHome = qgetenv("HOME"), oldValue = qgetenv(variable.constData());
+  const bool wasSet = qEnvironmentVariableIsSet(variable.constData());
+  const QString oldCurrent = QDir::currentPath();
+  const QString fallbackRuntime = QDir::tempPath() + "/runtime-" + qEnvironmentVariable("USER", "root");
+  const bool hadFallback = QFileInfo::exists(fallbackRuntime);
+  qputenv("HOME", QFile::encodeName(home.path()));
+  QDir::setCurrent(current.path());
+  const auto set = [&](const QByteArray& to) {
+    if (to.isEmpty())
+      qunsetenv(variable.constData());
+    else
+      qputenv(variable.constData(), to);
+  };
+  set(meant);
+  const QStringList expected = QStandardPaths::standardLocations(location);
+  set(value);
+  ignoreRelativeXdgFolders();
+  const QStringList got = QStandardPaths::standardLocations(location);
+  const QStringList madeHere = QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  MemorySettingsStore store;
+  const QString dataFolder = RealHost(store, nullptr).dataFolder();
+
+  QDir::setCurrent(oldCurrent);
+  qputenv("HOME", oldHome);
+  if (wasSet)
+    qputenv(variable.constData(), oldValue);
+  else
+    qunsetenv(variable.constData());
+  if (!hadFallback) QDir().rmdir(fallbackRuntime);
+  QCOMPARE(got, expected);
+  QCOMPARE(madeHere, QStringList());
+  if (location == QStandardPaths::AppDataLocation) QCOMPARE(dataFolder, expected.value(0));
 }
 
 QTEST_MAIN(TestRealHost)
