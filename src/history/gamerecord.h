@@ -90,6 +90,12 @@ struct GameSummary {
   bool series = false;
 };
 
+// A spin's title in recall, its free spins numbered as the game screen counted them
+// ("Freespins Remaining" is this total less this number). The machine's counters, kept as they
+// are, also count the paid spin that won the series, and a spin's total already holds the
+// N + 1 spins it won itself: those show beside it and join the total from the next spin on.
+QString spinTitle(const SpinRecord& spin);
+
 // The texts of a bet choice and a card, as recall and the export print them.
 QString choiceText(const CardBet& choice);
 QString cardText(int card);

@@ -268,10 +268,7 @@ void RecallWindow::showStep() {
                        .arg(games_.size())
                        .arg(QDateTime::fromMSecsSinceEpoch(g->startedMs).toString(QStringLiteral("d MMM yyyy, HH:mm:ss")))
                        .arg(g->state == GameState::Complete ? QString() : QStringLiteral(" · ") + stateText(g->state)));
-  QString step = s->freeSpin == 0 ? QStringLiteral("Paid spin")
-                                  : QStringLiteral("Free spin %1 of %2   x%3").arg(s->freeSpin).arg(s->freeSpinsTotal).arg(s->multiplier);
-  if (s->awarded > 0) step += QStringLiteral("   +%1 free spins").arg(s->awarded);
-  lblstep->setText(step);
+  lblstep->setText(spinTitle(*s));
   QStringList wins;
   for (const LineWin& w : s->lineWins)
     wins << QStringLiteral("Line %1: %2 x %3 pays %4")

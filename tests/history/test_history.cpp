@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -112,10 +113,15 @@ class TestHistory : public QObject {
   void keepsTheNewestTenThousand();
   void historyFollowsOptions();
   void recallStepsThroughGames();
+  void spinTitles_data();
+  void spinTitles();
+  void recallCountsFreeSpinsAsTheScreen();
   void statisticsFigures();
   void bandAndVerdict_data();
   void bandAndVerdict();
   void exportsCsv();
+  void exportCountsFreeSpins_data();
+  void exportCountsFreeSpins();
 };
 
 void TestHistory::aSpinAsPlayed() {
@@ -403,7 +409,7 @@ void TestHistory::recallStepsThroughGames() {
   QTest::keyClick(w->cmdclose, Qt::Key_Left);  // whatever has the focus
   QCOMPARE(w->currentStep(), 11);
   QCOMPARE(w->currentSpin()->freeSpin, 11);
-  QCOMPARE(w->lblstep->text(), QString("Free spin 11 of 11   x3"));
+  QCOMPARE(w->lblstep->text(), QString("Free spin 10 of 10   x3"));
   QCOMPARE(w->lblspinwin->text(), QString::number(37 * 3));
   for (int i = 0; i < 11; ++i) QTest::keyClick(w, Qt::Key_Left);
   QCOMPARE(w->currentStep(), 0);
@@ -424,6 +430,73 @@ void TestHistory::recallStepsThroughGames() {
   QTest::keyClick(w, Qt::Key_Escape);
   QVERIFY(!f.game->history->window());
   QVERIFY(f.screen().isEnabled());
+}
+
+// A series of 10 with a retrigger of 10 at its fourth free spin, as the machine's counters keep
+// it: the paid spin is counted in them, and a spin's total already holds the 11 it won.
+void TestHistory::spinTitles_data() {
+  QTest::addColumn<int>("freeSpin");
+  QTest::addColumn<int>("freeSpinsTotal");
+  QTest::addColumn<int>("awarded");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("the paid spin that won the series") << 0 << 0 << 10 << "Paid spin   +10 free spins";
+  QTest::newRow("a paid spin") << 0 << 0 << 0 << "Paid spin";
+  QTest::newRow("the first free spin") << 2 << 11 << 0 << "Free spin 1 of 10   x3";
+  QTest::newRow("the third") << 4 << 11 << 0 << "Free spin 3 of 10   x3";
+  QTest::newRow("the fourth, winning 10 more") << 5 << 22 << 10 << "Free spin 4 of 10   x3   +10 free spins";
+  QTest::newRow("the fifth: 11 more in all") << 6 << 22 << 0 << "Free spin 5 of 21   x3";
+  QTest::newRow("the last") << 22 << 22 << 0 << "Free spin 21 of 21   x3";
+  QTest::newRow("the last of ten, winning 20 more") << 11 << 32 << 20 << "Free spin 10 of 10   x3   +20 free spins";
+}
+
+void TestHistory::spinTitles() {
+  QFETCH(int, freeSpin);
+  QFETCH(int, freeSpinsTotal);
+  QFETCH(int, awarded);
+  QFETCH(QString, title);
+  SpinRecord s;
+  s.freeSpin = freeSpin;
+  s.freeSpinsTotal = freeSpinsTotal;
+  s.awarded = awarded;
+  s.multiplier = freeSpin > 0 ? 3 : 1;
+  QCOMPARE(spinTitle(s), title);
+}
+
+// Recall numbers each free spin as the game screen did while it was played, across a retrigger:
+// what remained after it (the screen's "Freespins Remaining") is the total less its number.
+void TestHistory::recallCountsFreeSpinsAsTheScreen() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f);
+  QStringList remaining;  // the screen's count while each free spin was played
+  const auto watch = f.game->game.events.subscribe([&](const GameEvent& e) {
+    if (const auto* o = std::get_if<OutcomeSettled>(&e); o && o->freeSpin > 0)
+      remaining << f.screen().spinsleft->text().section('=', 1).trimmed();
+  });
+  queue(f, kThreeScatters);
+  f.rng.push(1);  // the award sound
+  for (int i = 0; i < 3; ++i) f.queueFreeSpin(kLosing);
+  f.queueFreeSpin(kThreeScatters);  // the fourth wins 10 more
+  f.rng.push(1);
+  for (int i = 0; i < 17; ++i) f.queueFreeSpin(kLosing);
+  f.pressPlay(1);
+  QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
+  f.screen().takewin->click();
+  QCOMPARE(remaining.join(' '), QString("9 8 7 6 16 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1 0"));
+
+  f.game->history->mnuhistory_Click();
+  RecallWindow* w = f.game->history->window();
+  QCOMPARE(w->stepCount(), 22);
+  QCOMPARE(w->currentStep(), 0);  // the paid spin
+  QStringList left;
+  for (int free = 1; free < w->stepCount(); ++free) {
+    QTest::keyClick(w, Qt::Key_Right);
+    const QRegularExpressionMatch m = QRegularExpression("^Free spin (\\d+) of (\\d+)").match(w->lblstep->text());
+    QVERIFY2(m.hasMatch(), qPrintable(w->lblstep->text()));
+    QCOMPARE(m.captured(1).toInt(), free);
+    left << QString::number(m.captured(2).toInt() - free);
+  }
+  QCOMPARE(left, remaining);
 }
 
 void TestHistory::statisticsFigures() {
@@ -543,6 +616,43 @@ void TestHistory::exportsCsv() {
   f.game->history->window()->cmdsave->click();
   QCOMPARE(f.host.messages.size(), told + 1);
   QVERIFY(f.host.messages.back().text.startsWith("The history could not be saved as"));
+}
+
+// The export's spin columns (stops, spin win, free spins, free spin win) of a series' game.
+void TestHistory::exportCountsFreeSpins_data() {
+  QTest::addColumn<bool>("withPaidSpin");
+  QTest::addColumn<QString>("columns");
+  QTest::newRow("with the spin that won it") << true << "1 2 3 4 5,5,2,13";
+  QTest::newRow("resumed without its start") << false << ",,2,13";
+}
+
+void TestHistory::exportCountsFreeSpins() {
+  QFETCH(bool, withPaidSpin);
+  QFETCH(QString, columns);
+  QTemporaryDir folder;
+  HistoryStore store(folder.path());
+  QVERIFY(store.open() == HistoryStore::Opened::Fresh);
+  GameRecord g;
+  g.player = "ghoul";
+  g.betperline = 1;
+  g.linesplayed = 25;
+  g.machinepay = 5;
+  g.state = GameState::Complete;
+  g.resumed = !withPaidSpin;
+  if (withPaidSpin) {
+    g.creditBefore = 1000;
+    g.stake = 25;
+    g.spins.push_back({0, 0, {1, 2, 3, 4, 5}, {}, {}, 3, 5, 1, 5, 10});
+  }
+  g.spins.push_back({withPaidSpin ? 2 : 5, 11, {6, 6, 6, 6, 6}, {}, {}, 0, 0, 3, 6, 0});
+  g.spins.push_back({withPaidSpin ? 3 : 6, 11, {7, 7, 7, 7, 7}, {}, {}, 0, 0, 3, 7, 0});
+  QVERIFY(store.write(g, {25, 18, 1, 0}));
+  QBuffer out;
+  QVERIFY(out.open(QIODevice::WriteOnly));
+  QVERIFY(store.exportCsv(1, out));
+  const QStringList lines = QString::fromUtf8(out.data()).split("\r\n", Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), 2);
+  QCOMPARE(lines[1].section(',', 7, 10), columns);
 }
 
 QTEST_MAIN(TestHistory)
