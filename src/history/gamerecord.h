@@ -88,6 +88,7 @@ struct GameSummary {
   std::int64_t spinsWon = 0;
   std::optional<std::int64_t> creditAfter;
   bool series = false;
+  std::optional<std::int64_t> creditBefore;  // unknown for a series resumed without its start
 };
 
 // A spin's title in recall, its free spins numbered as the game screen counted them

@@ -37,6 +37,7 @@ class History {
 
  private:
   void open();
+  void countFigures(int slot);
   void tellOnce(const QString& text);
   bool afterWriteFailed();
 

@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <atomic>
+
 #include "history/historycolumns.h"
 #include "history/historystore.h"
 #include "history/sqlcheck.h"
@@ -116,8 +118,8 @@ std::vector<GameSummary> readSummaries(const QSqlDatabase& db, int slot) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
   if (!run(q,
-           QStringLiteral("SELECT id, linesplayed, machinepay, stake, won, spins_won, credit_after, series"
-                          " FROM games WHERE slot = ? ORDER BY id"),
+           QStringLiteral("SELECT id, linesplayed, machinepay, stake, won, spins_won, credit_after, series,"
+                          " credit_before FROM games WHERE slot = ? ORDER BY id"),
            {slot}))
     return list;
   list.reserve(kGamesKept);
@@ -131,9 +133,26 @@ std::vector<GameSummary> readSummaries(const QSqlDatabase& db, int slot) {
     s.spinsWon = q.value(5).toLongLong();
     if (!q.value(6).isNull()) s.creditAfter = q.value(6).toLongLong();
     s.series = q.value(7).toInt() != 0;
+    if (!q.value(8).isNull()) s.creditBefore = q.value(8).toLongLong();
     list.push_back(s);
   }
   stepped(q);
+  return list;
+}
+
+std::vector<GameSummary> readSummaries(const QString& file, int slot) {
+  static std::atomic<int> made{0};
+  const QString name = QStringLiteral("murko-history-summaries-%1").arg(made++);
+  std::vector<GameSummary> list;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(file);
+    // Read only: a file gone in the meantime is not made anew here.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200"));
+    if (checked(db.open(), db, "opening")) list = readSummaries(db, slot);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
   return list;
 }
 

@@ -27,7 +27,6 @@ ExactReturn machineReturn() {
 Figures figuresOf(const std::vector<GameSummary>& games, const ExactReturn& exact) {
   Figures f;
   f.games = static_cast<int>(games.size());
-  f.credit.reserve(games.size());
   double expected = 0, sumSquaredStakes = 0;
   bool allKnown = true;
   std::vector<std::pair<double, double>> returns;  // each game's return and its exact return
@@ -36,7 +35,6 @@ Figures figuresOf(const std::vector<GameSummary>& games, const ExactReturn& exac
   for (const GameSummary& g : games) {
     f.staked += g.stake;
     f.won += g.won;
-    if (g.creditAfter) f.credit.push_back(*g.creditAfter);
     if (g.series) ++f.series;
     f.biggestWin = std::max(f.biggestWin, g.won);
     if (g.spinsWon > 0) {
@@ -69,6 +67,20 @@ Figures figuresOf(const std::vector<GameSummary>& games, const ExactReturn& exac
     }
   }
   return f;
+}
+
+GainSeries gainSeries(const std::vector<GameSummary>& games) {
+  GainSeries series;
+  if (games.empty()) return series;
+  series.gain.reserve(games.size() + 1);
+  series.gain.push_back(0);
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const GameSummary& g = games[i];
+    if (i > 0 && g.creditBefore && games[i - 1].creditAfter && *g.creditBefore > *games[i - 1].creditAfter)
+      series.bought.push_back({i, *g.creditBefore - *games[i - 1].creditAfter});
+    series.gain.push_back(series.gain.back() + g.won - g.stake);
+  }
+  return series;
 }
 
 std::optional<BandEnds> bandEnds(const Figures& f) {

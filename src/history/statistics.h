@@ -21,7 +21,6 @@ struct Figures {
   int series = 0;
   std::int64_t biggestWin = 0;
   int longestRunWithoutWin = 0;
-  std::vector<std::int64_t> credit;  // the credit after each game whose start is known
 };
 
 // The exact return of a lines setting at a payout level, as a fraction of the stake.
@@ -29,6 +28,19 @@ using ExactReturn = std::function<std::optional<double>(int linesplayed, int mac
 Figures figuresOf(const std::vector<GameSummary>& games, const ExactReturn& exact);
 // The core's exact enumeration, counted once.
 ExactReturn machineReturn();
+
+// The chart's line: what the player had gained or lost (won less staked) since the first kept
+// game began, 0 then once after each game; and where credit was bought between two games,
+// at the point between them, so that buying never shows as a win.
+struct BoughtMark {
+  std::size_t at = 0;
+  std::int64_t amount = 0;
+};
+struct GainSeries {
+  std::vector<std::int64_t> gain;
+  std::vector<BoughtMark> bought;
+};
+GainSeries gainSeries(const std::vector<GameSummary>& games);
 
 // The band's ends as the page shows them: a return is never below nothing.
 struct BandEnds {

@@ -18,6 +18,7 @@
 #include "history/history.h"
 #include "history/recallwindow.h"
 #include "history/statistics.h"
+#include "qtry.h"
 #include "play/play.h"
 #include "screen/frmmurkooptions.h"
 #include "shell/options.h"
@@ -113,12 +114,15 @@ class TestHistory : public QObject {
   void keepsTheNewestTenThousand();
   void historyFollowsOptions();
   void recallStepsThroughGames();
+  void statisticsPageWaitsForItsFigures();
   void spinTitles_data();
   void spinTitles();
   void recallCountsFreeSpinsAsTheScreen();
   void statisticsFigures();
   void bandAndVerdict_data();
   void bandAndVerdict();
+  void gainAndBoughtCredit_data();
+  void gainAndBoughtCredit();
   void exportsCsv();
   void exportCountsFreeSpins_data();
   void exportCountsFreeSpins();
@@ -424,12 +428,54 @@ void TestHistory::recallStepsThroughGames() {
     for (int i = 0; i < 2; ++i) QTest::keyClick(w, Qt::Key_Right);
     w->grab().save(QString::fromLocal8Bit(shots) + "/recall-series.png");
     w->showStatistics(true);
-    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY(w->figuresShown());
     w->grab().save(QString::fromLocal8Bit(shots) + "/statistics.png");
   }
   QTest::keyClick(w, Qt::Key_Escape);
   QVERIFY(!f.game->history->window());
   QVERIFY(f.screen().isEnabled());
+}
+
+// The kept games are counted on a worker: the page says so until they come, and then shows them.
+// A made-up evening (credit bought twice, a big win) is drawn for the screenshots.
+void TestHistory::statisticsPageWaitsForItsFigures() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f);
+  for (int i = 0; i < 2; ++i) {
+    queue(f, kLosing);
+    f.pressPlay(1, 5000);
+  }
+  f.game->history->mnuhistory_Click();
+  RecallWindow* w = f.game->history->window();
+  w->showStatistics(true);
+  QVERIFY(!w->figuresShown());
+  QCOMPARE(w->lbltime->text(), QString("Counting the games kept..."));
+  QTRY_VERIFY(w->figuresShown());
+  QCOMPARE(w->lbltime->text(), QString("2 games kept"));
+  QCOMPARE(w->figures[0]->text(), QString("50 / 0"));
+  QCOMPARE(w->chart->series().gain, (std::vector<std::int64_t>{0, -25, -50}));
+
+  if (const QByteArray shots = qgetenv("MURKO_SHOTS"); !shots.isEmpty()) {
+    std::vector<GameSummary> evening;
+    std::int64_t credit = 1000;
+    for (int i = 0; i < 80; ++i) {
+      GameSummary g;
+      g.id = i + 1;
+      g.linesplayed = 25;
+      g.machinepay = 5;
+      g.stake = 25;
+      g.won = g.spinsWon = i == 52 ? 2400 : i % 7 == 3 ? 60 : i % 11 == 5 ? 30 : 0;
+      if (i == 30 || i == 70) credit += 500;  // bought before these games
+      g.creditBefore = credit;
+      credit += g.won - g.stake;
+      g.creditAfter = credit;
+      evening.push_back(g);
+    }
+    w->showFigures(figuresOf(evening, machineReturn()), gainSeries(evening));
+    QCoreApplication::sendPostedEvents();
+    w->grab().save(QString::fromLocal8Bit(shots) + "/statistics-evening.png");
+  }
 }
 
 // A series of 10 with a retrigger of 10 at its fourth free spin, as the machine's counters keep
@@ -505,8 +551,9 @@ void TestHistory::statisticsFigures() {
   const std::array<std::int64_t, 6> wins = {0, 0, 50, 0, 0, 0};
   std::int64_t credit = 1000;
   for (std::int64_t won : wins) {
+    const std::int64_t before = credit;
     credit += won - 25;
-    games.push_back({std::int64_t(games.size() + 1), 25, 5, 25, won, won, credit, false});
+    games.push_back({std::int64_t(games.size() + 1), 25, 5, 25, won, won, credit, false, before});
   }
   games[2].series = true;
   const Figures f = figuresOf(games, fixed);
@@ -520,7 +567,6 @@ void TestHistory::statisticsFigures() {
   QCOMPARE(f.biggestWin, std::int64_t{50});
   QCOMPARE(f.longestRunWithoutWin, 3);
   QCOMPARE(f.hitFrequency, 1.0 / 6);
-  QCOMPARE(f.credit.back(), credit);
   // Games alike in everything leave no spread to make a band of; none at all, no figures.
   QVERIFY(!figuresOf({games[0], games[1]}, fixed).band || *figuresOf({games[0], games[1]}, fixed).band > 0);
   const Figures none = figuresOf({}, fixed);
@@ -581,6 +627,43 @@ void TestHistory::bandAndVerdict() {
     QCOMPARE(ends->low, *low);
     QCOMPARE(ends->high, *high);
   }
+}
+
+// Games as "stake won credit-before credit-after", "-" where the history does not know; the
+// chart's points as numbers, and its purchases as "point:amount".
+void TestHistory::gainAndBoughtCredit_data() {
+  QTest::addColumn<QString>("games");
+  QTest::addColumn<QString>("gain");
+  QTest::addColumn<QString>("bought");
+  QTest::newRow("no games") << "" << "" << "";
+  QTest::newRow("a loss, then a big win") << "25 0 1000 975; 25 500 975 1450" << "0 -25 450" << "";
+  QTest::newRow("credit bought between two games")
+      << "25 0 1000 975; 25 0 975 950; 25 0 1450 1425; 50 1000 1425 2375" << "0 -25 -50 -75 875" << "2:500";
+  QTest::newRow("after a game still in play") << "25 0 1000 -; 25 0 2000 1975" << "0 -25 -50" << "";
+  QTest::newRow("a series resumed without its start") << "0 300 - -; 25 0 1300 1275" << "0 300 275" << "";
+}
+
+void TestHistory::gainAndBoughtCredit() {
+  QFETCH(QString, games);
+  QFETCH(QString, gain);
+  QFETCH(QString, bought);
+  const auto known = [](const QString& v) { return v == "-" ? std::nullopt : std::optional<std::int64_t>(v.toLongLong()); };
+  std::vector<GameSummary> summaries;
+  for (const QString& game : games.split(';', Qt::SkipEmptyParts)) {
+    const QStringList v = game.split(' ', Qt::SkipEmptyParts);
+    GameSummary g;
+    g.stake = v[0].toInt();
+    g.won = g.spinsWon = v[1].toLongLong();
+    g.creditBefore = known(v[2]);
+    g.creditAfter = known(v[3]);
+    summaries.push_back(g);
+  }
+  const GainSeries series = gainSeries(summaries);
+  QStringList points, purchases;
+  for (std::int64_t p : series.gain) points << QString::number(p);
+  for (const BoughtMark& b : series.bought) purchases << QStringLiteral("%1:%2").arg(b.at).arg(b.amount);
+  QCOMPARE(points.join(' '), gain);
+  QCOMPARE(purchases.join(' '), bought);
 }
 
 void TestHistory::exportsCsv() {
