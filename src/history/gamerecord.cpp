@@ -24,6 +24,19 @@ std::optional<std::int64_t> GameRecord::creditAfter() const {
   return std::int64_t{*creditBefore} - stake + won();
 }
 
+QString spinTitle(const SpinRecord& spin) {
+  QString title = QStringLiteral("Paid spin");
+  if (spin.freeSpin > 0) {
+    const int ownAward = spin.awarded > 0 ? spin.awarded + 1 : 0;
+    title = QStringLiteral("Free spin %1 of %2   x%3")
+                .arg(spin.freeSpin - 1)
+                .arg(spin.freeSpinsTotal - 1 - ownAward)
+                .arg(spin.multiplier);
+  }
+  if (spin.awarded > 0) title += QStringLiteral("   +%1 free spins").arg(spin.awarded);
+  return title;
+}
+
 QString choiceText(const CardBet& choice) {
   static constexpr std::array<const char*, 4> kSuits = {"Hearts", "Clubs", "Diamonds", "Spades"};
   switch (choice.kind) {
@@ -53,6 +66,21 @@ QString stateText(GameState state) {
       return QStringLiteral("ended by a restart");
   }
   return {};
+}
+
+GameSummary GameRecord::summary() const {
+  GameSummary s;
+  s.id = id;
+  s.linesplayed = linesplayed;
+  s.machinepay = machinepay;
+  s.stake = stake;
+  s.won = won();
+  s.spinsWon = spinsWon();
+  s.creditAfter = creditAfter();
+  s.series = hadSeries();
+  if (creditBefore) s.creditBefore = *creditBefore;
+  for (const BetRecord& b : bets) s.gambleVariance += (b.choice.kind == CardBet::Suit ? 3.0 : 1.0) * b.stake * b.stake;
+  return s;
 }
 
 }  // namespace murko::history

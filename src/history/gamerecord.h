@@ -48,6 +48,8 @@ enum class GameState : int {
   ClosedAtRestart = 2  // the game ended before it was over; the store credited what was owed
 };
 
+struct GameSummary;
+
 struct GameRecord {
   std::int64_t id = 0;  // 0 until stored
   int slot = 1;
@@ -76,6 +78,8 @@ struct GameRecord {
   std::optional<std::int64_t> creditAfter() const;
   // Whether the spins won anything: a hit.
   bool hit() const { return spinsWon() > 0; }
+  // The game as the statistics count it (defined below).
+  GameSummary summary() const;
 };
 
 // One game in the statistics: enough for every figure, without its spins.
@@ -91,7 +95,14 @@ struct GameSummary {
   // What the game's gamble bets added to the spread of its win: s^2 for a colour bet of s,
   // 3 s^2 for a suit bet (a fair bet's variance at the stake it was made with).
   double gambleVariance = 0;
+  std::optional<std::int64_t> creditBefore;  // unknown for a series resumed without its start
 };
+
+// A spin's title in recall, its free spins numbered as the game screen counted them
+// ("Freespins Remaining" is this total less this number). The machine's counters, kept as they
+// are, also count the paid spin that won the series, and a spin's total already holds the
+// N + 1 spins it won itself: those show beside it and join the total from the next spin on.
+QString spinTitle(const SpinRecord& spin);
 
 // The texts of a bet choice and a card, as recall and the export print them.
 QString choiceText(const CardBet& choice);

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "game/game.h"
+#include "history/historyreader.h"
 #include "history/recallwindow.h"
 #include "screen/murkoscreen.h"
 
@@ -130,11 +132,24 @@ void History::mnuhistory_Click() {
   g.sound(122);
   const int slot = history::slotNumber(playerSlotOf(g.m.playerslot));
   const QString player = QString::fromStdString(g.m.currentplayer).toUpper();
-  window_ = new history::RecallWindow(g.art, store_.lastGames(slot, kRecalled), player, [this, slot] {
-    return history::figuresOf(store_.summaries(slot), history::machineOdds());
-  });
+  window_ = new history::RecallWindow(g.art, store_.lastGames(slot, kRecalled), player);
   window_->onSaveCsv = [this] { cmdsave_Click(); };
+  window_->onFirstFrame = [this, slot] { countFigures(slot); };
   g.present(*window_, [this] { window_ = nullptr; });
+}
+
+// Every kept game is read on a worker once the window is up, some milliseconds for ten thousand
+// that would hold up its first frame on a busy machine; the statistics page shows them when
+// they come, and a window closed by then never gets them.
+// Games still waiting for a file another program holds are put in as they come.
+void History::countFigures(int slot) {
+  const auto show = [this, window = window_, slot](std::vector<history::GameSummary> fromFile) {
+    const std::vector<history::GameSummary> games = store_.withWaiting(slot, std::move(fromFile));
+    window->showFigures(history::figuresOf(games, history::machineOdds()), history::gainSeries(games));
+  };
+  if (!store_.isOpen() && !store_.waiting()) return show({});
+  QtConcurrent::run([file = store_.fileName(), slot] { return history::readSummaries(file, slot); })
+      .then(window_, show);
 }
 
 void History::cmdsave_Click() {

@@ -37,6 +37,7 @@ class History {
 
  private:
   void open();
+  void countFigures(int slot);
   void tellOnce(const QString& text);
   bool afterWriteFailed();
   // The store waits for its file: tries again now and then, and tells of a full disk once.

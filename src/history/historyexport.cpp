@@ -31,14 +31,15 @@ bool writeLine(QIODevice& out, const QStringList& fields) {
 }  // namespace
 
 bool writeCsv(const QSqlDatabase& db, int slot, QIODevice& out) {
+  // A series resumed without the game that won it has no paid spin: its first spin is free.
   QSqlQuery q(db);
   q.setForwardOnly(true);
   if (!run(q,
            QStringLiteral("SELECT g.id, g.started, g.player, g.betperline, g.linesplayed, g.credit_before, g.stake,"
-                          " (SELECT stops FROM spins WHERE game = g.id AND n = 0),"
-                          " (SELECT spinwin FROM spins WHERE game = g.id AND n = 0),"
-                          " (SELECT count(*) FROM spins WHERE game = g.id AND n > 0),"
-                          " (SELECT coalesce(sum(spinwin), 0) FROM spins WHERE game = g.id AND n > 0),"
+                          " (SELECT stops FROM spins WHERE game = g.id AND n = 0 AND free_spin = 0),"
+                          " (SELECT spinwin FROM spins WHERE game = g.id AND n = 0 AND free_spin = 0),"
+                          " (SELECT count(*) FROM spins WHERE game = g.id AND free_spin > 0),"
+                          " (SELECT coalesce(sum(spinwin), 0) FROM spins WHERE game = g.id AND free_spin > 0),"
                           " (SELECT count(*) FROM bets WHERE game = g.id), g.gamble_stake, g.won, g.credit_after,"
                           " g.state FROM games g WHERE g.slot = ? ORDER BY g.id"),
            {slot}))

@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <atomic>
+
 #include "history/historycolumns.h"
 #include "history/historystore.h"
 #include "history/sqlcheck.h"
@@ -118,7 +120,7 @@ std::vector<GameSummary> readSummaries(const QSqlDatabase& db, int slot) {
   if (!run(q,
            QStringLiteral("SELECT id, linesplayed, machinepay, stake, won, spins_won, credit_after, series,"
                           " (SELECT SUM(CASE WHEN choice = %1 THEN 3.0 ELSE 1.0 END * stake * stake)"
-                          "  FROM bets WHERE bets.game = games.id)"
+                          "  FROM bets WHERE bets.game = games.id), credit_before"
                           " FROM games WHERE slot = ? ORDER BY id")
                .arg(static_cast<int>(CardBet::Suit)),
            {slot}))
@@ -135,9 +137,26 @@ std::vector<GameSummary> readSummaries(const QSqlDatabase& db, int slot) {
     if (!q.value(6).isNull()) s.creditAfter = q.value(6).toLongLong();
     s.series = q.value(7).toInt() != 0;
     s.gambleVariance = q.value(8).toDouble();
+    if (!q.value(9).isNull()) s.creditBefore = q.value(9).toLongLong();
     list.push_back(s);
   }
   stepped(q);
+  return list;
+}
+
+std::vector<GameSummary> readSummaries(const QString& file, int slot) {
+  static std::atomic<int> made{0};
+  const QString name = QStringLiteral("murko-history-summaries-%1").arg(made++);
+  std::vector<GameSummary> list;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(file);
+    // Read only: a file gone in the meantime is not made anew here.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200"));
+    if (checked(db.open(), db, "opening")) list = readSummaries(db, slot);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
   return list;
 }
 

@@ -16,5 +16,8 @@ std::optional<GameRecord> readGame(const QSqlDatabase& db, std::int64_t id);
 std::vector<GameRecord> readLastGames(const QSqlDatabase& db, int slot, int count);
 // Every kept game of the slot, oldest first.
 std::vector<GameSummary> readSummaries(const QSqlDatabase& db, int slot);
+// The same from the history's file, read on a connection of the calling thread's own: a worker
+// reads them while the game's connection goes on writing.
+std::vector<GameSummary> readSummaries(const QString& file, int slot);
 
 }  // namespace murko::history

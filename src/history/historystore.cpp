@@ -31,10 +31,6 @@ void markWritten(GameRecord& game) {
   game.betsWritten = game.bets.size();
 }
 
-GameSummary summaryOf(const GameRecord& g) {
-  return {g.id, g.linesplayed, g.machinepay, g.stake, g.won(), g.spinsWon(), g.creditAfter(), g.hadSeries()};
-}
-
 // Newest first: games waiting under a stand-in id (the later the lower), then the file's by id.
 bool newer(std::int64_t a, std::int64_t b) {
   if ((a < 0) != (b < 0)) return a < 0;
@@ -343,17 +339,22 @@ std::optional<GameRecord> HistoryStore::game(std::int64_t id) {
 std::vector<GameSummary> HistoryStore::summaries(int slot) {
   flush();
   std::vector<GameSummary> list;
-  if (readable_ && !clearWaits(slot)) list = readSummaries(database(), slot);
+  if (readable_) list = readSummaries(database(), slot);
+  return withWaiting(slot, std::move(list));
+}
+
+std::vector<GameSummary> HistoryStore::withWaiting(int slot, std::vector<GameSummary> list) const {
+  if (clearWaits(slot)) list.clear();
   if (pending_.empty()) return list;
   std::map<std::int64_t, const GameRecord*> waiting = waitingGames(slot);
   for (GameSummary& s : list)
     if (const auto found = waiting.find(s.id); found != waiting.end()) {
-      s = summaryOf(*found->second);
+      s = found->second->summary();
       s.id = found->first;
       waiting.erase(found);
     }
   for (const auto& [id, game] : waiting) {
-    list.push_back(summaryOf(*game));
+    list.push_back(game->summary());
     list.back().id = id;
   }
   std::sort(list.begin(), list.end(), [](const GameSummary& a, const GameSummary& b) { return newer(b.id, a.id); });

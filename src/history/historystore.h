@@ -97,6 +97,9 @@ class HistoryStore {
   std::optional<GameRecord> game(std::int64_t id);
   // Every kept game of the player, oldest first.
   std::vector<GameSummary> summaries(int slot);
+  // The same, from a list the file gave (read on a worker): the games that wait for the file
+  // put in, as they stand now.
+  std::vector<GameSummary> withWaiting(int slot, std::vector<GameSummary> fromFile) const;
   int count(int slot);
   // The journal is copied into the database on a worker now and then; this waits for it.
   void waitForCheckpoint();

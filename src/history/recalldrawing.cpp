@@ -109,10 +109,32 @@ CreditChart::CreditChart(QWidget* parent) : QWidget(parent) {
   setMinimumSize(sizeHint());
 }
 
-void CreditChart::setCredit(std::vector<std::int64_t> credit) {
-  credit_ = std::move(credit);
+void CreditChart::setSeries(GainSeries series) {
+  series_ = std::move(series);
+  counted_ = true;
   update();
 }
+
+namespace {
+
+// The step between the chart's rules: 1, 2 or 5 times a power of ten, four or fewer to the span.
+std::int64_t ruleStep(std::int64_t span) {
+  for (std::int64_t power = 1;; power *= 10)
+    for (std::int64_t step : {power, 2 * power, 5 * power})
+      if (4 * step >= span) return step;
+}
+
+// `value` rounded down (or up) to a whole number of `step`s.
+std::int64_t floorTo(std::int64_t value, std::int64_t step) {
+  return (value >= 0 ? value : value - step + 1) / step * step;
+}
+std::int64_t ceilTo(std::int64_t value, std::int64_t step) { return -floorTo(-value, step); }
+
+QString signedText(std::int64_t value) {
+  return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+}
+
+}  // namespace
 
 void CreditChart::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -124,53 +146,101 @@ void CreditChart::paintEvent(QPaintEvent*) {
   QFont small("DejaVu Sans Mono");
   small.setPixelSize(10);
   p.setFont(small);
-  const QRectF plot = frame.adjusted(62, 14, -14, -24);
-  if (credit_.empty()) {
+  const QRectF plot = frame.adjusted(62, 14, -14, -30);
+  const std::vector<std::int64_t>& gain = series_.gain;
+  if (gain.empty()) {
     p.setPen(QColor(0xa8, 0x90, 0x70));
-    p.drawText(plot, Qt::AlignCenter, QStringLiteral("No games yet"));
+    p.drawText(plot, Qt::AlignCenter, counted_ ? QStringLiteral("No games yet") : QStringLiteral("Counting..."));
     return;
   }
-  auto [low, high] = std::minmax_element(credit_.begin(), credit_.end());
-  double lo = double(std::min<std::int64_t>(*low, 0)), hi = double(*high);
-  if (hi - lo < 1) hi = lo + 1;
+  // The axis runs over the gains and 0, out to whole rules.
+  const auto [lowest, highest] = std::minmax_element(gain.begin(), gain.end());
+  const std::int64_t step = ruleStep(std::max<std::int64_t>(*highest, 0) - std::min<std::int64_t>(*lowest, 0));
+  const std::int64_t lo = floorTo(std::min<std::int64_t>(*lowest, 0), step);
+  const std::int64_t hi = std::max(ceilTo(std::max<std::int64_t>(*highest, 0), step), lo + step);
+  const std::size_t n = gain.size();
   const auto x = [&](std::size_t i) {
-    return plot.left() + (credit_.size() == 1 ? plot.width() / 2 : plot.width() * double(i) / double(credit_.size() - 1));
+    return plot.left() + (n == 1 ? plot.width() / 2 : plot.width() * double(i) / double(n - 1));
   };
-  const auto y = [&](double v) { return plot.bottom() - plot.height() * (v - lo) / (hi - lo); };
-  // Four brass rules with their credit, then the games along the bottom.
-  for (int k = 0; k <= 4; ++k) {
-    const double v = lo + (hi - lo) * k / 4;
-    p.setPen(QPen(QColor(0xb0, 0x8a, 0x40, k == 0 ? 160 : 50), 1));
+  const auto y = [&](std::int64_t v) { return plot.bottom() - plot.height() * double(v - lo) / double(hi - lo); };
+  const QColor brass(0xc9, 0xa4, 0x5c), gold(0xff, 0xdf, 0x7e), blood(0xd0, 0x20, 0x20);
+  for (std::int64_t v = lo; v <= hi; v += step) {
+    p.setPen(QPen(QColor(0xb0, 0x8a, 0x40, v == 0 ? 220 : 50), v == 0 ? 1.5 : 1));
     p.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
-    p.setPen(QColor(0xc9, 0xa4, 0x5c));
-    p.drawText(QRectF(frame.left() + 4, y(v) - 7, 54, 14), Qt::AlignRight | Qt::AlignVCenter,
-               QString::number(std::llround(v)));
+    p.setPen(v == 0 ? gold : brass);
+    p.drawText(QRectF(frame.left() + 4, y(v) - 7, 54, 14), Qt::AlignRight | Qt::AlignVCenter, signedText(v));
   }
-  p.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignLeft, QStringLiteral("game 1"));
-  p.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignRight,
-             QStringLiteral("game %1").arg(credit_.size()));
-  // Many games: each pixel column shows the range its games ran through, so no swing is lost.
-  QPainterPath line;
-  const int columns = std::max(1, int(plot.width()));
-  if (credit_.size() > std::size_t(columns) * 2) {
-    for (int c = 0; c < columns; ++c) {
-      const std::size_t from = credit_.size() * c / columns, to = credit_.size() * (c + 1) / columns;
-      auto [a, b] = std::minmax_element(credit_.begin() + from, credit_.begin() + std::max(to, from + 1));
-      const qreal px = plot.left() + c;
-      if (c == 0) line.moveTo(px, y(double(*a)));
-      line.lineTo(px, y(double(*a)));
-      line.lineTo(px, y(double(*b)));
+  const QRectF below(plot.left(), plot.bottom() + 10, plot.width(), 16);
+  p.setPen(brass);
+  p.drawText(below, Qt::AlignLeft, QStringLiteral("game 1"));
+  p.drawText(below, Qt::AlignRight, QStringLiteral("game %1").arg(n - 1));
+
+  // The line's upper and lower edge: the points themselves, or with more points than pixel
+  // columns, the highest and lowest each column's games reached, so no swing is lost.
+  std::vector<QPointF> top, bottom;
+  const std::size_t columns = std::max<std::size_t>(1, std::size_t(plot.width()));
+  if (n > columns) {
+    top.reserve(columns);
+    bottom.reserve(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+      const std::size_t from = n * c / columns, to = std::max(n * (c + 1) / columns, from + 1);
+      const auto [a, b] = std::minmax_element(gain.begin() + std::ptrdiff_t(from), gain.begin() + std::ptrdiff_t(to));
+      const qreal px = plot.left() + plot.width() * double(c) / double(columns - 1 > 0 ? columns - 1 : 1);
+      top.emplace_back(px, y(*b));
+      bottom.emplace_back(px, y(*a));
     }
   } else {
-    for (std::size_t i = 0; i < credit_.size(); ++i)
-      i == 0 ? line.moveTo(x(i), y(double(credit_[i]))) : line.lineTo(x(i), y(double(credit_[i])));
+    for (std::size_t i = 0; i < n; ++i) top.emplace_back(x(i), y(gain[i]));
+    bottom = top;
   }
-  p.setPen(QPen(QColor(0xd0, 0x20, 0x20), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(line);
+  // Gains shaded in gold above the line of no gain, losses in blood below it.
+  const qreal zero = y(0);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xff, 0xdf, 0x7e));
-  p.drawEllipse(QPointF(x(credit_.size() - 1), y(double(credit_.back()))), 3.5, 3.5);
+  for (const bool above : {true, false}) {
+    const std::vector<QPointF>& edge = above ? top : bottom;
+    QPolygonF area;
+    area.reserve(qsizetype(edge.size() + 2));
+    area << QPointF(edge.front().x(), zero);
+    for (const QPointF& point : edge) area << point;
+    area << QPointF(edge.back().x(), zero);
+    p.save();
+    p.setClipRect(above ? QRectF(plot.left(), plot.top(), plot.width(), zero - plot.top())
+                        : QRectF(plot.left(), zero, plot.width(), plot.bottom() - zero));
+    p.setBrush(above ? QColor(0xff, 0xdf, 0x7e, 45) : QColor(0xb0, 0x10, 0x10, 60));
+    p.drawPolygon(area);
+    p.restore();
+  }
+  if (n > columns) {
+    // One band a pixel wider than the range each column ran through, filled: many times
+    // cheaper than stroking a line through every point.
+    QPolygonF band;
+    band.reserve(qsizetype(2 * top.size()));
+    for (const QPointF& point : top) band << point - QPointF(0, 1.1);
+    for (auto point = bottom.rbegin(); point != bottom.rend(); ++point) band << *point + QPointF(0, 1.1);
+    p.setBrush(blood);
+    p.drawPolygon(band);
+  } else {
+    p.setPen(QPen(blood, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(top.data(), int(top.size()));
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(gold);
+  p.drawEllipse(QPointF(x(n - 1), y(gain.back())), 3.5, 3.5);
+
+  // Credit bought: a gold mark under the axis where it came in, and a faint rule up to the line.
+  if (series_.bought.empty()) return;
+  p.setBrush(gold);
+  for (const BoughtMark& b : series_.bought) {
+    const qreal at = x(b.at);
+    p.setPen(QPen(QColor(0xff, 0xdf, 0x7e, 70), 1, Qt::DotLine));
+    p.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+    p.setPen(Qt::NoPen);
+    const QPointF mark[3] = {{at, plot.bottom() + 1}, {at - 4, plot.bottom() + 8}, {at + 4, plot.bottom() + 8}};
+    p.drawPolygon(mark, 3);
+  }
+  p.setPen(gold);
+  p.drawText(below, Qt::AlignHCenter, QStringLiteral("\u25B2 credit bought"));
 }
 
 }  // namespace murko::history

@@ -5,7 +5,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "art/pictures.h"
 #include "screen/murkopays.h"
@@ -53,10 +56,8 @@ QString verdictText(Verdict verdict) {
 
 }  // namespace
 
-RecallWindow::RecallWindow(const art::Pictures& art, std::vector<GameRecord> games, QString player,
-                           std::function<Figures()> countFigures, QWidget* parent)
-    : CabinetDialog(parent), art_(art), games_(std::move(games)), player_(std::move(player)),
-      figures_(std::move(countFigures)) {
+RecallWindow::RecallWindow(const art::Pictures& art, std::vector<GameRecord> games, QString player, QWidget* parent)
+    : CabinetDialog(parent), art_(art), games_(std::move(games)), player_(std::move(player)) {
   setObjectName("frmmurkohistory");
   setWindowTitle(QStringLiteral("History"));
   auto* layout = new QVBoxLayout(this);
@@ -195,7 +196,7 @@ QWidget* RecallWindow::buildStatistics() {
   auto* page = new QWidget(this);
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(label(QStringLiteral("YOUR CREDIT, GAME BY GAME"), "heading", page));
+  column->addWidget(label(QStringLiteral("GAIN OR LOSS SINCE THE FIRST GAME"), "heading", page));
   chart = new CreditChart(page);
   column->addWidget(chart, 1);
   QFrame* facts = card(page);
@@ -277,10 +278,7 @@ void RecallWindow::showStep() {
                        .arg(games_.size())
                        .arg(QDateTime::fromMSecsSinceEpoch(g->startedMs).toString(QStringLiteral("d MMM yyyy, HH:mm:ss")))
                        .arg(g->state == GameState::Complete ? QString() : QStringLiteral(" · ") + stateText(g->state)));
-  QString step = s->freeSpin == 0 ? QStringLiteral("Paid spin")
-                                  : QStringLiteral("Free spin %1 of %2   x%3").arg(s->freeSpin).arg(s->freeSpinsTotal).arg(s->multiplier);
-  if (s->awarded > 0) step += QStringLiteral("   +%1 free spins").arg(s->awarded);
-  lblstep->setText(step);
+  lblstep->setText(spinTitle(*s));
   QStringList wins;
   for (const LineWin& w : s->lineWins)
     wins << QStringLiteral("Line %1: %2 x %3 pays %4")
@@ -347,6 +345,14 @@ void RecallWindow::keyPressEvent(QKeyEvent* event) {
     CabinetDialog::keyPressEvent(event);
 }
 
+void RecallWindow::paintEvent(QPaintEvent* event) {
+  CabinetDialog::paintEvent(event);
+  if (std::exchange(framed_, true)) return;
+  QTimer::singleShot(0, this, [this] {
+    if (onFirstFrame) onFirstFrame();
+  });
+}
+
 bool RecallWindow::statisticsShown() const { return pages_->currentIndex() == 1; }
 
 void RecallWindow::showStatistics(bool on) {
@@ -355,19 +361,17 @@ void RecallWindow::showStatistics(bool on) {
   cmdstatistics->setText(on ? QStringLiteral("Recall") : QStringLiteral("Statistics"));
   cmdolder->setVisible(!on);
   cmdnewer->setVisible(!on);
-  if (on && !figuresShown_) fillStatistics();
   if (on) {
     lblgame->setText(player_.isEmpty() ? QStringLiteral("Statistics") : player_);
-    lbltime->setText(figuresNote_);
+    lbltime->setText(figuresShown_ ? figuresNote_ : QStringLiteral("Counting the games kept..."));
   } else {
     showStep();
   }
 }
 
-void RecallWindow::fillStatistics() {
+void RecallWindow::showFigures(const Figures& f, GainSeries series) {
   figuresShown_ = true;
-  const Figures f = figures_ ? figures_() : Figures{};
-  chart->setCredit(f.credit);
+  chart->setSeries(std::move(series));
   figuresNote_ = QStringLiteral("%1 games kept").arg(f.games);
   const QString none = QStringLiteral("-");
   figures[0]->setText(QStringLiteral("%1 / %2").arg(f.staked).arg(f.won));
@@ -385,6 +389,7 @@ void RecallWindow::fillStatistics() {
   figures[7]->setText(f.longestRunWithoutWin == 1 ? QStringLiteral("1 game")
                                                  : QStringLiteral("%1 games").arg(f.longestRunWithoutWin));
   lblverdict->setText(verdictText(verdictOf(f)));
+  if (statisticsShown()) lbltime->setText(figuresNote_);
 }
 
 }  // namespace murko::history

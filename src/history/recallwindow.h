@@ -23,9 +23,8 @@ namespace murko::history {
 class RecallWindow : public CabinetDialog {
   Q_OBJECT
  public:
-  // `games` newest first; `figures` is asked for when the statistics page is first shown.
-  RecallWindow(const art::Pictures& art, std::vector<GameRecord> games, QString player,
-               std::function<Figures()> figures, QWidget* parent = nullptr);
+  // `games` newest first. The statistics page waits for its figures, counted elsewhere.
+  RecallWindow(const art::Pictures& art, std::vector<GameRecord> games, QString player, QWidget* parent = nullptr);
 
   // A step is one spin of one game; they run from the oldest game's paid spin to the newest
   // game's last free spin. The window opens on the newest game's paid spin.
@@ -37,9 +36,14 @@ class RecallWindow : public CabinetDialog {
   const SpinRecord* currentSpin() const;
   void showStatistics(bool on);
   bool statisticsShown() const;
+  // The statistics page's figures and chart, once counted; until then the page says so.
+  void showFigures(const Figures& figures, GainSeries series);
+  bool figuresShown() const { return figuresShown_; }
 
   // Save as CSV...: the file is asked for, then written by `exportTo`.
   std::function<void()> onSaveCsv;
+  // Once, after the window's first frame is drawn: the time to start counting the figures.
+  std::function<void()> onFirstFrame;
 
   QLabel* lblbanner = nullptr;
   QLabel* lblgame = nullptr;
@@ -70,19 +74,19 @@ class RecallWindow : public CabinetDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* buildRecall();
   QWidget* buildStatistics();
   void showStep();
-  void fillStatistics();
 
   const art::Pictures& art_;
   std::vector<GameRecord> games_;
   QString player_;
-  std::function<Figures()> figures_;
   bool figuresShown_ = false;
+  bool framed_ = false;
   QString figuresNote_;
   struct Step {
     int game;  // index in games_

@@ -30,7 +30,6 @@ MachineOdds machineOdds() {
 Figures figuresOf(const std::vector<GameSummary>& games, const MachineOdds& odds) {
   Figures f;
   f.games = static_cast<int>(games.size());
-  f.credit.reserve(games.size());
   // The expected win and its variance, game by game: games are independent, so a session's
   // variance is the sum of its games' (stake^2 times the variance of a game's return at its
   // setting), and a gamble bet adds its own (a fair bet of s: s^2 on a colour, 3 s^2 on a suit).
@@ -40,7 +39,6 @@ Figures figuresOf(const std::vector<GameSummary>& games, const MachineOdds& odds
   for (const GameSummary& g : games) {
     f.staked += g.stake;
     f.won += g.won;
-    if (g.creditAfter) f.credit.push_back(*g.creditAfter);
     if (g.series) ++f.series;
     f.biggestWin = std::max(f.biggestWin, g.won);
     if (g.won > 0) {
@@ -79,6 +77,20 @@ Figures figuresOf(const std::vector<GameSummary>& games, const MachineOdds& odds
     f.gamesForBand = static_cast<int>(std::min(std::floor(needed) + 1, 1e9));
   }
   return f;
+}
+
+GainSeries gainSeries(const std::vector<GameSummary>& games) {
+  GainSeries series;
+  if (games.empty()) return series;
+  series.gain.reserve(games.size() + 1);
+  series.gain.push_back(0);
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const GameSummary& g = games[i];
+    if (i > 0 && g.creditBefore && games[i - 1].creditAfter && *g.creditBefore > *games[i - 1].creditAfter)
+      series.bought.push_back({i, *g.creditBefore - *games[i - 1].creditAfter});
+    series.gain.push_back(series.gain.back() + g.won - g.stake);
+  }
+  return series;
 }
 
 std::optional<BandEnds> bandEnds(const Figures& f) {

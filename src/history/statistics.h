@@ -26,7 +26,6 @@ struct Figures {
   int series = 0;                // games with a free-spin series
   std::int64_t biggestWin = 0;   // the most one game paid
   int longestRunWithoutWin = 0;  // the most games in a row that paid nothing
-  std::vector<std::int64_t> credit;  // the credit after each game whose start is known
 };
 
 // One game of the machine (a paid spin and its whole series) as a return on its stake.
@@ -39,6 +38,19 @@ using MachineOdds = std::function<std::optional<GameOdds>(int linesplayed, int m
 Figures figuresOf(const std::vector<GameSummary>& games, const MachineOdds& odds);
 // The core's exact enumeration, counted once.
 MachineOdds machineOdds();
+
+// The chart's line: what the player had gained or lost (won less staked) since the first kept
+// game began, 0 then once after each game; and where credit was bought between two games,
+// at the point between them, so that buying never shows as a win.
+struct BoughtMark {
+  std::size_t at = 0;
+  std::int64_t amount = 0;
+};
+struct GainSeries {
+  std::vector<std::int64_t> gain;
+  std::vector<BoughtMark> bought;
+};
+GainSeries gainSeries(const std::vector<GameSummary>& games);
 
 // The band's ends as the page shows them.
 struct BandEnds {

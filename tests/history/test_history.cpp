@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -17,6 +18,7 @@
 #include "history/history.h"
 #include "history/recallwindow.h"
 #include "history/statistics.h"
+#include "qtry.h"
 #include "play/play.h"
 #include "screen/frmmurkooptions.h"
 #include "shell/options.h"
@@ -114,11 +116,19 @@ class TestHistory : public QObject {
   void historyFollowsOptions();
   void recallStepsThroughGames();
   void statisticsFigures_data();
+  void statisticsPageWaitsForItsFigures();
+  void spinTitles_data();
+  void spinTitles();
+  void recallCountsFreeSpinsAsTheScreen();
   void statisticsFigures();
   void statisticsTotals();
   void bandAndVerdict_data();
   void bandAndVerdict();
+  void gainAndBoughtCredit_data();
+  void gainAndBoughtCredit();
   void exportsCsv();
+  void exportCountsFreeSpins_data();
+  void exportCountsFreeSpins();
 };
 
 void TestHistory::aSpinAsPlayed() {
@@ -406,7 +416,7 @@ void TestHistory::recallStepsThroughGames() {
   QTest::keyClick(w->cmdclose, Qt::Key_Left);  // whatever has the focus
   QCOMPARE(w->currentStep(), 11);
   QCOMPARE(w->currentSpin()->freeSpin, 11);
-  QCOMPARE(w->lblstep->text(), QString("Free spin 11 of 11   x3"));
+  QCOMPARE(w->lblstep->text(), QString("Free spin 10 of 10   x3"));
   QCOMPARE(w->lblspinwin->text(), QString::number(37 * 3));
   for (int i = 0; i < 11; ++i) QTest::keyClick(w, Qt::Key_Left);
   QCOMPARE(w->currentStep(), 0);
@@ -421,12 +431,121 @@ void TestHistory::recallStepsThroughGames() {
     for (int i = 0; i < 2; ++i) QTest::keyClick(w, Qt::Key_Right);
     w->grab().save(QString::fromLocal8Bit(shots) + "/recall-series.png");
     w->showStatistics(true);
-    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY(w->figuresShown());
     w->grab().save(QString::fromLocal8Bit(shots) + "/statistics.png");
   }
   QTest::keyClick(w, Qt::Key_Escape);
   QVERIFY(!f.game->history->window());
   QVERIFY(f.screen().isEnabled());
+}
+
+// The kept games are counted on a worker: the page says so until they come, and then shows them.
+// A made-up evening (credit bought twice, a big win) is drawn for the screenshots.
+void TestHistory::statisticsPageWaitsForItsFigures() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f);
+  for (int i = 0; i < 2; ++i) {
+    queue(f, kLosing);
+    f.pressPlay(1, 5000);
+  }
+  f.game->history->mnuhistory_Click();
+  RecallWindow* w = f.game->history->window();
+  w->showStatistics(true);
+  QVERIFY(!w->figuresShown());
+  QCOMPARE(w->lbltime->text(), QString("Counting the games kept..."));
+  QTRY_VERIFY(w->figuresShown());
+  QCOMPARE(w->lbltime->text(), QString("2 games kept"));
+  QCOMPARE(w->figures[0]->text(), QString("50 / 0"));
+  QCOMPARE(w->chart->series().gain, (std::vector<std::int64_t>{0, -25, -50}));
+
+  if (const QByteArray shots = qgetenv("MURKO_SHOTS"); !shots.isEmpty()) {
+    std::vector<GameSummary> evening;
+    std::int64_t credit = 1000;
+    for (int i = 0; i < 80; ++i) {
+      GameSummary g;
+      g.id = i + 1;
+      g.linesplayed = 25;
+      g.machinepay = 5;
+      g.stake = 25;
+      g.won = g.spinsWon = i == 52 ? 2400 : i % 7 == 3 ? 60 : i % 11 == 5 ? 30 : 0;
+      if (i == 30 || i == 70) credit += 500;  // bought before these games
+      g.creditBefore = credit;
+      credit += g.won - g.stake;
+      g.creditAfter = credit;
+      evening.push_back(g);
+    }
+    w->showFigures(figuresOf(evening, machineOdds()), gainSeries(evening));
+    QCoreApplication::sendPostedEvents();
+    w->grab().save(QString::fromLocal8Bit(shots) + "/statistics-evening.png");
+  }
+}
+
+// A series of 10 with a retrigger of 10 at its fourth free spin, as the machine's counters keep
+// it: the paid spin is counted in them, and a spin's total already holds the 11 it won.
+void TestHistory::spinTitles_data() {
+  QTest::addColumn<int>("freeSpin");
+  QTest::addColumn<int>("freeSpinsTotal");
+  QTest::addColumn<int>("awarded");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("the paid spin that won the series") << 0 << 0 << 10 << "Paid spin   +10 free spins";
+  QTest::newRow("a paid spin") << 0 << 0 << 0 << "Paid spin";
+  QTest::newRow("the first free spin") << 2 << 11 << 0 << "Free spin 1 of 10   x3";
+  QTest::newRow("the third") << 4 << 11 << 0 << "Free spin 3 of 10   x3";
+  QTest::newRow("the fourth, winning 10 more") << 5 << 22 << 10 << "Free spin 4 of 10   x3   +10 free spins";
+  QTest::newRow("the fifth: 11 more in all") << 6 << 22 << 0 << "Free spin 5 of 21   x3";
+  QTest::newRow("the last") << 22 << 22 << 0 << "Free spin 21 of 21   x3";
+  QTest::newRow("the last of ten, winning 20 more") << 11 << 32 << 20 << "Free spin 10 of 10   x3   +20 free spins";
+}
+
+void TestHistory::spinTitles() {
+  QFETCH(int, freeSpin);
+  QFETCH(int, freeSpinsTotal);
+  QFETCH(int, awarded);
+  QFETCH(QString, title);
+  SpinRecord s;
+  s.freeSpin = freeSpin;
+  s.freeSpinsTotal = freeSpinsTotal;
+  s.awarded = awarded;
+  s.multiplier = freeSpin > 0 ? 3 : 1;
+  QCOMPARE(spinTitle(s), title);
+}
+
+// Recall numbers each free spin as the game screen did while it was played, across a retrigger:
+// what remained after it (the screen's "Freespins Remaining") is the total less its number.
+void TestHistory::recallCountsFreeSpinsAsTheScreen() {
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f);
+  QStringList remaining;  // the screen's count while each free spin was played
+  const auto watch = f.game->game.events.subscribe([&](const GameEvent& e) {
+    if (const auto* o = std::get_if<OutcomeSettled>(&e); o && o->freeSpin > 0)
+      remaining << f.screen().spinsleft->text().section('=', 1).trimmed();
+  });
+  queue(f, kThreeScatters);
+  f.rng.push(1);  // the award sound
+  for (int i = 0; i < 3; ++i) f.queueFreeSpin(kLosing);
+  f.queueFreeSpin(kThreeScatters);  // the fourth wins 10 more
+  f.rng.push(1);
+  for (int i = 0; i < 17; ++i) f.queueFreeSpin(kLosing);
+  f.pressPlay(1);
+  QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
+  f.screen().takewin->click();
+  QCOMPARE(remaining.join(' '), QString("9 8 7 6 16 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1 0"));
+
+  f.game->history->mnuhistory_Click();
+  RecallWindow* w = f.game->history->window();
+  QCOMPARE(w->stepCount(), 22);
+  QCOMPARE(w->currentStep(), 0);  // the paid spin
+  QStringList left;
+  for (int free = 1; free < w->stepCount(); ++free) {
+    QTest::keyClick(w, Qt::Key_Right);
+    const QRegularExpressionMatch m = QRegularExpression("^Free spin (\\d+) of (\\d+)").match(w->lblstep->text());
+    QVERIFY2(m.hasMatch(), qPrintable(w->lblstep->text()));
+    QCOMPARE(m.captured(1).toInt(), free);
+    left << QString::number(m.captured(2).toInt() - free);
+  }
+  QCOMPARE(left, remaining);
 }
 
 namespace {
@@ -524,7 +643,10 @@ void TestHistory::statisticsFigures() {
 void TestHistory::statisticsTotals() {
   std::vector<GameSummary> games = session({{2, 25, 25}, {1, 25, 25, 50}, {3, 25, 25}});
   std::int64_t credit = 1000;
-  for (GameSummary& g : games) g.creditAfter = credit += g.won - g.stake;
+  for (GameSummary& g : games) {
+    g.creditBefore = credit;
+    g.creditAfter = credit += g.won - g.stake;
+  }
   games[2].series = true;
   const Figures f = figuresOf(games, kRoundOdds);
   QCOMPARE(f.games, 6);
@@ -532,7 +654,6 @@ void TestHistory::statisticsTotals() {
   QCOMPARE(f.won, std::int64_t{50});
   QCOMPARE(f.actualReturn, 50.0 / 150);
   QCOMPARE(f.series, 1);
-  QCOMPARE(f.credit.back(), credit);
   const Figures none = figuresOf({}, kRoundOdds);
   QCOMPARE(none.games, 0);
   QVERIFY(!none.theoreticalReturn);
@@ -591,6 +712,43 @@ void TestHistory::bandAndVerdict() {
   }
 }
 
+// Games as "stake won credit-before credit-after", "-" where the history does not know; the
+// chart's points as numbers, and its purchases as "point:amount".
+void TestHistory::gainAndBoughtCredit_data() {
+  QTest::addColumn<QString>("games");
+  QTest::addColumn<QString>("gain");
+  QTest::addColumn<QString>("bought");
+  QTest::newRow("no games") << "" << "" << "";
+  QTest::newRow("a loss, then a big win") << "25 0 1000 975; 25 500 975 1450" << "0 -25 450" << "";
+  QTest::newRow("credit bought between two games")
+      << "25 0 1000 975; 25 0 975 950; 25 0 1450 1425; 50 1000 1425 2375" << "0 -25 -50 -75 875" << "2:500";
+  QTest::newRow("after a game still in play") << "25 0 1000 -; 25 0 2000 1975" << "0 -25 -50" << "";
+  QTest::newRow("a series resumed without its start") << "0 300 - -; 25 0 1300 1275" << "0 300 275" << "";
+}
+
+void TestHistory::gainAndBoughtCredit() {
+  QFETCH(QString, games);
+  QFETCH(QString, gain);
+  QFETCH(QString, bought);
+  const auto known = [](const QString& v) { return v == "-" ? std::nullopt : std::optional<std::int64_t>(v.toLongLong()); };
+  std::vector<GameSummary> summaries;
+  for (const QString& game : games.split(';', Qt::SkipEmptyParts)) {
+    const QStringList v = game.split(' ', Qt::SkipEmptyParts);
+    GameSummary g;
+    g.stake = v[0].toInt();
+    g.won = g.spinsWon = v[1].toLongLong();
+    g.creditBefore = known(v[2]);
+    g.creditAfter = known(v[3]);
+    summaries.push_back(g);
+  }
+  const GainSeries series = gainSeries(summaries);
+  QStringList points, purchases;
+  for (std::int64_t p : series.gain) points << QString::number(p);
+  for (const BoughtMark& b : series.bought) purchases << QStringLiteral("%1:%2").arg(b.at).arg(b.amount);
+  QCOMPARE(points.join(' '), gain);
+  QCOMPARE(purchases.join(' '), bought);
+}
+
 void TestHistory::exportsCsv() {
   GameFixture f;
   f.m.bank = f.m.amountinvested = 1000;
@@ -624,6 +782,43 @@ void TestHistory::exportsCsv() {
   f.game->history->window()->cmdsave->click();
   QCOMPARE(f.host.messages.size(), told + 1);
   QVERIFY(f.host.messages.back().text.startsWith("The history could not be saved as"));
+}
+
+// The export's spin columns (stops, spin win, free spins, free spin win) of a series' game.
+void TestHistory::exportCountsFreeSpins_data() {
+  QTest::addColumn<bool>("withPaidSpin");
+  QTest::addColumn<QString>("columns");
+  QTest::newRow("with the spin that won it") << true << "1 2 3 4 5,5,2,13";
+  QTest::newRow("resumed without its start") << false << ",,2,13";
+}
+
+void TestHistory::exportCountsFreeSpins() {
+  QFETCH(bool, withPaidSpin);
+  QFETCH(QString, columns);
+  QTemporaryDir folder;
+  HistoryStore store(folder.path());
+  QVERIFY(store.open() == HistoryStore::Opened::Fresh);
+  GameRecord g;
+  g.player = "ghoul";
+  g.betperline = 1;
+  g.linesplayed = 25;
+  g.machinepay = 5;
+  g.state = GameState::Complete;
+  g.resumed = !withPaidSpin;
+  if (withPaidSpin) {
+    g.creditBefore = 1000;
+    g.stake = 25;
+    g.spins.push_back({0, 0, {1, 2, 3, 4, 5}, {}, {}, 3, 5, 1, 5, 10});
+  }
+  g.spins.push_back({withPaidSpin ? 2 : 5, 11, {6, 6, 6, 6, 6}, {}, {}, 0, 0, 3, 6, 0});
+  g.spins.push_back({withPaidSpin ? 3 : 6, 11, {7, 7, 7, 7, 7}, {}, {}, 0, 0, 3, 7, 0});
+  QVERIFY(store.write(g, {25, 18, 1, 0}));
+  QBuffer out;
+  QVERIFY(out.open(QIODevice::WriteOnly));
+  QVERIFY(store.exportCsv(1, out));
+  const QStringList lines = QString::fromUtf8(out.data()).split("\r\n", Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), 2);
+  QCOMPARE(lines[1].section(',', 7, 10), columns);
 }
 
 QTEST_MAIN(TestHistory)

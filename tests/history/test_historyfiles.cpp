@@ -6,7 +6,7 @@
 // shows them, and they go into it once it is free, rows and books as if written at once. A file
 // of an earlier version is brought up to this one in place, its games intact. A statement that
 // fails later puts its error in the log.
-#include <QtTest>
+#include "qtry.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -318,6 +318,10 @@ void TestHistoryFiles::heldFileIsWaitedFor() {
   RecallWindow* recall = f.game->history->window();
   QVERIFY(recall);
   QCOMPARE(recall->stepCount(), shown);
+  // The statistics, read from the file on a worker, count the games that wait as well.
+  recall->showStatistics(true);
+  QTRY_VERIFY(recall->figuresShown());
+  QCOMPARE(recall->lbltime->text(), QString("%1 games kept").arg(shown));
   QTest::keyClick(recall, Qt::Key_Escape);
 
   holder.release();
