@@ -76,8 +76,6 @@ struct GameRecord {
   // What the game paid: the spins' wins, or what came out of the gamble.
   std::int64_t won() const;
   std::optional<std::int64_t> creditAfter() const;
-  // Whether the spins won anything: a hit.
-  bool hit() const { return spinsWon() > 0; }
   // The game as the statistics count it (defined below).
   GameSummary summary() const;
 };
