@@ -73,6 +73,10 @@ void History::open() {
     default:
       break;
   }
+  if (!store_.waitingSetAsideName().isEmpty() && pendingNotice_.isEmpty())
+    pendingNotice_ = QStringLiteral("The games that were waiting to go into the game history could not be read. "
+                                    "They were kept as\n%1")
+                         .arg(QDir::toNativeSeparators(store_.waitingSetAsideName()));
 }
 
 // A held file is only waited for: every second the store tries again, on the event loop, each

@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "history/historyexport.h"
 #include "history/historyreader.h"
 #include "history/historyschema.h"
 #include "history/historywriter.h"
 #include "history/sqlcheck.h"
+#include "history/waitingfile.h"
 
 namespace murko::history {
 
@@ -35,6 +37,14 @@ void markWritten(GameRecord& game) {
 bool newer(std::int64_t a, std::int64_t b) {
   if ((a < 0) != (b < 0)) return a < 0;
   return a < 0 ? a < b : a > b;
+}
+
+// Moves a file the game cannot use out of the way, under a dated name; empty when it could not.
+QString setAsideAs(const QString& file) {
+  QString name =
+      file + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+  for (int n = 2; QFile::exists(name); ++n) name = name.section('~', 0, 0) + '~' + QString::number(n);
+  return QFile::rename(file, name) ? name : QString();
 }
 }  // namespace
 
@@ -94,11 +104,41 @@ HistoryStore::Opened HistoryStore::open() {
   counts_.clear();
   checkedWhole_ = false;
   if (folder_.isEmpty() || !QDir().mkpath(folder_)) return Opened::Failed;
+  takeInWaiting();
   const bool existed = QFile::exists(fileName());
   clearFailure();
-  if (openFile()) return existed ? Opened::Existing : Opened::Fresh;
-  if (waitForFile()) return Opened::Waiting;
-  return startAfresh();
+  Opened opened = Opened::SetAside;
+  if (openFile())
+    opened = existed ? Opened::Existing : Opened::Fresh;
+  else if (waitForFile())
+    return Opened::Waiting;
+  else
+    opened = startAfresh();
+  // What a killed run left goes in first: the player is reconciled after it.
+  if (open_ && !pending_.empty()) flush();
+  return opened;
+}
+
+void HistoryStore::takeInWaiting() {
+  waitingSetAside_.clear();
+  if (!pending_.empty()) return;  // this run's own, which the file on the disk only repeats
+  const QString file = waitingFileName(fileName());
+  QString why;
+  std::optional<WaitingCalls> calls = loadWaiting(file, why);
+  if (!calls) {
+    qWarning("murko: history: %s is not used: %s", qPrintable(file), qPrintable(why));
+    waitingSetAside_ = setAsideAs(file);
+    return;
+  }
+  if (calls->empty()) {
+    QFile::remove(file);
+    return;
+  }
+  pending_ = std::move(*calls);
+  loaded_ = pending_.size();
+  // New stand-ins below those that came back.
+  for (const Pending& p : pending_)
+    if (p.kind == Pending::Write) nextStandIn_ = std::min(nextStandIn_, p.game.id - 1);
 }
 
 HistoryStore::Opened HistoryStore::startAfresh() {
@@ -107,10 +147,8 @@ HistoryStore::Opened HistoryStore::startAfresh() {
   checkedWhole_ = false;
   const QString file = fileName();
   if (QFile::exists(file)) {
-    setAside_ = file + QStringLiteral(".unreadable-") +
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    for (int n = 2; QFile::exists(setAside_); ++n) setAside_ = setAside_.section('~', 0, 0) + '~' + QString::number(n);
-    if (!QFile::rename(file, setAside_)) return Opened::Failed;
+    setAside_ = setAsideAs(file);
+    if (setAside_.isEmpty()) return Opened::Failed;
     // The journal belongs to the file set aside; a new database must not pick it up.
     for (const char* suffix : {"-wal", "-shm"})
       if (QFile::exists(file + suffix)) QFile::rename(file + suffix, setAside_ + suffix);
@@ -158,11 +196,59 @@ std::int64_t HistoryStore::fileId(std::int64_t id) const {
 
 void HistoryStore::keep(Pending p) {
   // Clearing a slot drops what waits to be written in it.
-  if (p.kind == Pending::Clear)
-    std::erase_if(pending_, [&](const Pending& q) {
+  if (p.kind == Pending::Clear) {
+    const auto inSlot = [&](const Pending& q) {
       return q.kind == Pending::Reconcile ? q.slot == p.slot : q.kind == Pending::Write && q.game.slot == p.slot;
-    });
+    };
+    loaded_ -= std::size_t(std::count_if(pending_.begin(), pending_.begin() + std::ptrdiff_t(loaded_), inSlot));
+    std::erase_if(pending_, inSlot);
+  }
   pending_.push_back(std::move(p));
+  keepOnDisk();
+}
+
+void HistoryStore::keepOnDisk() {
+  const QString file = waitingFileName(fileName());
+  if (hold_ == Hold::Busy && !pending_.empty()) {
+    if (saveWaiting(file, pending_)) {
+      unkept_ = false;
+      return;
+    }
+    if (!std::exchange(unkept_, true))
+      qWarning("murko: history: %s could not be written: the games wait in memory only", qPrintable(file));
+  }
+  // What is there is older than what waits now.
+  if (QFile::exists(file)) QFile::remove(file);
+}
+
+bool HistoryStore::inFile(const Pending& write, bool& failed) {
+  GameRecord g = write.game;
+  g.id = fileId(g.id);
+  std::optional<WrittenGame> found;
+  if (!writtenGame(database(), g, found)) {
+    failed = true;
+    return false;
+  }
+  if (!found) return false;
+  if (g.id < 0) fileIds_[g.id] = found->id;
+  return found->writes > write.game.writes;
+}
+
+bool HistoryStore::dropWritten() {
+  std::size_t written = 0;
+  for (std::size_t i = 0; i < loaded_; ++i) {
+    if (pending_[i].kind != Pending::Write) continue;
+    bool failed = false;
+    if (!inFile(pending_[i], failed)) {
+      if (failed) return false;
+      break;
+    }
+    // What came before a write that went in went in before it.
+    written = i + 1;
+  }
+  pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(written));
+  loaded_ = 0;
+  return true;
 }
 
 bool HistoryStore::perform(Pending& p) {
@@ -192,7 +278,8 @@ bool HistoryStore::perform(Pending& p) {
 }
 
 bool HistoryStore::flush() {
-  if (hold_ == Hold::None) return open_;
+  // Nothing waits, or what a run left waits for a file that did not open.
+  if (hold_ == Hold::None && (pending_.empty() || !open_)) return open_;
   if (!open_) {
     close();
     clearFailure();
@@ -203,25 +290,39 @@ bool HistoryStore::flush() {
       if (onReopened) onReopened(opened);
       if (opened == Opened::Failed) {
         pending_.clear();
+        loaded_ = 0;
         setHold(Hold::None);
+        keepOnDisk();
         return false;
       }
       if (!open_) return false;
     }
   }
+  // Held again: what is left waits on.
+  const auto stillHeld = [this] {
+    const Hold why = heldBy();
+    if (why == Hold::None) return false;
+    setHold(why);
+    keepOnDisk();
+    return true;
+  };
+  clearFailure();
+  if (loaded_ > 0 && !dropWritten()) {
+    if (stillHeld()) return false;
+    loaded_ = 0;  // the file could not say: written as they are
+  }
   while (!pending_.empty()) {
     clearFailure();
     if (!perform(pending_.front())) {
-      if (const Hold why = heldBy(); why != Hold::None) {
-        setHold(why);
-        return false;
-      }
+      if (stillHeld()) return false;
       qWarning("murko: history: a write that waited could not be made; it is dropped");
     }
     pending_.pop_front();
+    if (loaded_ > 0) --loaded_;
   }
   if (writesSinceCheckpoint_ >= kWritesPerCheckpoint) checkpointAside();
   setHold(Hold::None);
+  keepOnDisk();
   return true;
 }
 

@@ -15,6 +15,14 @@
 // written while waiting has a stand-in id (below zero) until it is in the file; the store
 // turns it into the file's own at the next write.
 //
+// While another program holds the file, what waits is kept beside it as well ("<name>.waiting",
+// rewritten whole at each change, gone once all is in the file): a run killed meanwhile loses
+// no game. Opening takes it in first and writes it as any waiting work, before the player is
+// reconciled, so the history is still at most one save ahead of the store. Writes a killed run
+// had already made are found in the file and not made twice. On a full disk there is no room
+// to keep it: the games wait in memory only. A list that cannot be read is set aside as a file
+// is (below), and the player told once.
+//
 // Which file is set aside, one rule: a file of no length is a new history, used as it is,
 // with no word. A file that is not an SQLite database, fails its check, is another program's
 // (its application id or its tables) or of a later version is renamed to
@@ -106,15 +114,19 @@ class HistoryStore {
   // One row per game, oldest first, with a header row.
   bool exportCsv(int slot, QIODevice& out);
 
- private:
+  // Where a list of waiting games that could not be read went, when opening set one aside.
+  QString waitingSetAsideName() const { return waitingSetAside_; }
+
   // A call that waits for the file: a write (of the game as it stood before it), reconciling
   // a slot, or clearing one.
   struct Pending {
-    enum Kind { Write, Reconcile, Clear } kind;
+    enum Kind { Write, Reconcile, Clear } kind = Write;
     GameRecord game;
     BooksMark mark;
     int slot = 0;
   };
+
+ private:
   QSqlDatabase database() const;
   bool openFile();
   // After opening failed: true when the file is only held (the store then waits for it);
@@ -130,6 +142,15 @@ class HistoryStore {
   bool flush();
   bool perform(Pending& p);
   void keep(Pending p);
+  // What waits, kept beside the file while another program holds it; no such file otherwise.
+  void keepOnDisk();
+  // Takes in what a run left waiting when it ended before the file was free.
+  void takeInWaiting();
+  // Of what a run left, drops the calls the file already has (that run was ended in the midst
+  // of writing them); false when the file failed.
+  bool dropWritten();
+  // Whether the file has the write already.
+  bool inFile(const Pending& write, bool& failed);
   // A stand-in id turned into the file's own, once the game is there.
   std::int64_t fileId(std::int64_t id) const;
   // The latest state of each game waiting to be written, by its id (a stand-in or the file's).
@@ -144,6 +165,7 @@ class HistoryStore {
   QString folder_;
   QString connection_;
   QString setAside_;
+  QString waitingSetAside_;
   bool open_ = false;      // ready for writing
   bool readable_ = false;  // open for reading: ready, or held by another program
   bool checkedWhole_ = false;  // the file passed its check in this run: a retry does not check it again
@@ -151,6 +173,8 @@ class HistoryStore {
   std::deque<Pending> pending_;
   std::int64_t nextStandIn_ = -1;
   std::map<std::int64_t, std::int64_t> fileIds_;  // stand-in id to the file's
+  std::size_t loaded_ = 0;
+  bool unkept_ = false;  // what waits could not be kept on the disk  // calls at the front that a run left, not yet checked against the file
 };
 
 }  // namespace murko::history

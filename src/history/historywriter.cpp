@@ -263,4 +263,18 @@ bool clearGames(const QSqlDatabase& db, int slot, KeptCounts& kept) {
   return ok;
 }
 
+bool writtenGame(const QSqlDatabase& db, const GameRecord& game, std::optional<WrittenGame>& found) {
+  QSqlQuery q(db);
+  const bool ok =
+      game.id > 0 ? run(q, QStringLiteral("SELECT id, writes FROM games WHERE id = ?"), {qlonglong(game.id)})
+                  : run(q,
+                        QStringLiteral("SELECT id, writes FROM games WHERE slot = ? AND started = ? AND stake = ?"
+                                       " ORDER BY id DESC LIMIT 1"),
+                        {game.slot, qlonglong(game.startedMs), game.stake});
+  if (!ok) return false;
+  if (!q.next()) return stepped(q);
+  found = WrittenGame{q.value(0).toLongLong(), q.value(1).toInt()};
+  return true;
+}
+
 }  // namespace murko::history

@@ -26,4 +26,13 @@ bool reconcileWrites(QSqlDatabase& db, int slot, const BooksMark& store, KeptCou
                      std::optional<GameRecord>* inFlight);
 bool clearGames(const QSqlDatabase& db, int slot, KeptCounts& kept);
 
+// How far the file has a game: its id there and how many writes made it.
+struct WrittenGame {
+  std::int64_t id = 0;
+  int writes = 0;
+};
+// The game by its id, or, for one with none in the file yet, by its slot, start and stake;
+// `found` is none when it is not there. False when the database failed.
+bool writtenGame(const QSqlDatabase& db, const GameRecord& game, std::optional<WrittenGame>& found);
+
 }  // namespace murko::history

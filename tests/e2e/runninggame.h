@@ -5,9 +5,16 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 
 namespace murko::e2e {
 inline QString binary() { return QStringLiteral(MURKO_BINARY); }
+
+// Lets the test's event loop run until `done`, at most `ms`; whether it came.
+inline bool waitFor(const std::function<bool()>& done, int ms = 10000) {
+  for (int waited = 0; waited < ms && !done(); waited += 100) QTest::qWait(100);
+  return done();
+}
 
 inline QString run(const QStringList& args, const QProcessEnvironment& env, int timeoutMs = 10000) {
   QProcess p;

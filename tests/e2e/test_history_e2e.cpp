@@ -19,11 +19,6 @@ using namespace murko::e2e;
 namespace {
 constexpr int kCoinLeft = 6120, kButtonRowA = 6960;
 
-bool waitFor(const std::function<bool()>& done, int ms = 10000) {
-  for (int waited = 0; waited < ms && !done(); waited += 100) QTest::qWait(100);
-  return done();
-}
-
 QString windowNamed(RunningGame& game, const QString& title) {
   QString id;
   waitFor([&] {

@@ -44,11 +44,6 @@ bool maximizedOnScreen(const RunningGame& game) {
   return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
-bool waitFor(const std::function<bool()>& done, int ms = 10000) {
-  for (int waited = 0; !done() && waited < ms; waited += 100) QTest::qWait(100);
-  return done();
-}
-
 QString text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include "game/players.h"
 #include "gamefixture.h"
 #include "history/history.h"
 #include "history/recallwindow.h"
@@ -34,18 +35,25 @@ using namespace murko::history;
 namespace {
 constexpr int kLosing[5] = {2, 6, 1, 1, 1};
 
+// A game of one losing spin, as a store used without the game around it has it.
+GameRecord oneSpin(std::int64_t startedMs) {
+  GameRecord g;
+  g.startedMs = startedMs;
+  g.betperline = 1;
+  g.linesplayed = 25;
+  g.creditBefore = 1000;
+  g.stake = 25;
+  g.spins.resize(1);
+  g.state = GameState::Complete;
+  return g;
+}
+
 // A history with a few games in it, closed as the game closes it.
 void makeHistory(const QString& folder, int games) {
   HistoryStore store(folder);
   QVERIFY(store.open() == HistoryStore::Opened::Fresh);
   for (int i = 0; i < games; ++i) {
-    GameRecord g;
-    g.betperline = 1;
-    g.linesplayed = 25;
-    g.creditBefore = 1000;
-    g.stake = 25;
-    g.spins.resize(1);
-    g.state = GameState::Complete;
+    GameRecord g = oneSpin(0);
     QVERIFY(store.write(g, {25 * (i + 1), 0, 0, 0}));
   }
 }
@@ -127,6 +135,30 @@ class Holder {
 
 int gamesIn(const QString& file) { return runOn(file, {"SELECT count(*) FROM games"}).value_or(-1).toInt(); }
 
+QString waitingFile(const QString& folder) { return HistoryStore::fileName(folder) + ".waiting"; }
+
+// The players' store as a killed game leaves it: the first `saves` saves it made (all by default).
+void copyStore(const GameFixture& from, GameFixture& to, qsizetype saves = -1) {
+  const auto& batches = from.store.writes();
+  for (qsizetype i = 0; i < (saves < 0 ? batches.size() : saves); ++i)
+    to.store.writeSection(batches[i].app, batches[i].section, batches[i].values);
+}
+
+// The next run, started on what the last one left: the player loaded from the store.
+void restart(GameFixture& f, const QString& folder) {
+  f.rebuildOn(folder);
+  f.m.playerslot = "1";
+  murko::loadPlayer(f.m, f.store);
+  f.game->game.events.announce(f.game->game.playerOnMachine());
+}
+
+void writeFile(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+
 // A history as the game wrote it at schema version 1: one finished game of slot 2, a paid spin
 // that won on a line and a gamble bet that doubled it.
 const QStringList kVersionOneFile = {
@@ -192,6 +224,11 @@ class TestHistoryFiles : public QObject {
   void emptyFileIsANewHistory();
   void heldFileIsWaitedFor_data();
   void heldFileIsWaitedFor();
+  void waitingGamesOutliveTheRun_data();
+  void waitingGamesOutliveTheRun();
+  void writesMadeBeforeAKillAreNotMadeAgain();
+  void unreadableWaitingListIsSetAside_data();
+  void unreadableWaitingListIsSetAside();
   void fullDiskIsWaitedFor_data();
   void fullDiskIsWaitedFor();
   void readOnlyFile();
@@ -337,6 +374,159 @@ void TestHistoryFiles::heldFileIsWaitedFor() {
   QCOMPARE(games.front().creditAfter(), std::optional<std::int64_t>(f.m.bank));
   QCOMPARE(games[1].creditAfter(), std::optional<std::int64_t>(f.m.bank + 25));
   for (const GameRecord& g : games) QCOMPARE(g.state, GameState::Complete);
+}
+
+void TestHistoryFiles::waitingGamesOutliveTheRun_data() {
+  QTest::addColumn<bool>("heldAtRestart");  // still held when the next run starts, played on meanwhile
+  QTest::addColumn<bool>("lastSaveLost");   // the players' store never got the run's last save
+  QTest::newRow("free at the restart") << false << false;
+  QTest::newRow("still held at the restart") << true << false;
+  QTest::newRow("free, the last save lost") << false << true;
+  QTest::newRow("still held, the last save lost") << true << true;
+}
+
+// Three games in the file; one more written, then three while `sqlite3` holds it, and the run
+// ends with no shutdown that could write them. The next run writes every game, in order, before
+// the player is reconciled against the store.
+void TestHistoryFiles::waitingGamesOutliveTheRun() {
+  QFETCH(bool, heldAtRestart);
+  QFETCH(bool, lastSaveLost);
+  QTemporaryDir data;
+  makeHistory(data.path(), 3);
+  const QString file = HistoryStore::fileName(data.path());
+  Holder holder;
+  GameFixture first;
+  playOn(first, data.path(), 1, 75);
+  QVERIFY2(holder.hold(file, "BEGIN IMMEDIATE;"), "the sqlite3 command-line tool holds the file");
+  spin(first, 3);
+  QVERIFY(first.game->history->store().waiting());
+  QVERIFY(QFile::exists(waitingFile(data.path())));
+
+  GameFixture second;
+  copyStore(first, second, first.store.writes().size() - (lastSaveLost ? 1 : 0));
+  first.game.reset();
+  QCOMPARE(gamesIn(file), 4);  // the three held back were not written at the end
+  if (!heldAtRestart) holder.release();
+  restart(second, data.path());
+  HistoryStore& store = second.game->history->store();
+  const int played = lastSaveLost ? 3 : 4;  // the game of the lost save is undone
+  int newGames = 0;
+  if (heldAtRestart) {
+    // Recall shows them all meanwhile, new stand-ins apart from those the last run left.
+    spin(second, 2);
+    newGames = 2;
+    QCOMPARE(store.count(1), 3 + 4 + newGames);
+    holder.release();
+    second.run(2000);
+  }
+  QVERIFY(!store.waiting());
+  QVERIFY(!QFile::exists(waitingFile(data.path())));
+  QCOMPARE(gamesIn(file), 3 + played + newGames);
+  QVERIFY(!store.reconcile(1, second.game->game.booksMark()));
+  const std::vector<GameRecord> games = store.lastGames(1, played + newGames);
+  // Newest first, each beginning with the credit the one before left: none missing, none twice.
+  QCOMPARE(games.front().creditAfter(), std::optional<std::int64_t>(second.m.bank));
+  for (std::size_t i = 0; i + 1 < games.size(); ++i) {
+    QCOMPARE(std::optional<std::int64_t>(games[i].creditBefore), games[i + 1].creditAfter());
+    QVERIFY(games[i].id > games[i + 1].id);
+  }
+  QCOMPARE(games.back().creditBefore, std::optional<std::int32_t>(1000));
+  for (const GameRecord& g : games) QCOMPARE(g.state, GameState::Complete);
+  QVERIFY(setAside(data.path()).isEmpty());
+  QCOMPARE(int(second.host.messages.size()), 0);
+}
+
+// A run killed after it wrote what waited, before its list was gone: the next finds the writes
+// in the file, the first game's later spin and the second game's two writes alike.
+void TestHistoryFiles::writesMadeBeforeAKillAreNotMadeAgain() {
+  QTemporaryDir data;
+  const QString list = waitingFile(data.path());
+  QByteArray left;
+  GameRecord first = oneSpin(1'700'000'000'000), second = oneSpin(1'700'000'001'000);
+  {
+    HistoryStore store(data.path());
+    QCOMPARE(store.open(), HistoryStore::Opened::Fresh);
+    QVERIFY(store.write(first, {25, 0, 0, 0}));
+    Holder holder;
+    QVERIFY(holder.hold(store.fileName(), "BEGIN IMMEDIATE;"));
+    first.spins.resize(2);
+    QVERIFY(store.write(first, {50, 0, 0, 0}));
+    QVERIFY(store.write(second, {75, 0, 0, 0}));
+    second.spins.resize(2);
+    QVERIFY(store.write(second, {100, 0, 0, 0}));
+    left = contents(list);
+    QVERIFY(!left.isEmpty());
+    holder.release();
+    QCOMPARE(store.retry(), HistoryStore::Opened::Existing);
+    QVERIFY(!QFile::exists(list));
+  }
+  writeFile(list, left);
+  HistoryStore store(data.path());
+  QCOMPARE(store.open(), HistoryStore::Opened::Existing);
+  QVERIFY(!store.waiting());
+  QVERIFY(!QFile::exists(list));
+  const std::vector<GameRecord> games = store.lastGames(1, 10);
+  QCOMPARE(games.size(), std::size_t{2});
+  QCOMPARE(games[0].spins.size(), std::size_t{2});
+  QCOMPARE(games[1].spins.size(), std::size_t{2});
+  QCOMPARE(games[0].startedMs, second.startedMs);
+  QVERIFY(!store.reconcile(1, {100, 0, 0, 0}));
+  QCOMPARE(store.count(1), 2);
+}
+
+void TestHistoryFiles::unreadableWaitingListIsSetAside_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QString>("logged");
+  QTest::newRow("garbage") << "garbage" << "it is not a list of games waiting";
+  QTest::newRow("of a later version") << "later" << "its version 2 is not this game's 1";
+  QTest::newRow("cut short") << "cut" << "it is damaged";
+  QTest::newRow("a byte changed") << "changed" << "it is damaged";
+}
+
+// A list a run left that cannot be read: set aside as it was, told once; the history and play
+// go on.
+void TestHistoryFiles::unreadableWaitingListIsSetAside() {
+  QFETCH(QString, fault);
+  QFETCH(QString, logged);
+  QTemporaryDir data;
+  makeHistory(data.path(), 3);
+  const QString list = waitingFile(data.path());
+  {
+    Holder holder;  // released after the store has ended
+    HistoryStore store(data.path());
+    QCOMPARE(store.open(), HistoryStore::Opened::Existing);
+    QVERIFY(holder.hold(store.fileName(), "BEGIN IMMEDIATE;"));
+    GameRecord g = oneSpin(1'700'000'000'000);
+    QVERIFY(store.write(g, {100, 0, 0, 0}));
+  }
+  QByteArray bytes = contents(list);
+  QVERIFY(bytes.size() > 40);
+  if (fault == "garbage")
+    bytes = QByteArray(200, 'x');
+  else if (fault == "later")
+    bytes[7] = 2;  // the version, after the magic number
+  else if (fault == "cut")
+    bytes.truncate(bytes.size() / 2);
+  else
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x10);
+  writeFile(list, bytes);
+
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^murko: history: .*history.sqlite.waiting is not used: " +
+                                                        QRegularExpression::escape(logged)));
+  GameFixture f;
+  playOn(f, data.path(), 2, 75);
+  QCOMPARE(f.m.bank, 950);
+  QCOMPARE(int(f.host.messages.size()), 1);
+  QVERIFY2(f.host.messages[0].text.startsWith(
+               "The games that were waiting to go into the game history could not be read. They were kept as"),
+           qPrintable(f.host.messages[0].text));
+  const QStringList aside = QDir(data.path()).entryList({"history.sqlite.waiting.unreadable-*"}, QDir::Files);
+  QCOMPARE(aside.size(), 1);
+  QVERIFY(f.host.messages[0].text.contains(aside[0]));
+  QVERIFY(contents(data.filePath(aside[0])) == bytes);
+  QVERIFY(!QFile::exists(list));
+  QVERIFY(setAside(data.path()).isEmpty());
+  QCOMPARE(gamesIn(HistoryStore::fileName(data.path())), 5);
 }
 
 void TestHistoryFiles::fullDiskIsWaitedFor_data() {
