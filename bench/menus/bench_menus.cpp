@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +39,10 @@ struct World : bench::RealGame {
 
 World& world() { return bench::worldOnce<World>(); }
 
+constexpr int kBetweenOpeningsMs = 400;
+// Openings of each window a run: enough for a loaded machine's worst moments to show.
+constexpr int kOpenings = 40;
+
 // Times open() up to the window painted, then closes it untimed.
 template <typename Open, typename Close>
 void timeOpening(benchmark::State& state, Open open, Close close) {
@@ -51,7 +57,10 @@ void timeOpening(benchmark::State& state, Open open, Close close) {
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     worst = std::max(worst, std::chrono::duration<double, std::milli>(end - start).count());
     close(window);
-    QApplication::processEvents();
+    // A player reads, clicks and plays between two openings: the game idles a moment.
+    QEventLoop idle;
+    QTimer::singleShot(kBetweenOpeningsMs, &idle, &QEventLoop::quit);
+    idle.exec();
   }
   state.counters["worst_ms"] = worst;
 }
@@ -71,7 +80,7 @@ void BM_OpenOptions(benchmark::State& state) {
         return static_cast<QWidget*>(w.game.options->dialog());
       });
 }
-BENCHMARK(BM_OpenOptions)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenOptions)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPayTable(benchmark::State& state) {
   World& w = world();
@@ -83,7 +92,7 @@ void BM_OpenPayTable(benchmark::State& state) {
         return static_cast<QWidget*>(w.game.info->payTable());
       });
 }
-BENCHMARK(BM_OpenPayTable)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPayTable)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAbout(benchmark::State& state) {
   World& w = world();
@@ -94,7 +103,7 @@ void BM_OpenAbout(benchmark::State& state) {
         return static_cast<QWidget*>(w.game.info->about());
       });
 }
-BENCHMARK(BM_OpenAbout)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAbout)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 // The paylines are shown on the game screen itself, its reels set aside.
 void BM_OpenPayLines(benchmark::State& state) {
@@ -107,7 +116,7 @@ void BM_OpenPayLines(benchmark::State& state) {
       },
       [&](QWidget*) { w.game.viewer->Btnreturn2game_Click(); });
 }
-BENCHMARK(BM_OpenPayLines)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPayLines)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 void BM_OpenHistory(benchmark::State& state) {
   World& w = world();
@@ -118,7 +127,7 @@ void BM_OpenHistory(benchmark::State& state) {
         return static_cast<QWidget*>(w.game.history->window());
       });
 }
-BENCHMARK(BM_OpenHistory)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHistory)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAutoplaySettings(benchmark::State& state) {
   World& w = world();
@@ -129,7 +138,7 @@ void BM_OpenAutoplaySettings(benchmark::State& state) {
         return static_cast<QWidget*>(w.game.autoplayOptions->dialog());
       });
 }
-BENCHMARK(BM_OpenAutoplaySettings)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAutoplaySettings)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
