@@ -1,20 +1,28 @@
-// Opening the options dialog, the pay table (its exact figures included) and the about box
-// through the real host, from the menu command until the window is shown and painted; arg 1
-// with two busy loops beside (a loaded machine). Target: under 100 ms each, loaded too.
+// Opening each window of the game through the real host (Options, the pay table with its exact
+// figures, about, PayLines, History, the autoplay settings), from the menu command until the
+// window is shown and painted; arg 1 with two busy loops beside (a loaded machine). Target:
+// under 100 ms each at its worst, loaded too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 
 #include "busyloops.h"
+#include "history/history.h"
+#include "history/recallwindow.h"
+#include "lines/paylineviewer.h"
 #include "realgame.h"
 #include "screen/aboutmurko.h"
 #include "screen/frmmurkooptions.h"
 #include "screen/murkopays.h"
 #include "screen/murkoscreen.h"
+#include "screen/autoplaysettings.h"
+#include "shell/autoplayoptions.h"
 #include "shell/infoscreens.h"
 #include "shell/options.h"
 
@@ -31,6 +39,10 @@ struct World : bench::RealGame {
 
 World& world() { return bench::worldOnce<World>(); }
 
+constexpr int kBetweenOpeningsMs = 400;
+// Openings of each window a run: enough for a loaded machine's worst moments to show.
+constexpr int kOpenings = 40;
+
 // Times open() up to the window painted, then closes it untimed.
 template <typename Open, typename Close>
 void timeOpening(benchmark::State& state, Open open, Close close) {
@@ -45,9 +57,18 @@ void timeOpening(benchmark::State& state, Open open, Close close) {
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     worst = std::max(worst, std::chrono::duration<double, std::milli>(end - start).count());
     close(window);
-    QApplication::processEvents();
+    // A player reads, clicks and plays between two openings: the game idles a moment.
+    QEventLoop idle;
+    QTimer::singleShot(kBetweenOpeningsMs, &idle, &QEventLoop::quit);
+    idle.exec();
   }
   state.counters["worst_ms"] = worst;
+}
+
+// A window that goes as its close box sends it.
+template <typename Open>
+void timeOpening(benchmark::State& state, Open open) {
+  timeOpening(state, open, [](QWidget* window) { window->close(); });
 }
 
 void BM_OpenOptions(benchmark::State& state) {
@@ -57,10 +78,9 @@ void BM_OpenOptions(benchmark::State& state) {
       [&] {
         w.game.options->mnuplayer_Click();
         return static_cast<QWidget*>(w.game.options->dialog());
-      },
-      [](QWidget* window) { window->close(); });
+      });
 }
-BENCHMARK(BM_OpenOptions)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenOptions)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPayTable(benchmark::State& state) {
   World& w = world();
@@ -70,10 +90,9 @@ void BM_OpenPayTable(benchmark::State& state) {
         w.m.machinepay = static_cast<std::int16_t>(3 + state.iterations() % 3);
         w.game.info->mnuptble_Click();
         return static_cast<QWidget*>(w.game.info->payTable());
-      },
-      [](QWidget* window) { window->close(); });
+      });
 }
-BENCHMARK(BM_OpenPayTable)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPayTable)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAbout(benchmark::State& state) {
   World& w = world();
@@ -82,10 +101,44 @@ void BM_OpenAbout(benchmark::State& state) {
       [&] {
         w.game.info->mnuabout_Click();
         return static_cast<QWidget*>(w.game.info->about());
-      },
-      [](QWidget* window) { window->close(); });
+      });
 }
-BENCHMARK(BM_OpenAbout)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAbout)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
+
+// The paylines are shown on the game screen itself, its reels set aside.
+void BM_OpenPayLines(benchmark::State& state) {
+  World& w = world();
+  timeOpening(
+      state,
+      [&] {
+        w.game.viewer->Mnupaylines_Click();
+        return static_cast<QWidget*>(w.game.screen);
+      },
+      [&](QWidget*) { w.game.viewer->Btnreturn2game_Click(); });
+}
+BENCHMARK(BM_OpenPayLines)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHistory(benchmark::State& state) {
+  World& w = world();
+  timeOpening(
+      state,
+      [&] {
+        w.game.history->mnuhistory_Click();
+        return static_cast<QWidget*>(w.game.history->window());
+      });
+}
+BENCHMARK(BM_OpenHistory)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAutoplaySettings(benchmark::State& state) {
+  World& w = world();
+  timeOpening(
+      state,
+      [&] {
+        w.game.autoplayOptions->autoplayon_ContextMenu();
+        return static_cast<QWidget*>(w.game.autoplayOptions->dialog());
+      });
+}
+BENCHMARK(BM_OpenAutoplaySettings)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -139,8 +139,9 @@ std::vector<double> silences(const std::vector<float>& s, double shortest) {
 // A free-spin series' worth of sound beside two busy loops: the looping theme (107) for 60 s
 // in all, cut every 5 s by a reel knock (106) and started again. Counted:
 // runs of digital silence of 5 ms or more inside the theme (a stream that ran dry), and how
-// soon each sound was heard.
-void BM_LoopUnderLoad(benchmark::State& state) {
+// soon each sound was heard. With `compilers`, two compilers run in turn beside the busy
+// loops too, as a build would.
+void loopBeside(benchmark::State& state, int compilers) {
   if (sink().empty()) return state.SkipWithError("no null sink (run through make bench)");
   const SoundBank bank;
   SoundPlayer player(bank);
@@ -154,6 +155,7 @@ void BM_LoopUnderLoad(benchmark::State& state) {
   int lost = 0;
   for (auto _ : state) {
     bench::BusyLoops busy(2);
+    bench::CompilerLoops build(compilers, MURKO_SOURCE_DIR "/src/core/par.cpp", MURKO_SOURCE_DIR "/src");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto heard = [&](int number, probe::Clock::time_point asked) {
       const probe::Attack attack = probe::attackOf(bank.clip(number));
@@ -189,7 +191,12 @@ void BM_LoopUnderLoad(benchmark::State& state) {
   state.counters["lost"] = lost;
   state.counters["own_silences"] = double(own.size());
 }
+
+void BM_LoopUnderLoad(benchmark::State& state) { loopBeside(state, 0); }
 BENCHMARK(BM_LoopUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LoopUnderBuild(benchmark::State& state) { loopBeside(state, 2); }
+BENCHMARK(BM_LoopUnderBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

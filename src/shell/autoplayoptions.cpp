@@ -6,10 +6,12 @@
 #include "game/game.h"
 #include "screen/autoplaysettings.h"
 #include "screen/murkoscreen.h"
+#include "shell/windowahead.h"
 
 namespace murko {
 
-AutoplayOptions::AutoplayOptions(Game& game) : g(game) {
+AutoplayOptions::AutoplayOptions(Game& game)
+    : g(game), ahead_(std::make_unique<WindowAhead<AutoplaySettings>>(game, [] { return new AutoplaySettings; })) {
   MurkoScreen& s = *g.screen;
   QObject::connect(s.autoplayon, &QWidget::customContextMenuRequested, [this] { autoplayon_ContextMenu(); });
 }
@@ -30,7 +32,7 @@ void AutoplayOptions::cmdautoplay_Click(QWidget& options) {
 }
 
 void AutoplayOptions::open(QWidget& over) {
-  dialog_ = new AutoplaySettings;
+  dialog_ = ahead_->take();
   AutoplaySettings& d = *dialog_;
   d.setLimits(g.m.autoplaylimits);
   QObject::connect(d.cmdok, &QAbstractButton::clicked, [this] { cmdok_Click(); });

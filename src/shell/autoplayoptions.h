@@ -2,6 +2,7 @@
 // The "Autoplay settings" window's handlers: reached by right-clicking AUTOPLAY ON and from the
 // Options dialog; OK keeps the limits with the player.
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -9,6 +10,8 @@ namespace murko {
 
 class Game;
 class AutoplaySettings;
+template <class Window>
+class WindowAhead;
 
 class AutoplayOptions {
  public:
@@ -29,6 +32,7 @@ class AutoplayOptions {
   void open(QWidget& over);
   Game& g;
   AutoplaySettings* dialog_ = nullptr;
+  std::unique_ptr<WindowAhead<AutoplaySettings>> ahead_;
 };
 
 }  // namespace murko

@@ -2,16 +2,23 @@
 
 #include <QAction>
 
+#include "art/pictures.h"
 #include "core/par.h"
 #include "game/game.h"
 #include "screen/aboutmurko.h"
 #include "screen/cabinetlook.h"
 #include "screen/murkopays.h"
 #include "screen/murkoscreen.h"
+#include "shell/windowahead.h"
 
 namespace murko {
 
-InfoScreens::InfoScreens(Game& game) : g(game) {
+InfoScreens::InfoScreens(Game& game)
+    : g(game),
+      paysAhead_(std::make_unique<WindowAhead<MurkoPays>>(
+          game, [&art = game.art] { return new MurkoPays(art); }, [&art = game.art] { return art.scale(); })),
+      aboutAhead_(std::make_unique<WindowAhead<AboutMurko>>(
+          game, [&art = game.art] { return new AboutMurko(art); }, [&art = game.art] { return art.scale(); })) {
   MurkoScreen& s = *g.screen;
   QObject::connect(s.mnuptble, &QAction::triggered, [this] { mnuptble_Click(); });
   QObject::connect(s.mnuabout, &QAction::triggered, [this] { mnuabout_Click(); });
@@ -39,7 +46,7 @@ void InfoScreens::mnuptble_Click() {
   if (pays_ || about_ || !g.mode.mayOpen(Door::PayTable)) return;
   g.sound(122);
   g.screen->pannomoney->hide();
-  pays_ = new MurkoPays(g.art);
+  pays_ = paysAhead_->take();
   pays_->setUp(settingInForce());
   g.present(*pays_, [this] { pays_ = nullptr; });
 }
@@ -47,7 +54,7 @@ void InfoScreens::mnuptble_Click() {
 void InfoScreens::mnuabout_Click() {
   if (pays_ || about_ || !g.mode.mayOpen(Door::About)) return;
   g.sound(122);
-  about_ = new AboutMurko(g.art);
+  about_ = aboutAhead_->take();
   about_->setUp();
   g.present(*about_, [this] { about_ = nullptr; });
 }

@@ -2,6 +2,7 @@
 // The menu commands of the information screens: the pay table `murkopays` and the about box
 // `aboutmurko`, each made fresh for each opening, the main window set aside meanwhile.
 #include <functional>
+#include <memory>
 
 namespace murko {
 
@@ -10,6 +11,8 @@ class MurkoPays;
 class AboutMurko;
 class CabinetDialog;
 struct PayTableSetting;
+template <class Window>
+class WindowAhead;
 
 class InfoScreens {
  public:
@@ -30,6 +33,8 @@ class InfoScreens {
   Game& g;
   MurkoPays* pays_ = nullptr;
   AboutMurko* about_ = nullptr;
+  std::unique_ptr<WindowAhead<MurkoPays>> paysAhead_;
+  std::unique_ptr<WindowAhead<AboutMurko>> aboutAhead_;
 };
 
 }  // namespace murko

@@ -13,6 +13,7 @@
 #include "screen/frmmurkooptions.h"
 #include "shell/autoplayoptions.h"
 #include "screen/murkoscreen.h"
+#include "shell/windowahead.h"
 #include "shell/windowplace.h"
 
 namespace murko {
@@ -54,7 +55,10 @@ long long returnedPercent(long long total, long long wager) {
   return scaled / wager - (scaled % wager != 0 && (scaled < 0) != (wager < 0) ? 1 : 0);
 }
 
-Options::Options(Game& game, AutoplayOptions& autoplayOptions) : g(game), autoplayOptions_(autoplayOptions) {
+Options::Options(Game& game, AutoplayOptions& autoplayOptions)
+    : g(game),
+      autoplayOptions_(autoplayOptions),
+      ahead_(std::make_unique<WindowAhead<FrmMurkoOptions>>(game, [] { return new FrmMurkoOptions; })) {
   QObject::connect(g.screen->mnuplayer, &QAction::triggered, [this] { mnuplayer_Click(); });
 }
 
@@ -68,7 +72,7 @@ void Options::mnuplayer_Click() {
   if (dialog_ || !g.mode.mayOpen(Door::Options)) return;
   g.sound(122);
   g.mode.offerGamble(false);
-  dialog_ = new FrmMurkoOptions;
+  dialog_ = ahead_->take();
   connectControls();
   g.present(*dialog_, [this] { Form_QueryUnload(); });
   Form_Load();

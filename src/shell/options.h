@@ -11,6 +11,8 @@ namespace murko {
 class Game;
 class FrmMurkoOptions;
 class AutoplayOptions;
+template <class Window>
+class WindowAhead;
 
 class Options {
  public:
@@ -48,6 +50,7 @@ class Options {
   Game& g;
   AutoplayOptions& autoplayOptions_;
   FrmMurkoOptions* dialog_ = nullptr;
+  std::unique_ptr<WindowAhead<FrmMurkoOptions>> ahead_;
 };
 
 // "Returned To Player": total / wager x 100 rounded down to a whole number; wager must not be 0.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/sound/realtime.h"
 #include "host/sound/streamclip.h"
 
 namespace murko {
@@ -17,6 +18,10 @@ namespace {
 // less than that leaves no gap. A new sound does not wait behind it: it overwrites the queue
 // from just after what the server has already taken (see rewrite()).
 constexpr int kQueueMs = 250;
+// Each time the queue still runs dry (the server itself, or the whole machine, held up longer
+// than that) it doubles, up to this. A longer queue costs no latency, since a new sound
+// overwrites it; only a little more to render at each new sound.
+constexpr int kLongestQueueMs = 1000;
 // The server asks for more every 5 ms and keeps no more than that in the sink (early
 // requests), so that what is overwritten is heard within a few milliseconds.
 constexpr int kRequestMs = 5;
@@ -73,7 +78,8 @@ void dropOperation(pa_operation* operation) {
 
 }  // namespace
 
-PulseOutput::PulseOutput(const SoundBank& bank, Ended ended) : bank_(bank), ended_(std::move(ended)) {
+PulseOutput::PulseOutput(const SoundBank& bank, Ended ended)
+    : bank_(bank), ended_(std::move(ended)), queueMs_(kQueueMs) {
   loop_ = pa_threaded_mainloop_new();
   if (!loop_) return;
   pa_threaded_mainloop_set_name(loop_, "murko sound");
@@ -85,8 +91,16 @@ PulseOutput::PulseOutput(const SoundBank& bank, Ended ended) : bank_(bank), ende
     connect();
   }
   if (pa_threaded_mainloop_start(loop_) < 0) return;
-  std::unique_lock lock(answerMutex_);
-  answered_.wait_for(lock, std::chrono::milliseconds(kFirstAnswerMs), [this] { return firstAnswer_; });
+  {
+    std::unique_lock lock(answerMutex_);
+    answered_.wait_for(lock, std::chrono::milliseconds(kFirstAnswerMs), [this] { return firstAnswer_; });
+  }
+  // Asked once the server has answered, so that the first answer never waits on the system
+  // bus; run without the lock, so that neither does a sound started meanwhile. Queued under
+  // it: the loop would otherwise run and free the request before it is complete.
+  Locked lock(loop_);
+  pa_threaded_mainloop_once_unlocked(
+      loop_, [](pa_threaded_mainloop*, void*) { makeThisThreadRealtime(); }, nullptr);
 }
 
 PulseOutput::~PulseOutput() {
@@ -238,7 +252,7 @@ void PulseOutput::serverInfo(const pa_server_info* info) {
 
 void PulseOutput::openStream() {
   const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, static_cast<uint32_t>(rate_.load()), 1};
-  history_.assign(samplesIn(inUs(kQueueMs), rate_), 0);
+  history_.assign(queueSamples(), 0);
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
   stream_ = pa_stream_new_with_proplist(context_, "murko sounds", &sampleFormat, nullptr, properties);
@@ -246,9 +260,10 @@ void PulseOutput::openStream() {
   if (!stream_) return reconnectLater(kRetryMs);
   pa_stream_set_state_callback(stream_, onStreamState, this);
   pa_stream_set_write_callback(stream_, onWrite, this);
+  pa_stream_set_underflow_callback(stream_, onUnderflow, this);
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<uint32_t>(-1);
-  attr.tlength = static_cast<uint32_t>(samplesIn(inUs(kQueueMs), rate_) * sizeof(qint16));
+  attr.tlength = static_cast<uint32_t>(queueSamples() * sizeof(qint16));
   attr.minreq = static_cast<uint32_t>(samplesIn(inUs(kRequestMs), rate_) * sizeof(qint16));
   attr.prebuf = 0;  // play at once, and never stop for want of data
   attr.fragsize = static_cast<uint32_t>(-1);
@@ -331,7 +346,7 @@ void PulseOutput::endHeardAfter(size_t frames) {
 void PulseOutput::write(size_t bytes, bool mayCork) {
   const size_t frames = bytes / sizeof(qint16);
   if (frames == 0) return;
-  const size_t target = samplesIn(inUs(kQueueMs), rate_);
+  const size_t target = queueSamples();
   const size_t queued = target > frames ? target - frames : 0;
   size_t endAt = kNoEnd;
   const size_t sounded = render(frames, &endAt);
@@ -357,7 +372,7 @@ void PulseOutput::send(int64_t back, size_t frames) {
 // what this client has written (not to the server's read position), so that the library's
 // count of what the server still wants stays exact and the queue stays full.
 void PulseOutput::rewrite() {
-  const auto target = static_cast<int64_t>(samplesIn(inUs(kQueueMs), rate_));
+  const auto target = static_cast<int64_t>(queueSamples());
   const auto taken = static_cast<int64_t>(samplesIn(inUs(kTakenMs), rate_));
   size_t room = pa_stream_writable_size(stream_);
   if (room == static_cast<size_t>(-1)) room = 0;
@@ -378,6 +393,27 @@ void PulseOutput::rewrite() {
   }
   send(back, frames);
   if (endAt != kNoEnd) endHeardAfter(static_cast<size_t>(queued - back) + endAt);
+}
+
+size_t PulseOutput::queueSamples() const { return samplesIn(inUs(queueMs_), rate_); }
+
+// The queue ran dry: it is made longer, what was written of it kept where the longer history
+// finds it, and the server asks for the rest at once.
+void PulseOutput::lengthenQueue() {
+  if (queueMs_ >= kLongestQueueMs) return;
+  queueMs_ = std::min(2 * queueMs_, kLongestQueueMs);
+  std::vector<qint16> longer(queueSamples(), 0);
+  const auto kept = std::min<int64_t>(written_, static_cast<int64_t>(history_.size()));
+  for (int64_t at = written_ - kept; at < written_; ++at)
+    longer[static_cast<size_t>(at) % longer.size()] = history_[static_cast<size_t>(at) % history_.size()];
+  history_ = std::move(longer);
+  pa_buffer_attr attr = *pa_stream_get_buffer_attr(stream_);
+  attr.tlength = static_cast<uint32_t>(queueSamples() * sizeof(qint16));
+  dropOperation(pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr));
+}
+
+void PulseOutput::onUnderflow(pa_stream*, void* self) {
+  static_cast<PulseOutput*>(self)->lengthenQueue();
 }
 
 void PulseOutput::onContextState(pa_context*, void* self) { static_cast<PulseOutput*>(self)->contextChanged(); }

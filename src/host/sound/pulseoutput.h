@@ -1,9 +1,10 @@
 #pragma once
 // The game's one output stream on the PulseAudio server (PipeWire's pulse service serves it
-// as well). Opened once and kept open. The server holds a quarter of a second of what is to
-// come, so the stream's thread may be kept off a busy processor that long without a gap; a
-// new clip overwrites what the server has queued from just after the sample it plays next,
-// so it is still heard at once. Each clip is converted once to the stream's format, on a
+// as well). Opened once and kept open. Its thread asks for real-time scheduling, so a busy
+// processor wakes it as soon as the server asks; the server holds a quarter of a second of what
+// is to come besides, and more after any time that ran dry (a server or machine held up as
+// long). A new clip overwrites what the server has queued from just after the sample it plays
+// next, so it is still heard at once. Each clip is converted once to the stream's format, on a
 // thread of its own, when it is first asked for (or all of them, when the game's sound is on).
 //
 // With no server the output is silent and keeps trying to reach one, once a second; a
@@ -83,11 +84,14 @@ class PulseOutput {
   void convertLoop();
   void setOpen(bool open);
   void cork(bool on);
+  size_t queueSamples() const;
+  void lengthenQueue();
 
   static void onContextState(pa_context* c, void* self);
   static void onServerInfo(pa_context* c, const pa_server_info* info, void* self);
   static void onStreamState(pa_stream* s, void* self);
   static void onWrite(pa_stream* s, size_t bytes, void* self);
+  static void onUnderflow(pa_stream* s, void* self);
   static void onRetry(pa_mainloop_api* api, pa_time_event* e, const timeval* tv, void* self);
   static void onEndHeard(pa_mainloop_api* api, pa_time_event* e, const timeval* tv, void* self);
 
@@ -117,6 +121,7 @@ class PulseOutput {
   // any overwritten); a new sound never overwrites the first request's worth of the one
   // before it, so each is heard, if only for a moment.
   Playing playing_;
+  int queueMs_;  // what the server holds of what is to come; longer after each time it ran dry
   int64_t written_ = 0;
   int64_t keepUntil_ = 0;
   bool corked_ = true;
