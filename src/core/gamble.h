@@ -41,6 +41,9 @@ constexpr bool betWins(CardBet bet, int card) {
 
 // What a won bet multiplies the stake by: 2 for a colour, 4 for a suit.
 constexpr int payoutMultiple(CardBet::Kind kind) { return kind == CardBet::Suit ? 4 : 2; }
+// The variance of a bet's gain, in stakes squared: a fair bet paying m times the stake once in m
+// gains m - 1 stakes or loses one, a variance of m - 1 (1 on a colour, 3 on a suit).
+constexpr int betVariance(CardBet::Kind kind) { return payoutMultiple(kind) - 1; }
 
 // A fresh card, 1..4, each equally likely.
 int drawCard(RandomSource& rng);

@@ -79,7 +79,7 @@ GameSummary GameRecord::summary() const {
   s.creditAfter = creditAfter();
   s.series = hadSeries();
   if (creditBefore) s.creditBefore = *creditBefore;
-  for (const BetRecord& b : bets) s.gambleVariance += (b.choice.kind == CardBet::Suit ? 3.0 : 1.0) * b.stake * b.stake;
+  for (const BetRecord& b : bets) s.gambleVariance += betVariance(b.choice.kind) * double(b.stake) * b.stake;
   return s;
 }
 

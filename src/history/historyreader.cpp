@@ -119,10 +119,12 @@ std::vector<GameSummary> readSummaries(const QSqlDatabase& db, int slot) {
   q.setForwardOnly(true);
   if (!run(q,
            QStringLiteral("SELECT id, linesplayed, machinepay, stake, won, spins_won, credit_after, series,"
-                          " (SELECT SUM(CASE WHEN choice = %1 THEN 3.0 ELSE 1.0 END * stake * stake)"
+                          " (SELECT SUM(CASE WHEN choice = %1 THEN %2 ELSE %3 END * stake * stake)"
                           "  FROM bets WHERE bets.game = games.id), credit_before"
                           " FROM games WHERE slot = ? ORDER BY id")
-               .arg(static_cast<int>(CardBet::Suit)),
+               .arg(static_cast<int>(CardBet::Suit))
+               .arg(betVariance(CardBet::Suit))
+               .arg(betVariance(CardBet::Red)),
            {slot}))
     return list;
   list.reserve(kGamesKept);

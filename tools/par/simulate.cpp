@@ -11,8 +11,6 @@
 namespace murko::par {
 
 namespace {
-constexpr long double kZ95 = kNormal95;
-
 // Running central moments (Welford's, carried to the fourth): no cancellation over billions
 // of samples.
 struct Moments {
@@ -31,7 +29,7 @@ struct Moments {
   }
   Estimate estimate() const {
     if (n < 2) return {static_cast<double>(mean), 0};
-    return {static_cast<double>(mean), static_cast<double>(kZ95 * std::sqrt(m2 / (n - 1) / n))};
+    return {static_cast<double>(mean), static_cast<double>(kNormal95 * std::sqrt(m2 / (n - 1) / n))};
   }
   // The sample standard deviation; its interval from the variance's own standard error,
   // sqrt((m4 - s^4) / n), carried to the deviation by s' = s^2' / 2s.
@@ -39,7 +37,7 @@ struct Moments {
     if (n < 2) return {};
     const long double variance = m2 / (n - 1), s = std::sqrt(variance);
     const long double spreadOfVariance = std::sqrt(std::max(0.0L, m4 / n - variance * variance) / n);
-    return {static_cast<double>(s), static_cast<double>(s > 0 ? kZ95 * spreadOfVariance / (2 * s) : 0)};
+    return {static_cast<double>(s), static_cast<double>(s > 0 ? kNormal95 * spreadOfVariance / (2 * s) : 0)};
   }
 };
 // The largest freespinstotal from which a further award still fits in 16 bits.
