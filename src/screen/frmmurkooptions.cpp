@@ -124,6 +124,7 @@ QHBoxLayout* FrmMurkoOptions::buildOptionsRow() {
   optionsRow->addWidget(buildPayout());
   optionsRow->addWidget(buildSpeed(), 1);
   optionsRow->addWidget(buildCounter());
+  optionsRow->addWidget(buildMotion());
   return optionsRow;
 }
 
@@ -172,6 +173,17 @@ QGroupBox* FrmMurkoOptions::buildCounter() {
   counterLayout->addWidget(wincounter[1]);
   counterLayout->addWidget(wincounter[2]);
   return Framecounter;
+}
+
+QGroupBox* FrmMurkoOptions::buildMotion() {
+  Framemotion = frame("Framemotion", tr("Motion"), this);
+  auto* motionLayout = new QVBoxLayout(Framemotion);
+  chkreducemotion = new QCheckBox(tr("Reduce motion"), Framemotion);
+  chkreducemotion->setObjectName("chkreducemotion");
+  chkreducemotion->setToolTip(tr("Still highlights instead of flashing, and reels that stop without spinning"));
+  motionLayout->addWidget(chkreducemotion);
+  motionLayout->addStretch();
+  return Framemotion;
 }
 
 // Screen size and the way out.
