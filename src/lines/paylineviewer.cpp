@@ -13,14 +13,15 @@
 namespace murko {
 
 namespace {
-// Passes a mouse move over an enabled marker to the viewer; disabled markers react to nothing.
+// Passes a mouse move over an enabled marker, or the keyboard's focus reaching it, to the viewer;
+// disabled markers react to nothing.
 class MarkerHover : public QObject {
  public:
   MarkerHover(MurkoScreen& screen, PaylineViewer& viewer) : s_(screen), viewer_(viewer) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
       for (int i = 1; i <= 26; ++i)
         if (watched == s_.lin[i] && s_.lin[i]->isEnabled()) viewer_.lin_MouseMove(i);
     return false;

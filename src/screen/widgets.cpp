@@ -65,7 +65,14 @@ void PictureButton::paintEvent(QPaintEvent*) {
   }
 }
 
-void PictureButton::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat() && isEnabled()) {
+    event->accept();
+    click();
+    return;
+  }
+  event->ignore();
+}
 void PictureButton::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
 void PictureButton::enterEvent(QEnterEvent*) {
   hover_ = true;
@@ -97,6 +104,46 @@ void ReelStrip::paintEvent(QPaintEvent* event) {
     const Symbol s = strip[static_cast<std::size_t>(stripSlotPosition(slot) - 1)];
     art::drawPicture(painter, QPointF(0, slot * height), symbols_.picture(symbolIndex(s) + 1));
   }
+}
+
+namespace {
+constexpr int kRingMargin = 7;  // the glow reaches this far out of the control
+}
+
+FocusRing::FocusRing(QWidget* cabinet) : QWidget(cabinet) {
+  setObjectName("focusring");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  hide();
+}
+
+void FocusRing::follow(QWidget* control) {
+  control_ = control;
+  if (!control || !control->isVisible()) {
+    hide();
+    return;
+  }
+  const QRect at(control->mapTo(parentWidget(), QPoint(0, 0)), control->size());
+  setGeometry(at.adjusted(-kRingMargin, -kRingMargin, kRingMargin, kRingMargin));
+  show();
+  raise();
+  update();
+}
+
+// Embers round a bone-white edge: bright on the dark cabinet and on the pale buttons alike.
+void FocusRing::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF edge = QRectF(rect()).adjusted(kRingMargin - 2.5, kRingMargin - 2.5, -kRingMargin + 2.5,
+                                              -kRingMargin + 2.5);
+  for (int glow = 4; glow >= 1; --glow) {
+    painter.setPen(QPen(QColor(255, 110, 10, 70 + 45 * (4 - glow)), 2.0 + glow * 2.2));
+    painter.drawRoundedRect(edge, 8, 8);
+  }
+  painter.setPen(QPen(QColor(20, 0, 0, 230), 4.4));
+  painter.drawRoundedRect(edge, 8, 8);
+  painter.setPen(QPen(QColor(255, 246, 220), 2.6));
+  painter.drawRoundedRect(edge, 8, 8);
 }
 
 LineLayer::LineLayer(QWidget* parent, std::array<LineShape, 7>& shapes) : QWidget(parent), shapes_(shapes) {

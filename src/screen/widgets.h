@@ -17,8 +17,8 @@ namespace murko {
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
-// A button drawn from pictures: normal, pressed and disabled. The keyboard never
-// presses it; the space bar belongs to the game screen.
+// A button drawn from pictures: normal, pressed and disabled. Enter presses it when it has the
+// keyboard's focus; the space bar belongs to the game screen.
 class PictureButton : public QAbstractButton {
   Q_OBJECT
  public:
@@ -83,6 +83,23 @@ struct LineShape {
     X2 = x2;
     Y2 = y2;
   }
+};
+
+// The keyboard's focus on the cabinet: an ember glow around the control that has it, painted on
+// the cabinet so it scales with it. Shown only while the keyboard moves the focus.
+class FocusRing : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FocusRing(QWidget* cabinet);
+  // Around `control` (on the cabinet, at any depth), or hidden for none.
+  void follow(QWidget* control);
+  QWidget* following() const { return control_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QWidget* control_ = nullptr;
 };
 
 // Paints the visible line shapes over the reels; mouse events pass through it.
