@@ -266,6 +266,10 @@ MurkoPays::MurkoPays(const art::Pictures& art, QWidget* parent) : CabinetDialog(
   outer->addLayout(buildFeatures(*this, art));
   outer->addWidget(buildPaylines(this));
   outer->addWidget(buildFigures(*this));
+  lblkeys = label(QString(), "note", this, "lblkeys");
+  lblkeys->setWordWrap(true);
+  lblkeys->setFixedWidth(900);
+  outer->addWidget(lblkeys, 0, Qt::AlignHCenter);
   outer->setSizeConstraint(QLayout::SetFixedSize);
   QObject::connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -290,6 +294,8 @@ void MurkoPays::setUp(const PayTableSetting& setting) {
   lblfreeshare->setText(r.freespinReturn ? percentText(*r.freespinReturn) : QStringLiteral("unbounded"));
   lblhits->setText(oneInText(r.hitFrequency));
   lbltriggers->setText(oneInText(r.triggerFrequency));
+  lblkeys->setText(setting.keys);
+  lblkeys->setVisible(!setting.keys.isEmpty());
 }
 
 }  // namespace murko

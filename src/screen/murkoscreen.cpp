@@ -460,6 +460,12 @@ void MurkoScreen::buildFocusOrder() {
 namespace {
 bool takesFocus(const QWidget* w) { return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); }
 int centreX(const QWidget* w, const QWidget* cabinet) { return w->mapTo(cabinet, w->rect().center()).x(); }
+// Through the view the focus reaches a control in two steps (the view's item, then the control);
+// where the cabinet held none, the item may first hand it to the control it had before.
+void giveFocus(QWidget* control, Qt::FocusReason reason) {
+  control->setFocus(reason);
+  if (control->window()->focusWidget() != control) control->setFocus(reason);
+}
 }  // namespace
 
 bool MurkoScreen::moveFocus(int arrowKey) {
@@ -481,10 +487,10 @@ bool MurkoScreen::moveFocus(int arrowKey) {
   const bool across = arrowKey == Qt::Key_Left || arrowKey == Qt::Key_Right;
   const int step = arrowKey == Qt::Key_Left || arrowKey == Qt::Key_Up ? -1 : 1;
   const bool markers = row < rows.size() && rows[row].front() == lin[1];
-  if (row == rows.size()) {  // nothing of the cabinet has the focus yet: the first lit control
+  if (row == rows.size()) {  // nothing of the cabinet has the focus yet: the first (or last) lit control
     for (const auto& line : rows)
       for (QWidget* w : line)
-        if (!next && takesFocus(w)) next = w;
+        if (takesFocus(w) && (!next || step < 0)) next = w;
   } else if (across || markers) {
     next = along(rows[row], at, step);  // the markers go by number, up and down as along
   } else {
@@ -499,29 +505,45 @@ bool MurkoScreen::moveFocus(int arrowKey) {
     }
   }
   if (!next) return false;
-  next->setFocus(Qt::TabFocusReason);
+  lastFocus_ = next;
+  giveFocus(next, Qt::TabFocusReason);
   return true;
+}
+
+
+void MurkoScreen::tabFocus(bool forward) {
+  std::vector<QWidget*> order;
+  for (const auto& row : focusRows())
+    for (QWidget* w : row)
+      if (takesFocus(w)) order.push_back(w);
+  if (order.empty()) return;
+  const auto at = std::find(order.begin(), order.end(), surface_->focusWidget());
+  const auto n = static_cast<long>(order.size());
+  long next = forward ? 0 : n - 1;  // the first Tab into the cabinet
+  if (at != order.end()) next = ((at - order.begin()) + (forward ? 1 : -1) + n) % n;
+  // What the keyboard chose, kept apart from where Qt moves the focus as the controls go dark.
+  lastFocus_ = order[static_cast<std::size_t>(next)];
+  giveFocus(lastFocus_, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void MurkoScreen::focusArrived(QWidget* control, Qt::FocusReason reason) {
   if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) keyboardFocus_ = true;
   if (reason == Qt::MouseFocusReason) keyboardFocus_ = false;
-  if (keyboardFocus_) lastFocus_ = control;
   focusRing->follow(keyboardFocus_ ? control : nullptr);
 }
 
 void MurkoScreen::keepKeyboardFocus() {
   if (!keyboardFocus_) return;
   QWidget* current = surface_->focusWidget();
+  if (takesFocus(lastFocus_) && current != lastFocus_) return giveFocus(lastFocus_, Qt::OtherFocusReason);
   if (takesFocus(current)) {
     focusRing->follow(current);  // it may have moved or come back into view
     return;
   }
-  if (takesFocus(lastFocus_)) return lastFocus_->setFocus(Qt::OtherFocusReason);
   // What the keyboard had is gone (the viewer hides the buttons): the first lit control in reading order.
   for (const auto& row : focusRows())
     for (QWidget* w : row)
-      if (takesFocus(w)) return w->setFocus(Qt::OtherFocusReason);
+      if (takesFocus(w)) return giveFocus(w, Qt::OtherFocusReason);
   focusRing->follow(nullptr);
 }
 
@@ -565,8 +587,10 @@ bool MurkoScreen::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
       case Qt::Key_Tab:
       case Qt::Key_Backtab:
-        if (cabinet) keyboardFocus_ = true;
-        return QMainWindow::eventFilter(watched, event);  // the view hands it to the cabinet's focus chain
+        if (!cabinet) break;
+        keyboardFocus_ = true;
+        tabFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
       case Qt::Key_Return:
       case Qt::Key_Enter:
         return QMainWindow::eventFilter(watched, event);  // the control with the focus presses itself

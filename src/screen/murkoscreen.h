@@ -143,6 +143,8 @@ class MurkoScreen : public QMainWindow {
   std::vector<std::vector<QWidget*>> focusRows() const;
   // Moves the focus for an arrow key; false when no control of the cabinet could take it.
   bool moveFocus(int arrowKey);
+  // Tab and Shift+Tab: the next or previous lit control in reading order, round from the last to the first.
+  void tabFocus(bool forward);
   // The controls changed what may be pressed: a control the keyboard had, dark for a moment
   // (a spin), takes the focus again once it is lit and nothing else has it.
   void keepKeyboardFocus();
