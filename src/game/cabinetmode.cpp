@@ -90,6 +90,7 @@ GameKey CabinetMode::keyAction(int key, bool autoRepeat) const {
       case KeyAct::Suit:
       case KeyAct::Collect: return c.cards && windows_ == 0;
       case KeyAct::ReturnToGame: return c.viewer && windows_ == 0;
+      case KeyAct::AutoplaySettings: return mayOpen(Door::AutoplaySettings);
     }
     return false;
   };
@@ -105,7 +106,8 @@ QString CabinetMode::keyHelp() {
   return tr("Keys: Tab and the arrows move between the buttons, Enter presses the one lit. Space spins again at the "
             "same bet and takes the win of a series. 1 to 6 bet and spin, L lines, C coin, N note, G gamble, "
             "A autoplay, T take win. In the gamble: R red, B black, H hearts, C clubs, D diamonds, S spades, T "
-            "collect. F1 pay table, F2 Options, F3 PayLines (Escape returns), F4 History, F11 full screen.");
+            "collect. F1 pay table, F2 Options, F3 PayLines (Escape returns), F4 History, F5 autoplay settings, F11 "
+            "full screen.");
 }
 
 bool CabinetMode::mayOpen(Door door) const {

@@ -83,6 +83,7 @@ bool CreditInput::Form_KeyDown(int KeyCode, bool autoRepeat) {
     case KeyAct::Suit: press(s.suitbet[static_cast<std::size_t>(key.index)]); break;
     case KeyAct::Collect: press(s.cancelbet); break;
     case KeyAct::ReturnToGame: press(s.Btnreturn2game); break;
+    case KeyAct::AutoplaySettings: emit s.autoplayon->customContextMenuRequested(QPoint()); break;
   }
   return true;
 }
