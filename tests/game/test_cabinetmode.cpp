@@ -50,6 +50,20 @@ QString offered(const MurkoScreen& s) {
              .arg(on(s.KeyPreview), both(markers, anyMarker), button(s.Btnreturn2game), on(s.isEnabled()));
 }
 
+// The cabinet as the test's row puts it: autoplay, a win offered, windows open, then the mode.
+CabinetMode& rowsCabinet(GameFixture& f) {
+  QFETCH(Mode, mode);
+  QFETCH(bool, autoplay);
+  QFETCH(bool, winOffered);
+  QFETCH(int, windows);
+  CabinetMode& owner = f.mode();
+  owner.setAutoplay(autoplay);
+  owner.offerGamble(winOffered);
+  for (int i = 0; i < windows; ++i) owner.windowOpened();
+  owner.enter(mode);
+  return owner;
+}
+
 const QString kMenusOpen = " | options:E history:E paytable:E about:E paylines:E exit:E";
 const QString kMenusDark = " | options:x history:x paytable:x about:x paylines:x exit:E";
 }  // namespace
@@ -127,16 +141,9 @@ void TestCabinetMode::controlsFollowTheMode_data() {
 
 void TestCabinetMode::controlsFollowTheMode() {
   QFETCH(Mode, mode);
-  QFETCH(bool, autoplay);
-  QFETCH(bool, winOffered);
-  QFETCH(int, windows);
   QFETCH(QString, expected);
   GameFixture f;
-  CabinetMode& owner = f.mode();
-  owner.setAutoplay(autoplay);
-  owner.offerGamble(winOffered);
-  for (int i = 0; i < windows; ++i) owner.windowOpened();
-  owner.enter(mode);
+  CabinetMode& owner = rowsCabinet(f);
   QCOMPARE(offered(f.screen()), expected);
   QCOMPARE(owner.keysAct(), f.screen().KeyPreview);
   QCOMPARE(owner.gambleOpen(), mode == Mode::Gamble || mode == Mode::GambleLost);
@@ -210,15 +217,10 @@ void TestCabinetMode::keysActOnlyWhereTheirControlIsLit_data() {
 void TestCabinetMode::keysActOnlyWhereTheirControlIsLit() {
   QFETCH(Mode, mode);
   QFETCH(bool, autoplay);
-  QFETCH(bool, winOffered);
   QFETCH(int, windows);
   QFETCH(QString, expected);
   GameFixture f;
-  CabinetMode& owner = f.mode();
-  owner.enter(mode);
-  owner.setAutoplay(autoplay);
-  owner.offerGamble(winOffered);
-  for (int i = 0; i < windows; ++i) owner.windowOpened();
+  CabinetMode& owner = rowsCabinet(f);
   const char* names[] = {"-",     "Spin",  "Play",  "Lines", "Coin", "Note",    "Gamble",
                          "Autoplay", "TakeWin", "Red", "Black", "Suit", "Collect", "ReturnToGame", "AutoplaySettings"};
   QStringList seen;
