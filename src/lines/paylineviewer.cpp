@@ -36,11 +36,12 @@ class MarkerHover : public QObject {
 struct ViewerLine {
   const PaylineDrawing& drawing;
   std::uint32_t rgb;
+  int number;
 };
 ViewerLine viewerLine(int marker) {
   const int line = marker == 26 ? 1 : marker;
   const PaylineDrawing& drawing = kPaylineDrawing[line - 1];
-  return {drawing, line == 7 ? kViewerLine7Rgb : drawing.rgb};
+  return {drawing, line == 7 ? kViewerLine7Rgb : drawing.rgb, line};
 }
 }  // namespace
 
@@ -89,9 +90,11 @@ void PaylineViewer::lin_MouseMove(int Index) {
       const Segment& e = line.drawing.ends[k - 1];
       shape.setEnds(e.X1, e.Y1, e.X2, e.Y2);
       shape.color = QColor::fromRgb(line.rgb);
+      shape.pattern = paylinePattern(line.number);
     }
     shape.visible = k <= n;
   }
+  s.lineLayer->setNumber(line.number);
   s.refreshLines();
 }
 

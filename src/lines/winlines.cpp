@@ -39,8 +39,10 @@ void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {
     const Segment& e = drawing.ends[k - 1];
     s.Lineflash[k].setEnds(e.X1, e.Y1, e.X2, e.Y2);
     s.Lineflash[k].color = QColor::fromRgb(rgb);
+    s.Lineflash[k].pattern = paylinePattern(line);
     s.Lineflash[k].visible = visible;
   }
+  s.lineLayer->setNumber(line);
   s.refreshLines();
 }
 

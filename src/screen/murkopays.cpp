@@ -58,7 +58,10 @@ class PaylineThumb : public QWidget {
     QPolygonF path;
     for (int reel = 0; reel < kReels; ++reel)
       path << QPointF(left + reel * (cw + 0.5) + cw / 2, top + (kPaylines[line_ - 1][reel] - 1) * (ch + 0.5) + ch / 2);
-    p.setPen(QPen(QColor::fromRgb(kPaylineDrawing[line_ - 1].rgb), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPen pen(QColor::fromRgb(kPaylineDrawing[line_ - 1].rgb), 2.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    const auto& dashes = kPaylineDashes[static_cast<std::size_t>(paylinePattern(line_))];
+    if (dashes[0] > 0) pen.setDashPattern({dashes[0], dashes[1], dashes[2], dashes[3]});
+    p.setPen(pen);
     p.drawPolyline(path);
     p.setPen(QColor(0xc9, 0xa4, 0x5c));
     p.setFont(QFont("DejaVu Sans", 7, QFont::Bold));

@@ -4,11 +4,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/tables.h"
+#include "screen/paylinedrawing.h"
 
 namespace murko {
 
@@ -169,14 +172,41 @@ void LineLayer::paintEvent(QPaintEvent*) {
     const QPointF a = origin + QPointF(s.X1, s.Y1) / kTwipsPerPixel;
     const QPointF b = origin + QPointF(s.X2, s.Y2) / kTwipsPerPixel;
     // A dark halo keeps every colour readable over bright symbols, and a thin pale rim inside it
-    // keeps the darkest lines (line 7 is black) visible over the dark reels.
+    // keeps the darkest lines (line 7 is black) visible over the dark reels; both are the
+    // cabinet's own, whatever the desktop's colours. The line's pattern shows the rim through it.
     painter.setPen(QPen(QColor(0, 0, 0, 170), 8, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(a, b);
     painter.setPen(QPen(QColor(236, 222, 196, 220), 5.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(a, b);
-    painter.setPen(QPen(s.color, 3.5, Qt::SolidLine, Qt::RoundCap));
+    QPen core(s.color, 3.5, Qt::SolidLine, Qt::FlatCap);
+    const auto& dashes = kPaylineDashes[static_cast<std::size_t>(std::clamp(s.pattern, 0, kPaylinePatterns - 1))];
+    if (dashes[0] > 0) core.setDashPattern({dashes[0], dashes[1], dashes[2], dashes[3]});
+    painter.setPen(core);
     painter.drawLine(a, b);
   }
+  if (number_ < 1) return;
+  // The number where the line crosses the middle of the reels, or on its first segment.
+  constexpr double kMiddle = 6000;
+  std::optional<QPointF> at;
+  for (int i = 1; i < 7 && !at; ++i) {
+    const LineShape& s = shapes_[i];
+    if (!s.visible || std::min(s.X1, s.X2) > kMiddle || std::max(s.X1, s.X2) < kMiddle || s.X1 == s.X2) continue;
+    const double t = (kMiddle - s.X1) / (s.X2 - s.X1);
+    at = QPointF(kMiddle, s.Y1 + t * (s.Y2 - s.Y1)) / kTwipsPerPixel;
+  }
+  if (!at && shapes_[1].visible)
+    at = QPointF(shapes_[1].X1 + shapes_[1].X2, shapes_[1].Y1 + shapes_[1].Y2) / 2.0 / kTwipsPerPixel;
+  if (!at) return;
+  const QPointF centre = origin + *at;
+  painter.setPen(QPen(shapes_[1].color, 2));
+  painter.setBrush(QColor(10, 2, 8, 230));
+  painter.drawEllipse(centre, 11, 11);
+  painter.setPen(QColor(255, 246, 220));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(QRectF(centre - QPointF(11, 11), QSizeF(22, 22)), Qt::AlignCenter, QString::number(number_));
 }
 
 }  // namespace murko

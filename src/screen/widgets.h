@@ -76,6 +76,7 @@ class ReelStrip : public QWidget {
 struct LineShape {
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   QColor color;
+  int pattern = 0;  // the payline's pattern (kPaylineDashes)
   bool visible = false;
   void setEnds(int x1, int y1, int x2, int y2) {
     X1 = x1;
@@ -109,12 +110,15 @@ class LineLayer : public QWidget {
   explicit LineLayer(QWidget* parent, std::array<LineShape, 7>& shapes);
   // Repaint after the shapes changed; hides itself when no shape is visible.
   void refresh();
+  // The number of the line the shapes draw, shown on it where it crosses the middle reel; 0 for none.
+  void setNumber(int line) { number_ = line; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   std::array<LineShape, 7>& shapes_;
+  int number_ = 0;
 };
 
 }  // namespace murko
