@@ -28,12 +28,12 @@ const char* const kCabinetStyle = R"(
       border: 2px solid #5a1010; border-radius: 9px; margin-top: 10px; padding: 10px 8px 6px 8px;
       background: rgba(20, 6, 18, 200); }
   QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 5px; background: #100408; }
-  QRadioButton, QCheckBox { color: #f0e0c0; spacing: 6px; border: 1px solid transparent; border-radius: 5px; padding: 1px 3px; }
+  QRadioButton, QCheckBox { color: #f0e0c0; spacing: 6px; }
   QRadioButton:checked, QCheckBox:checked { color: #ffdf7e; font-weight: bold; }
   QRadioButton::indicator, QCheckBox::indicator { width: 12px; height: 12px; border-radius: 7px;
       border: 2px solid #8a6a30; background: #1a0a10; }
   QCheckBox::indicator { border-radius: 3px; }
-  QRadioButton:focus, QCheckBox:focus { color: #fff6dc; background: rgba(255, 110, 10, 115); border-color: #fff0c8; }
+  QRadioButton:focus, QCheckBox:focus { color: #fff6dc; background: rgba(255, 110, 10, 120); }
   QRadioButton::indicator:focus, QCheckBox::indicator:focus { border-color: #fff6dc; }
   QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,
       radius:0.6, fx:0.4, fy:0.4, stop:0 #ffe08a, stop:0.5 #d02020, stop:1 #400000); border-color: #ffdf7e; }
