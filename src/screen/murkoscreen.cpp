@@ -527,7 +527,8 @@ void MurkoScreen::tabFocus(bool forward) {
 }
 
 void MurkoScreen::focusArrived(QWidget* control, Qt::FocusReason reason) {
-  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) keyboardFocus_ = true;
+  // Only the keys set the ring going: Qt hands the focus on with Tab's reason too, as it moves
+  // it off a control a spin darkens.
   if (reason == Qt::MouseFocusReason) keyboardFocus_ = false;
   focusRing->follow(keyboardFocus_ ? control : nullptr);
 }

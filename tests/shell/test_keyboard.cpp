@@ -107,12 +107,18 @@ void TestKeyboard::ringOnlyForTheKeyboard() {
   MurkoScreen& s = f.screen();
   s.play[1]->setFocus(Qt::OtherFocusReason);  // as the game gives it at start-up
   QVERIFY(!s.focusRing->isVisible());
+  // A spin from the space bar darkens the buttons and Qt moves the focus off them: still no ring.
+  f.m.bank = 100;
+  f.queueSpin(2, 17, 17, 17, 17);
+  key(s, Qt::Key_Space);
+  f.finishSpin();
+  QVERIFY(!s.focusRing->isVisible());
+  s.play[1]->setFocus(Qt::OtherFocusReason);
   key(s, Qt::Key_Tab);
   QVERIFY(s.focusRing->isVisible());
   QCOMPARE(s.focusRing->following(), s.play[2]);
   QVERIFY(s.focusRing->geometry().contains(s.play[2]->geometry()));
   // A spin darkens the button; the focus and the ring come back to it once it is lit again.
-  f.m.bank = 100;
   f.queueSpin(2, 2, 2, 2, 2);
   key(s, Qt::Key_Return);
   f.finishSpin();
