@@ -1,5 +1,6 @@
 // murko: a haunted five-reel video slot machine.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QSocketNotifier>
 
@@ -90,6 +91,10 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("murko");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(new murko::CabinetStyle);
+  // Qt lists the system's fonts when the cabinet first measures a text (the menu bar, as the
+  // cabinet is laid out); listed beside the cabinet's making instead. Declared after the
+  // application, it is joined before the application goes.
+  std::jthread fontDatabase([] { QFontDatabase::families(); });
 
   murko::IniSettingsStore store;
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
