@@ -61,25 +61,26 @@ done
 
 echo "== translations of the desktop entry and the metainfo"
 desktop=$work/usr/share/applications/murko.desktop
-metainfo=$(ls "$work"/usr/share/metainfo/*.metainfo.xml)
+metainfos=("$work"/usr/share/metainfo/*.metainfo.xml)
+metainfo=${metainfos[0]}
 # XPath over the metainfo: how many elements, and the text of the first.
 count() { xmllint --xpath "count($1)" "$metainfo"; }
 text() { xmllint --xpath "normalize-space(($1)[1])" "$metainfo"; }
 for lang in "${languages[@]}"; do
   for key in Name GenericName Comment Keywords; do
-    grep -qE "^$key\[$lang\]=[^[:space:]]" "$desktop" || fail "the desktop entry has no $key[$lang]"
+    grep -qE "^${key}\[$lang\]=[^[:space:]]" "$desktop" || fail "the desktop entry has no ${key}[$lang]"
   done
   for element in name summary; do
-    [ -n "$(text "/component/$element[@xml:lang='$lang']")" ] || fail "the metainfo has no $element in $lang"
+    [ -n "$(text "/component/${element}[@xml:lang='$lang']")" ] || fail "the metainfo has no $element in $lang"
   done
   [ "$(count "/component/keywords/keyword[@xml:lang='$lang']")" != 0 ] || fail "the metainfo has no keyword in $lang"
   # Every paragraph, list item and caption of the English, and none of them empty.
   for element in /component/description/p /component/description/ul/li /component/screenshots/screenshot/caption; do
-    english=$(count "$element[not(@xml:lang)]")
-    translated=$(count "$element[@xml:lang='$lang' and normalize-space()]")
+    english=$(count "${element}[not(@xml:lang)]")
+    translated=$(count "${element}[@xml:lang='$lang' and normalize-space()]")
     [ "$english" = "$translated" ] || fail "the metainfo has $translated of the $english $element in $lang"
   done
   echo "$lang: desktop entry and metainfo"
 done
-[ "$failed" = 0 ]
+[ "$failed" = 0 ] || { echo "package checks failed" >&2; exit 1; }
 echo "package checks passed"
