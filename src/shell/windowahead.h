@@ -5,10 +5,10 @@
 // player's own turn with no window open: never while the reels turn or a window is up, where
 // its milliseconds on the UI thread could be seen. Every opening still gets a window never
 // shown before.
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 #include "game/game.h"
 
@@ -26,12 +26,11 @@ class WindowAhead {
   // may change meanwhile (the pictures' scale): a window made for another is made again.
   WindowAhead(Game& game, std::function<Window*()> make, std::function<qreal()> look = {})
       : g(game), make_(std::move(make)), look_(std::move(look)) {
-    makeAfter(kAfterMs);
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { makeIfIdle(); });
+    timer_.start(kAfterMs);
   }
-  ~WindowAhead() {
-    *alive_ = false;
-    delete spare_;
-  }
+  ~WindowAhead() { delete spare_; }
   WindowAhead(const WindowAhead&) = delete;
   WindowAhead& operator=(const WindowAhead&) = delete;
 
@@ -41,24 +40,14 @@ class WindowAhead {
     if (window != spare_) delete spare_;
     spare_ = nullptr;
     if (!window) window = make_();
-    QObject::connect(window, &QObject::destroyed, [this, alive = alive_] {
-      if (*alive) makeAfter(kAfterCloseMs);
-    });
+    QObject::connect(window, &QObject::destroyed, &timer_, [this] { timer_.start(kAfterCloseMs); });
     return window;
   }
 
  private:
-  // Through the host's clock, so that a test's virtual time decides when; only the latest
-  // call counts, as a restarted timer would.
-  void makeAfter(int ms) {
-    g.host.after(ms, [this, alive = alive_, call = ++calls_] {
-      if (*alive && call == calls_) makeIfIdle();
-    });
-  }
-
   void makeIfIdle() {
     if (spare_) return;
-    if (!g.mode.mayOpen(Door::Options)) return makeAfter(kAfterMs);
+    if (!g.mode.mayOpen(Door::Options)) return timer_.start(kAfterMs);
     madeFor_ = look_ ? look_() : 0;
     spare_ = make_();
     // The style sheet's work for every control, and the layout, done now rather than at show.
@@ -71,9 +60,7 @@ class WindowAhead {
   std::function<qreal()> look_;
   Window* spare_ = nullptr;
   qreal madeFor_ = 0;
-  // Calls already asked of the host outlive this; they find it gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  unsigned calls_ = 0;
+  QTimer timer_;
 };
 
 }  // namespace murko
