@@ -126,7 +126,6 @@ int main(int argc, char* argv[]) {
   art.whenRendered([] { ::malloc_trim(0); });
   murko::House house(machine, host, rng, art);
   host.setWindow(house.screen);
-  QApplication::setWindowIcon(art.icon());
 
   storeLock.answerSecondStarts([&house] { bringToFront(house.screen); });
 
