@@ -25,6 +25,7 @@
 #include "host/realhost.h"
 #include "host/settings/store.h"
 #include "host/settings/storelock.h"
+#include "screen/accessibility.h"
 #include "screen/cabinetlook.h"
 #include "screen/murkoscreen.h"
 #include "shell/startup.h"
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("murko");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(new murko::CabinetStyle);
+  // Before the first window: a screen reader's first look finds the cabinet's own interfaces.
+  murko::installAccessibility();
 
   murko::IniSettingsStore store;
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
