@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QRadioButton>
 
 #include <cmath>
 
@@ -353,6 +354,31 @@ class Announcement : public Scaled {
   }
 };
 
+// An option button. One whose text may repeat (six player slots that read "Vacant") carries a
+// format for its name, its text put into it, so each is told apart as its text changes.
+class Option : public QAccessibleWidget {
+ public:
+  explicit Option(QRadioButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+  QString text(QAccessible::Text t) const override {
+    const auto* option = static_cast<const QRadioButton*>(object());
+    if (t != QAccessible::Name || !option->accessibleName().isEmpty()) return QAccessibleWidget::text(t);
+    const QString text = option->text().remove(QLatin1Char('&')).trimmed();
+    const QVariant format = option->property("accessibleNameFormat");
+    return format.isValid() ? format.toString().arg(text) : text;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = static_cast<const QRadioButton*>(object())->isChecked();
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+  void doAction(const QString& action) override {
+    auto* option = static_cast<QRadioButton*>(object());
+    if ((action == pressAction() || action == toggleAction()) && option->isEnabled()) option->click();
+  }
+};
+
 QAccessibleInterface* cabinetPart(QWidget* w, MurkoScreen& s) {
   if (w == s.surface()) return new Cabinet(w, s);
   for (int cell = 1; cell <= kCells; ++cell)
@@ -381,6 +407,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
   }
   if (MurkoScreen* s = cabinetOf(w))
     if (QAccessibleInterface* part = cabinetPart(w, *s)) return part;
+  if (auto* option = qobject_cast<QRadioButton*>(w)) return new Option(option);
   if (w->isWindow() && w->graphicsProxyWidget()) return new Embedded(w);
   return nullptr;
 }

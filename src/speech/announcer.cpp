@@ -27,7 +27,8 @@ QString winText(const OutcomeSettled& e) {
 
 QString settledText(const OutcomeSettled& e) {
   if (e.freeSpin == 0) return winText(e);
-  QString spin = tr("Free spin %1 of %2").arg(e.freeSpin).arg(e.freeSpinsTotal);
+  // Counted as the player counts them: the spin that won the series is not one of its free spins.
+  QString spin = tr("Free spin %1 of %2").arg(e.freeSpin - 1).arg(e.freeSpinsTotal - 1);
   if (e.multiplier > 1) spin = tr("%1, multiplier %2").arg(spin).arg(e.multiplier);
   return tr("%1. %2").arg(spin, winText(e));
 }
@@ -78,7 +79,7 @@ QString announcement(const GameEvent& event) {
           return e.retrigger ? tr("%1 more free spins, %2 in all").arg(e.awarded).arg(e.total)
                              : tr("%1 free spins won").arg(e.awarded);
         } else if constexpr (std::is_same_v<E, SeriesCompleted>) {
-          return tr("Free spins completed: %1 spins won %2. Take win to collect it").arg(e.spins).arg(e.win.count());
+          return tr("Free spins completed: %1 won. Take win to collect it").arg(e.win.count());
         } else if constexpr (std::is_same_v<E, GambleEntered>) {
           return tr("Gamble %1: red or black doubles it, a suit quadruples it").arg(e.stake.count());
         } else if constexpr (std::is_same_v<E, GambleBet>) {
@@ -135,8 +136,17 @@ void Announcer::nameControls() {
   if (s.autoplayoff->accessibleName() != off) s.autoplayoff->setAccessibleName(off);
 }
 
+// What one turn of the game says is said as one: a screen reader reads the line when it shows,
+// and two shown in one turn would both read as the last.
 void Announcer::say(const QString& text) {
-  if (!text.isEmpty()) announce(*g.screen->announcement, text);
+  if (text.isEmpty()) return;
+  pending_->append(text);
+  if (pending_->size() > 1) return;
+  g.host.post([this, alive = std::weak_ptr<QStringList>(pending_)] {
+    if (alive.expired()) return;
+    announce(*g.screen->announcement, pending_->join(QStringLiteral(". ")));
+    pending_->clear();
+  });
 }
 
 }  // namespace murko

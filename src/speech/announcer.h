@@ -37,6 +37,8 @@ class Announcer {
   GameEvents::Subscription listening_;
   std::unique_ptr<QObject> watcher_;
   QStringList untilReelsStop_;
+  // Said at the end of the turn, together.
+  std::shared_ptr<QStringList> pending_ = std::make_shared<QStringList>();
 };
 
 }  // namespace murko
