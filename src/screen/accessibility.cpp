@@ -265,10 +265,13 @@ class Meter : public Scaled {
 
  private:
   QString value() const {
-    QString figure = static_cast<const QLabel*>(object())->text().trimmed();
-    if (figure.isEmpty()) figure = QStringLiteral("0");
-    const QString credits = figure == QLatin1String("1") ? tr("1 credit") : tr("%1 credits").arg(figure);
-    return money_ && !money_->text().isEmpty() ? tr("%1, %2").arg(credits, money_->text()) : credits;
+    const QString figure = static_cast<const QLabel*>(object())->text().trimmed();
+    bool number = false;
+    const qlonglong amount = figure.toLongLong(&number);
+    if (!figure.isEmpty() && !number) return figure;  // "Good Luck", "No Win"
+    const QString credits = amount == 1 ? tr("1 credit") : tr("%1 credits").arg(amount);
+    const QString money = money_ ? money_->text().trimmed() : QString();
+    return money.isEmpty() ? credits : tr("%1, %2").arg(credits, money);
   }
   QString caption_;
   const QLabel* money_;

@@ -76,7 +76,7 @@ QString announcement(const GameEvent& event) {
         if constexpr (std::is_same_v<E, OutcomeSettled>) {
           return settledText(e);
         } else if constexpr (std::is_same_v<E, SeriesAwarded>) {
-          return e.retrigger ? tr("%1 more free spins, %2 in all").arg(e.awarded).arg(e.total)
+          return e.retrigger ? tr("%1 more free spins, %2 in all").arg(e.awarded).arg(e.total - 1)
                              : tr("%1 free spins won").arg(e.awarded);
         } else if constexpr (std::is_same_v<E, SeriesCompleted>) {
           return tr("Free spins completed: %1 won. Take win to collect it").arg(e.win.count());
