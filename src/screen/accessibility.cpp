@@ -13,6 +13,10 @@
 
 #include <cmath>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+
 #include "art/picturebox.h"
 #include "core/gamble.h"
 #include "core/tables.h"
@@ -46,8 +50,8 @@ QRect onScreen(const QWidget* widget, QRect rect) {
   const QWidget* top = widget->window();
   QGraphicsView* view = viewShowing(top);
   if (!view) return rect.translated(widget->mapToGlobal(QPoint(0, 0)));
-  const QRectF inTop(widget->mapTo(top, rect.topLeft()), rect.size());
-  const QRect onView = view->mapFromScene(top->graphicsProxyWidget()->mapToScene(inTop)).boundingRect();
+  const QRectF inScene = top->graphicsProxyWidget()->mapRectToScene(QRectF(widget->mapTo(top, rect.topLeft()), rect.size()));
+  const QRect onView = view->viewportTransform().mapRect(inScene).toRect();
   return onView.translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
 }
 
