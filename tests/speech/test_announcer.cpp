@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 
+#include "art/picturebox.h"
 #include "core/tables.h"
 #include "screen/cabinetview.h"
 #include "gamefixture.h"
@@ -174,6 +175,14 @@ void TestAnnouncer::theReelsReadAsTheyStand() {
   QCOMPARE(cabinet->parent()->object(), static_cast<QObject*>(s.view));
   QCOMPARE(cabinet->child(0), credit);
   QCOMPARE(cabinet->indexOfChild(reels), 4);
+  // Shown at twice its size, every part reads at twice its size, where the view shows it.
+  s.show();
+  s.resize(s.sizeHint() * 2);
+  QVERIFY(QTest::qWaitFor([&] { return s.view->scale() > 1.9; }, 5000));
+  const QRect bet = QAccessible::queryAccessibleInterface(s.play[1])->rect();
+  QCOMPARE(bet.size(), s.play[1]->size() * s.view->scale());
+  QCOMPARE(bet.topLeft(), s.view->viewport()->mapToGlobal(s.view->mapFromScene(QPointF(s.play[1]->pos()))));
+  QCOMPARE(table->cellAt(0, 0)->rect().size(), s.flasher[1]->size() * s.view->scale());
 }
 
 QTEST_MAIN(TestAnnouncer)
