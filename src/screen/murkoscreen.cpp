@@ -315,9 +315,7 @@ void MurkoScreen::buildMeters() {
   spinsleft->hide();
   PANELBANK->setText("0");
   Lblcredit->setText("$ 0");
-  for (QWidget* said : {static_cast<QWidget*>(captioncredit), static_cast<QWidget*>(Lblcredit),
-                        static_cast<QWidget*>(captionwin), static_cast<QWidget*>(lblwin),
-                        static_cast<QWidget*>(LABLASTBET), static_cast<QWidget*>(LABTHISWIN)})
+  for (QWidget* said : std::initializer_list<QWidget*>{captioncredit, Lblcredit, captionwin, lblwin, LABLASTBET, LABTHISWIN})
     hideFromScreenReader(said);
 }
 

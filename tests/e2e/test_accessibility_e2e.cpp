@@ -91,6 +91,8 @@ class TestAccessibilityEndToEnd : public QObject {
   // The window whose name starts so, once it shows.
   Window waitForWindow(const QString& nameStart, int ms = 10000);
   bool press(const QString& name);
+  // Once the game screen shows a control of this name that may be pressed.
+  bool waitEnabled(const QString& name, int ms = 20000);
   QStringList heard();
   bool waitHeard(int count, int ms);
   // Every control of the window has a name of its own, every picture and cell a name.
@@ -141,6 +143,15 @@ bool TestAccessibilityEndToEnd::press(const QString& name) {
   bool ok = false;
   reader({"press", name}, &ok);
   return ok;
+}
+
+bool TestAccessibilityEndToEnd::waitEnabled(const QString& name, int ms) {
+  return QTest::qWaitFor(
+      [&] {
+        const Shown* control = waitForWindow("Current Player").find(name);
+        return control && control->enabled();
+      },
+      ms);
 }
 
 QStringList TestAccessibilityEndToEnd::heard() {
@@ -270,12 +281,7 @@ void TestAccessibilityEndToEnd::winGambleAndSeriesHeardInOrder() {
   QVERIFY2(parts == kWin, qPrintable(win));
 
   // The gamble: its panel read whole, then each card with its figures.
-  QVERIFY(QTest::qWaitFor(
-      [&] {
-        const Shown* g = waitForWindow("Current Player").find("Gamble the win");
-        return g && g->enabled();
-      },
-      20000));
+  QVERIFY(waitEnabled("Gamble the win"));
   QVERIFY(press("Gamble the win"));
   QVERIFY(waitHeard(2, 10000));
   QCOMPARE(heard().at(1), QString("Gamble %1: red or black doubles it, a suit quadruples it").arg(kWin));
@@ -298,12 +304,7 @@ void TestAccessibilityEndToEnd::winGambleAndSeriesHeardInOrder() {
   QCOMPARE(heard().at(3), QString("Collected %1, credit %2").arg(2 * kWin).arg(afterGamble));
 
   // The series: the award with the spin that won it, each free spin with its multiplier, the total.
-  QVERIFY(QTest::qWaitFor(
-      [&] {
-        const Shown* bet = waitForWindow("Current Player").find("Bet 1 credit per line on 25 lines and spin");
-        return bet && bet->enabled();
-      },
-      20000));
+  QVERIFY(waitEnabled("Bet 1 credit per line on 25 lines and spin"));
   QVERIFY(press("Bet 1 credit per line on 25 lines and spin"));
   QVERIFY2(waitHeard(5, 20000), qPrintable(heard().join(" | ")));
   const QString award = heard().at(4);
@@ -334,12 +335,7 @@ void TestAccessibilityEndToEnd::winGambleAndSeriesHeardInOrder() {
 
 void TestAccessibilityEndToEnd::everyWindowNamed() {
   const auto openAndClose = [&](const QString& menu, const QString& title, const QString& close) {
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-          const Shown* item = waitForWindow("Current Player").find(menu);
-          return item && item->enabled();
-        },
-        20000));
+    QVERIFY(waitEnabled(menu));
     QVERIFY2(press(menu), qPrintable(menu));
     const Window window = waitForWindow(title);
     QCOMPARE(window.name, title);
@@ -379,14 +375,9 @@ void TestAccessibilityEndToEnd::everyWindowNamed() {
   QVERIFY(press("Close"));
 
   // The payline viewer: its markers may be pointed at, and the way back is named.
-  QVERIFY(QTest::qWaitFor([&] { return waitForWindow("Current Player").find("PayLines")->enabled(); }, 10000));
+  QVERIFY(waitEnabled("PayLines"));
   QVERIFY(press("PayLines"));
-  QVERIFY(QTest::qWaitFor(
-      [&] {
-        const Shown* back = waitForWindow("Current Player").find("Return to game");
-        return back && back->enabled();
-      },
-      10000));
+  QVERIFY(waitEnabled("Return to game"));
   const Window viewer = waitForWindow("Current Player");
   checkNamed(viewer);
   QVERIFY(viewer.find("Line 7 marker")->enabled());
