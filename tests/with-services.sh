@@ -73,8 +73,10 @@ if command -v dbus-daemon >/dev/null && [ -x /usr/libexec/at-spi-bus-launcher ] 
     --print-address=3 --print-pid=4 3>"$work/bus.address" 4>"$work/bus.pid" 2>>"$work/dbus.log"; then
   pids+=("$(cat "$work/bus.pid")")
   export MURKO_TEST_A11Y_BUS=$(head -n 1 "$work/bus.address")
-  DBUS_SESSION_BUS_ADDRESS="$MURKO_TEST_A11Y_BUS" /usr/libexec/at-spi-bus-launcher --launch-immediately \
-    >>"$work/at-spi.log" 2>&1 &
+  # Without a display: it would leave the bus's address on the X server's root window, where a
+  # game of another test could find it.
+  env -u DISPLAY DBUS_SESSION_BUS_ADDRESS="$MURKO_TEST_A11Y_BUS" /usr/libexec/at-spi-bus-launcher \
+    --launch-immediately >>"$work/at-spi.log" 2>&1 &
   a11y_pids+=($!)
 fi
 

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -133,6 +134,9 @@ class Embedded : public Scaled {
   }
 };
 
+// The reels show unless the gamble's panel lies over them.
+bool reelsInView(const MurkoScreen& s) { return s.Picture[1]->isVisible() && !s.pandouble->isVisible(); }
+
 // The reels: five columns (reels) by three rows, whose cells name the symbol each shows.
 class ReelTable : public QAccessibleObject, public QAccessibleTableInterface {
  public:
@@ -147,7 +151,7 @@ class ReelTable : public QAccessibleObject, public QAccessibleTableInterface {
   }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invisible = !s_.Picture[1]->isVisible();
+    state.invisible = !reelsInView(s_);
     state.readOnly = true;
     return state;
   }
@@ -225,7 +229,7 @@ class ReelCell : public Scaled, public QAccessibleTableCellInterface {
   }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invisible = !s_.Picture[static_cast<std::size_t>(reel_)]->isVisible();
+    state.invisible = !reelsInView(s_);
     state.readOnly = true;
     return state;
   }

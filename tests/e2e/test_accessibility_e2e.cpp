@@ -292,6 +292,7 @@ void TestAccessibilityEndToEnd::winGambleAndSeriesHeardInOrder() {
     QVERIFY2(button && button->enabled() && button->role == "push button", name);
   }
   QVERIFY(panel.find("Card face down"));
+  QVERIFY(!panel.find("Reels"));  // under the panel
   const Shown* betUnder = panel.find("Bet 1 credit per line on 25 lines and spin");
   QVERIFY(!betUnder || !betUnder->enabled());  // no bet while a card is open
   QVERIFY(press("Bet on red"));
