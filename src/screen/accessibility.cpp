@@ -29,7 +29,10 @@ namespace murko {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("murko::Accessibility", text); }
+// The translation context of what the interfaces say.
+class Accessibility {
+  Q_DECLARE_TR_FUNCTIONS(murko::Accessibility)
+};
 
 // The view that shows `top` (a widget of no parent embedded in a scene), if any.
 QGraphicsView* viewShowing(const QWidget* top) {
@@ -51,7 +54,8 @@ QRect onScreen(const QWidget* widget, QRect rect) {
   const QWidget* top = widget->window();
   QGraphicsView* view = viewShowing(top);
   if (!view) return rect.translated(widget->mapToGlobal(QPoint(0, 0)));
-  const QRectF inScene = top->graphicsProxyWidget()->mapRectToScene(QRectF(widget->mapTo(top, rect.topLeft()), rect.size()));
+  const QRectF inScene =
+      top->graphicsProxyWidget()->mapRectToScene(QRectF(widget->mapTo(top, rect.topLeft()), rect.size()));
   const QRect onView = view->viewportTransform().mapRect(inScene).toRect();
   return onView.translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
 }
@@ -147,7 +151,7 @@ class ReelTable : public QAccessibleObject, public QAccessibleTableInterface {
   }
   QAccessible::Role role() const override { return QAccessible::Table; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? tr("Reels") : QString();
+    return t == QAccessible::Name ? Accessibility::tr("Reels") : QString();
   }
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -178,12 +182,12 @@ class ReelTable : public QAccessibleObject, public QAccessibleTableInterface {
   }
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
-  QString columnDescription(int column) const override { return tr("Reel %1").arg(column + 1); }
+  QString columnDescription(int column) const override { return Accessibility::tr("Reel %1").arg(column + 1); }
   QString rowDescription(int row) const override {
     static const char* const rows[kRows] = {QT_TRANSLATE_NOOP("murko::Accessibility", "Top row"),
                                             QT_TRANSLATE_NOOP("murko::Accessibility", "Middle row"),
                                             QT_TRANSLATE_NOOP("murko::Accessibility", "Bottom row")};
-    return row >= 0 && row < kRows ? tr(rows[row]) : QString();
+    return row >= 0 && row < kRows ? Accessibility::tr(rows[row]) : QString();
   }
   int columnCount() const override { return kReels; }
   int rowCount() const override { return kRows; }
@@ -209,7 +213,8 @@ class ReelTable : public QAccessibleObject, public QAccessibleTableInterface {
 Symbol symbolShown(const MurkoScreen& s, int reel, int row) {
   const ReelStrip& strip = *s.reel[static_cast<std::size_t>(reel)];
   const long slot = std::lround(static_cast<double>((row - 1) * kSymbolTwips - strip.topTwips()) / kSymbolTwips);
-  return kStrips[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(stripSlotPosition(static_cast<int>(slot)) - 1)];
+  return kStrips[static_cast<std::size_t>(reel - 1)]
+                [static_cast<std::size_t>(stripSlotPosition(static_cast<int>(slot)) - 1)];
 }
 
 // A cell of the reels, on the cell's picture over the reel window (shown only while it flashes).
@@ -224,7 +229,7 @@ class ReelCell : public Scaled, public QAccessibleTableCellInterface {
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return spokenSymbol(symbolShown(s_, reel_, row_));
-    if (t == QAccessible::Description) return tr("Reel %1, %2").arg(reel_).arg(rowName());
+    if (t == QAccessible::Description) return Accessibility::tr("Reel %1, %2").arg(reel_).arg(rowName());
     return {};
   }
   QAccessible::State state() const override {
@@ -266,7 +271,7 @@ class Meter : public Scaled {
   Meter(QLabel* figure, QString caption, const QLabel* money)
       : Scaled(figure, QAccessible::StaticText), caption_(std::move(caption)), money_(money) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return tr("%1: %2").arg(caption_, value());
+    if (t == QAccessible::Name) return Accessibility::tr("%1: %2").arg(caption_, value());
     if (t == QAccessible::Value) return value();
     return Scaled::text(t);
   }
@@ -277,9 +282,9 @@ class Meter : public Scaled {
     bool number = false;
     const qlonglong amount = figure.toLongLong(&number);
     if (!figure.isEmpty() && !number) return figure;  // "Good Luck", "No Win"
-    const QString credits = amount == 1 ? tr("1 credit") : tr("%1 credits").arg(amount);
+    const QString credits = amount == 1 ? Accessibility::tr("1 credit") : Accessibility::tr("%1 credits").arg(amount);
     const QString money = money_ ? money_->text().trimmed() : QString();
-    return money.isEmpty() ? credits : tr("%1, %2").arg(credits, money);
+    return money.isEmpty() ? credits : Accessibility::tr("%1, %2").arg(credits, money);
   }
   QString caption_;
   const QLabel* money_;
@@ -318,7 +323,7 @@ class Picture : public Scaled {
   QString text(QAccessible::Text t) const override {
     const auto* box = static_cast<const art::PictureBox*>(object());
     if (t == QAccessible::Name && box->accessibleName().isEmpty() && box->listName() == QLatin1String("imagelistcards"))
-      return box->number() == kJokerPicture ? tr("Card face down") : spokenCard(box->number());
+      return box->number() == kJokerPicture ? Accessibility::tr("Card face down") : spokenCard(box->number());
     return Scaled::text(t);
   }
 };
@@ -329,7 +334,7 @@ class Cabinet : public Embedded {
  public:
   Cabinet(QWidget* surface, MurkoScreen& screen) : Embedded(surface), s_(screen) {}
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? tr("Slot machine") : Embedded::text(t);
+    return t == QAccessible::Name ? Accessibility::tr("Slot machine") : Embedded::text(t);
   }
   int childCount() const override { return static_cast<int>(parts().size()); }
   QAccessibleInterface* child(int index) const override {
@@ -394,14 +399,14 @@ QAccessibleInterface* cabinetPart(QWidget* w, MurkoScreen& s) {
   if (w == s.surface()) return new Cabinet(w, s);
   for (int cell = 1; cell <= kCells; ++cell)
     if (w == s.flasher[static_cast<std::size_t>(cell)]) return new ReelCell(w, s, cell);
-  if (w == s.PANELBANK) return new Meter(s.PANELBANK, tr("Credit"), s.Lblcredit);
-  if (w == s.LABWIN) return new Meter(s.LABWIN, tr("Win"), s.lblwin);
-  if (w == s.lbllast) return new Meter(s.lbllast, tr("Last bet"), nullptr);
-  if (w == s.Lblcurrentwin) return new Meter(s.Lblcurrentwin, tr("This win"), nullptr);
+  if (w == s.PANELBANK) return new Meter(s.PANELBANK, Accessibility::tr("Credit"), s.Lblcredit);
+  if (w == s.LABWIN) return new Meter(s.LABWIN, Accessibility::tr("Win"), s.lblwin);
+  if (w == s.lbllast) return new Meter(s.lbllast, Accessibility::tr("Last bet"), nullptr);
+  if (w == s.Lblcurrentwin) return new Meter(s.Lblcurrentwin, Accessibility::tr("This win"), nullptr);
   if (w == s.announcement) return new Announcement(s.announcement);
   if (auto* button = qobject_cast<PictureButton*>(w))
     return new Button(button, button->testAttribute(Qt::WA_TransparentForMouseEvents) ? QAccessible::Graphic
-                                                                                       : QAccessible::PushButton);
+                                                                                      : QAccessible::PushButton);
   if (auto* box = qobject_cast<art::PictureBox*>(w)) return new Picture(box);
   return nullptr;  // Qt's own, scaled or not: labels and frames
 }

@@ -7,7 +7,10 @@
 namespace murko {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("murko::SpokenNames", text); }
+// The translation context of the spoken words.
+class SpokenNames {
+  Q_DECLARE_TR_FUNCTIONS(murko::SpokenNames)
+};
 
 // One table of the spoken forms, in the order of Symbol: alone (a cell) and as a run.
 struct SymbolWords {
@@ -29,50 +32,56 @@ constexpr std::array<SymbolWords, kSymbolCount> kSymbolWords = {{
     {QT_TRANSLATE_NOOP("murko::SpokenNames", "Moon, scatter"), QT_TRANSLATE_NOOP("murko::SpokenNames", "Moons")},
 }};
 constexpr std::array<const char*, 6> kCounts = {
-    QT_TRANSLATE_NOOP("murko::SpokenNames", "no"),    QT_TRANSLATE_NOOP("murko::SpokenNames", "one"),
-    QT_TRANSLATE_NOOP("murko::SpokenNames", "two"),   QT_TRANSLATE_NOOP("murko::SpokenNames", "three"),
-    QT_TRANSLATE_NOOP("murko::SpokenNames", "four"),  QT_TRANSLATE_NOOP("murko::SpokenNames", "five")};
+    QT_TRANSLATE_NOOP("murko::SpokenNames", "no"),   QT_TRANSLATE_NOOP("murko::SpokenNames", "one"),
+    QT_TRANSLATE_NOOP("murko::SpokenNames", "two"),  QT_TRANSLATE_NOOP("murko::SpokenNames", "three"),
+    QT_TRANSLATE_NOOP("murko::SpokenNames", "four"), QT_TRANSLATE_NOOP("murko::SpokenNames", "five")};
 // Card values 1..4 as the core numbers them.
 constexpr std::array<const char*, 4> kSuits = {
     QT_TRANSLATE_NOOP("murko::SpokenNames", "hearts"), QT_TRANSLATE_NOOP("murko::SpokenNames", "clubs"),
     QT_TRANSLATE_NOOP("murko::SpokenNames", "diamonds"), QT_TRANSLATE_NOOP("murko::SpokenNames", "spades")};
 }  // namespace
 
-QString spokenSymbol(Symbol symbol) { return tr(kSymbolWords[static_cast<std::size_t>(symbolIndex(symbol))].one); }
+QString spokenSymbol(Symbol symbol) {
+  return SpokenNames::tr(kSymbolWords[static_cast<std::size_t>(symbolIndex(symbol))].one);
+}
 
 QString spokenRun(Symbol symbol, int count) {
   const SymbolWords& words = kSymbolWords[static_cast<std::size_t>(symbolIndex(symbol))];
-  if (count == 1) return tr("one %1").arg(tr(words.one).section(',', 0, 0));
+  if (count == 1) return SpokenNames::tr("one %1").arg(SpokenNames::tr(words.one).section(',', 0, 0));
   const QString number = count >= 0 && count < static_cast<int>(kCounts.size())
-                             ? tr(kCounts[static_cast<std::size_t>(count)])
+                             ? SpokenNames::tr(kCounts[static_cast<std::size_t>(count)])
                              : QString::number(count);
-  return tr("%1 %2").arg(number, tr(words.many));
+  return SpokenNames::tr("%1 %2").arg(number, SpokenNames::tr(words.many));
 }
 
 QString spokenSuit(int suit) {
-  return suit >= 1 && suit <= 4 ? tr(kSuits[static_cast<std::size_t>(suit - 1)]) : QString();
+  return suit >= 1 && suit <= 4 ? SpokenNames::tr(kSuits[static_cast<std::size_t>(suit - 1)]) : QString();
 }
 
-QString spokenCard(int card) { return card >= 1 && card <= 4 ? tr("Ace of %1").arg(spokenSuit(card)) : QString(); }
+QString spokenCard(int card) {
+  return card >= 1 && card <= 4 ? SpokenNames::tr("Ace of %1").arg(spokenSuit(card)) : QString();
+}
 
 QString playButtonName(int bet, int lines) {
-  const QString perLine = bet == 1 ? tr("Bet 1 credit per line") : tr("Bet %1 credits per line").arg(bet);
-  const QString onLines = lines == 1 ? tr("on 1 line") : tr("on %1 lines").arg(lines);
-  return tr("%1 %2 and spin").arg(perLine, onLines);
+  const QString perLine =
+      bet == 1 ? SpokenNames::tr("Bet 1 credit per line") : SpokenNames::tr("Bet %1 credits per line").arg(bet);
+  const QString onLines = lines == 1 ? SpokenNames::tr("on 1 line") : SpokenNames::tr("on %1 lines").arg(lines);
+  return SpokenNames::tr("%1 %2 and spin").arg(perLine, onLines);
 }
 
 QString linesButtonName(int lines, bool inForce) {
-  const QString name = lines == 1 ? tr("Play 1 line") : tr("Play %1 lines").arg(lines);
-  return inForce ? tr("%1, chosen").arg(name) : name;
+  const QString name = lines == 1 ? SpokenNames::tr("Play 1 line") : SpokenNames::tr("Play %1 lines").arg(lines);
+  return inForce ? SpokenNames::tr("%1, chosen").arg(name) : name;
 }
 
 QString autoplayOffName(int spinsLeft) {
-  if (spinsLeft < 0) return tr("Autoplay off");
-  return spinsLeft == 1 ? tr("Autoplay off, 1 spin left") : tr("Autoplay off, %1 spins left").arg(spinsLeft);
+  if (spinsLeft < 0) return SpokenNames::tr("Autoplay off");
+  return spinsLeft == 1 ? SpokenNames::tr("Autoplay off, 1 spin left")
+                        : SpokenNames::tr("Autoplay off, %1 spins left").arg(spinsLeft);
 }
 
 QString takeWinName(std::int64_t win) {
-  return win > 0 ? tr("Take win of %1").arg(win) : tr("Take win");
+  return win > 0 ? SpokenNames::tr("Take win of %1").arg(win) : SpokenNames::tr("Take win");
 }
 
 }  // namespace murko

@@ -13,32 +13,36 @@ namespace murko {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("murko::Announcer", text); }
+// The translation context of what is announced.
+class Announcements {
+  Q_DECLARE_TR_FUNCTIONS(murko::Announcer)
+};
 
 QString winText(const OutcomeSettled& e) {
-  if (e.spinwin <= 0) return tr("No win");
+  if (e.spinwin <= 0) return Announcements::tr("No win");
   QStringList parts;
   for (const LineWin& w : e.lineWins)
-    parts << tr("line %1, %2, %3").arg(w.line).arg(spokenRun(w.symbol, w.run)).arg(w.pay);
-  if (e.scatterPay > 0) parts << tr("%1 pay %2").arg(spokenRun(Symbol::Moon, e.scatters)).arg(e.scatterPay);
-  const QString win = tr("Win %1").arg(e.spinwin);
-  return parts.isEmpty() ? win : tr("%1: %2").arg(win, parts.join(QStringLiteral("; ")));
+    parts << Announcements::tr("line %1, %2, %3").arg(w.line).arg(spokenRun(w.symbol, w.run)).arg(w.pay);
+  if (e.scatterPay > 0)
+    parts << Announcements::tr("%1 pay %2").arg(spokenRun(Symbol::Moon, e.scatters)).arg(e.scatterPay);
+  const QString win = Announcements::tr("Win %1").arg(e.spinwin);
+  return parts.isEmpty() ? win : Announcements::tr("%1: %2").arg(win, parts.join(QStringLiteral("; ")));
 }
 
 QString settledText(const OutcomeSettled& e) {
   if (e.freeSpin == 0) return winText(e);
   // Counted as the player counts them: the spin that won the series is not one of its free spins.
-  QString spin = tr("Free spin %1 of %2").arg(e.freeSpin - 1).arg(e.freeSpinsTotal - 1);
-  if (e.multiplier > 1) spin = tr("%1, multiplier %2").arg(spin).arg(e.multiplier);
-  return tr("%1. %2").arg(spin, winText(e));
+  QString spin = Announcements::tr("Free spin %1 of %2").arg(e.freeSpin - 1).arg(e.freeSpinsTotal - 1);
+  if (e.multiplier > 1) spin = Announcements::tr("%1, multiplier %2").arg(spin).arg(e.multiplier);
+  return Announcements::tr("%1. %2").arg(spin, winText(e));
 }
 
 QString choiceText(const CardBet& bet) {
   switch (bet.kind) {
     case CardBet::Red:
-      return tr("red");
+      return Announcements::tr("red");
     case CardBet::Black:
-      return tr("black");
+      return Announcements::tr("black");
     case CardBet::Suit:
       return spokenSuit(bet.suit);
   }
@@ -67,7 +71,7 @@ class StatusWatcher : public QObject {
 
 }  // namespace
 
-QString notEnoughCreditText() { return tr("Not enough credit"); }
+QString notEnoughCreditText() { return Announcements::tr("Not enough credit"); }
 
 QString announcement(const GameEvent& event) {
   return std::visit(
@@ -76,24 +80,30 @@ QString announcement(const GameEvent& event) {
         if constexpr (std::is_same_v<E, OutcomeSettled>) {
           return settledText(e);
         } else if constexpr (std::is_same_v<E, SeriesAwarded>) {
-          return e.retrigger ? tr("%1 more free spins, %2 in all").arg(e.awarded).arg(e.total - 1)
-                             : tr("%1 free spins won").arg(e.awarded);
+          return e.retrigger ? Announcements::tr("%1 more free spins, %2 in all").arg(e.awarded).arg(e.total - 1)
+                             : Announcements::tr("%1 free spins won").arg(e.awarded);
         } else if constexpr (std::is_same_v<E, SeriesCompleted>) {
-          return tr("Free spins completed: %1 won. Take win to collect it").arg(e.win.count());
+          return Announcements::tr("Free spins completed: %1 won. Take win to collect it").arg(e.win.count());
         } else if constexpr (std::is_same_v<E, GambleEntered>) {
-          return tr("Gamble %1: red or black doubles it, a suit quadruples it").arg(e.stake.count());
+          return Announcements::tr("Gamble %1: red or black doubles it, a suit quadruples it").arg(e.stake.count());
         } else if constexpr (std::is_same_v<E, GambleBet>) {
-          return e.won ? tr("Bet on %1: %2, won; stake %3").arg(choiceText(e.choice), spokenCard(e.card)).arg(e.stakeAfter.count())
-                       : tr("Bet on %1: %2, lost").arg(choiceText(e.choice), spokenCard(e.card));
+          return e.won ? Announcements::tr("Bet on %1: %2, won; stake %3")
+                             .arg(choiceText(e.choice), spokenCard(e.card))
+                             .arg(e.stakeAfter.count())
+                       : Announcements::tr("Bet on %1: %2, lost").arg(choiceText(e.choice), spokenCard(e.card));
         } else if constexpr (std::is_same_v<E, WinCredited>) {
-          if (e.kind == WinCredited::TakeWin) return tr("Took %1, credit %2").arg(e.amount.count()).arg(e.creditAfter.count());
-          if (e.kind == WinCredited::Collect) return tr("Collected %1, credit %2").arg(e.amount.count()).arg(e.creditAfter.count());
+          if (e.kind == WinCredited::TakeWin)
+            return Announcements::tr("Took %1, credit %2").arg(e.amount.count()).arg(e.creditAfter.count());
+          if (e.kind == WinCredited::Collect)
+            return Announcements::tr("Collected %1, credit %2").arg(e.amount.count()).arg(e.creditAfter.count());
           return {};  // a spin's win was said as it settled
         } else if constexpr (std::is_same_v<E, CreditBought>) {
-          return tr("Bought %1 credits, credit %2").arg(e.amount.count()).arg(e.creditAfter.count());
+          return Announcements::tr("Bought %1 credits, credit %2").arg(e.amount.count()).arg(e.creditAfter.count());
         } else if constexpr (std::is_same_v<E, PlayerChanged>) {
-          return e.player.empty() ? tr("Credit %1").arg(e.credit.count())
-                                  : tr("Player %1, credit %2").arg(QString::fromStdString(e.player)).arg(e.credit.count());
+          return e.player.empty() ? Announcements::tr("Credit %1").arg(e.credit.count())
+                                  : Announcements::tr("Player %1, credit %2")
+                                        .arg(QString::fromStdString(e.player))
+                                        .arg(e.credit.count());
         } else {
           return {};
         }

@@ -23,12 +23,12 @@ const QString kPython = QStringLiteral("/usr/bin/python3");
 const QString kReader = QStringLiteral(A11Y_READER);
 
 // What a player presses or types into; each needs a name of its own in its window.
-const QSet<QString> kControls = {"push button", "radio button", "check box", "text", "menu item", "toggle button",
-                                 "combo box", "spin button", "slider", "page tab"};
+const QSet<QString> kControls = {"push button",   "radio button", "check box",   "text",   "menu item",
+                                 "toggle button", "combo box",    "spin button", "slider", "page tab"};
 // What shows but is not pressed; each still needs a name.
 const QSet<QString> kNamedToo = {"image", "table", "table cell", "notification"};
-const QSet<QString> kSymbols = {"Nine", "Jack", "Queen", "King", "Cauldron", "Skull", "Ghost", "Werewolf",
-                                "Black skull", "Castle", "Devil, wild", "Moon, scatter"};
+const QSet<QString> kSymbols = {"Nine",  "Jack",     "Queen",       "King",   "Cauldron",    "Skull",
+                                "Ghost", "Werewolf", "Black skull", "Castle", "Devil, wild", "Moon, scatter"};
 
 // A won spin (stops 1 1 1 1 1 at 25 lines and 1 credit wins 40, kept by the regulation's draw) and
 // the ace of hearts for the gamble; then a spin that awards the series (125: the Moons on reels
@@ -122,8 +122,8 @@ QList<Window> TestAccessibilityEndToEnd::windows() {
     for (const QJsonValue& o : w["objects"].toArray()) {
       QStringList states;
       for (const QJsonValue& s : o["states"].toArray()) states << s.toString();
-      window.objects.append({o["role"].toString(), o["name"].toString(), o["description"].toString(), states,
-                             o.toObject()});
+      window.objects.append(
+          {o["role"].toString(), o["name"].toString(), o["description"].toString(), states, o.toObject()});
     }
     list.append(window);
   }
@@ -240,7 +240,8 @@ void TestAccessibilityEndToEnd::cabinetReadsWhole() {
   QCOMPARE(reels->raw["rows"].toInt(), 3);
   QCOMPARE(reels->raw["columns"].toInt(), 5);
   for (const QJsonValue& row : reels->raw["cells"].toArray())
-    for (const QJsonValue& cell : row.toArray()) QVERIFY2(kSymbols.contains(cell.toString()), qPrintable(cell.toString()));
+    for (const QJsonValue& cell : row.toArray())
+      QVERIFY2(kSymbols.contains(cell.toString()), qPrintable(cell.toString()));
   // The buttons say what they do at the lines in force, and what cannot be pressed says so.
   for (const char* name : {"Bet 1 credit per line on 25 lines and spin", "Bet 20 credits per line on 25 lines and spin",
                            "Play 25 lines, chosen", "Buy 20 credits", "Buy 5000 credits", "Autoplay on"}) {

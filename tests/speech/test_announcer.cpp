@@ -7,9 +7,9 @@
 
 #include "art/picturebox.h"
 #include "core/tables.h"
-#include "screen/cabinetview.h"
 #include "gamefixture.h"
 #include "screen/accessibility.h"
+#include "screen/cabinetview.h"
 #include "screen/spokennames.h"
 #include "speech/announcer.h"
 
@@ -48,9 +48,10 @@ class TestAnnouncer : public QObject {
 void TestAnnouncer::sentences_data() {
   QTest::addColumn<GameEvent>("event");
   QTest::addColumn<QString>("said");
-  QTest::newRow("a win of lines and Moons")
-      << GameEvent(settled({{5, Symbol::King, 3, 40}}, 2, 50, 230)) << "Win 230: line 5, three Kings, 40; two Moons pay 50";
-  QTest::newRow("two lines") << GameEvent(settled({{1, Symbol::BlackSkull, 5, 500}, {9, Symbol::Nine, 2, 2}}, 0, 0, 502))
+  QTest::newRow("a win of lines and Moons") << GameEvent(settled({{5, Symbol::King, 3, 40}}, 2, 50, 230))
+                                            << "Win 230: line 5, three Kings, 40; two Moons pay 50";
+  QTest::newRow("two lines") << GameEvent(
+                                    settled({{1, Symbol::BlackSkull, 5, 500}, {9, Symbol::Nine, 2, 2}}, 0, 0, 502))
                              << "Win 502: line 1, five Black skulls, 500; line 9, two Nines, 2";
   QTest::newRow("no win") << GameEvent(settled({}, 1, 0, 0)) << "No win";
   QTest::newRow("a free spin under a multiplier")
@@ -103,8 +104,9 @@ void TestAnnouncer::controlNames_data() {
   QTest::newRow("autoplay, 12 left") << autoplayOffName(12) << "Autoplay off, 12 spins left";
   QTest::newRow("autoplay, 1 left") << autoplayOffName(1) << "Autoplay off, 1 spin left";
   QTest::newRow("take win") << takeWinName(1692) << "Take win of 1692";
-  QTest::newRow("cells") << QStringList{spokenSymbol(Symbol::Devil), spokenSymbol(Symbol::Moon), spokenSymbol(Symbol::King)}.join(" / ")
-                         << "Devil, wild / Moon, scatter / King";
+  QTest::newRow("cells")
+      << QStringList{spokenSymbol(Symbol::Devil), spokenSymbol(Symbol::Moon), spokenSymbol(Symbol::King)}.join(" / ")
+      << "Devil, wild / Moon, scatter / King";
 }
 
 void TestAnnouncer::controlNames() {
