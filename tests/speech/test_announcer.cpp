@@ -141,6 +141,12 @@ void TestAnnouncer::statusLinesAreSaid() {
   f.pressPlay(1, 1000);
   QVERIFY(s.pannomoney->isVisibleTo(s.surface()));
   QCOMPARE(s.announcement->text(), QString("Not enough credit"));
+  // AUTOPLAY OFF says the spins a limited run has left, as its corner shows them.
+  s.autoplayleft->setText("12");
+  s.autoplayleft->show();
+  s.COINSIN->click();
+  f.run(100);
+  QCOMPARE(s.autoplayoff->accessibleName(), QString("Autoplay off, 12 spins left"));
   s.autoplaystop->setText("Autoplay stopped: 10 spins played");
   s.autoplaystop->show();
   f.run(100);
