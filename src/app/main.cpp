@@ -26,6 +26,7 @@
 #include "host/realhost.h"
 #include "host/settings/store.h"
 #include "host/settings/storelock.h"
+#include "screen/accessibility.h"
 #include "screen/cabinetlook.h"
 #include "screen/murkoscreen.h"
 #include "shell/startup.h"
@@ -95,6 +96,8 @@ int main(int argc, char* argv[]) {
   // cabinet is laid out); listed beside the cabinet's making instead. Declared after the
   // application, it is joined before the application goes.
   std::jthread fontDatabase([] { QFontDatabase::families(); });
+  // Before the first window: a screen reader's first look finds the cabinet's own interfaces.
+  murko::installAccessibility();
 
   murko::IniSettingsStore store;
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
