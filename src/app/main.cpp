@@ -138,6 +138,9 @@ int main(int argc, char* argv[]) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit, shutdown);
 
   if (!house.shell->Form_Load()) return 0;
+  // The icon's pixels go to the window system after the first frame, not before it; every
+  // window takes it from the application.
+  QApplication::setWindowIcon(art.icon());
 #ifdef MURKO_TEST_SEAM
   murko::seam::startLatencyProbe();
   murko::seam::startRemoteControl(*house.screen);
