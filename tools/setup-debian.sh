@@ -28,12 +28,15 @@ test=(
   pulseaudio pulseaudio-utils sox lame
   # another program holding the game history's database
   sqlite3
+  # the desktop's accessibility bus and a client of it: the game read as a screen reader reads it
+  dbus-daemon at-spi2-core python3-pyatspi
   # the layer check and the generator of the SVG pictures (tools/art/make_pictures.py)
   python3
 )
 package=(
-  # dpkg-shlibdeps, the checks Debian runs, man -w
-  dpkg-dev lintian appstream desktop-file-utils man-db
+  # dpkg-shlibdeps, the checks Debian runs, man -w and its warnings, and xmllint, which reads
+  # the metainfo's translations
+  dpkg-dev lintian appstream desktop-file-utils man-db libxml2-utils
   # the screenshots and the install test: the installed game on an X server
   xvfb xauth xdotool imagemagick
 )

@@ -1,5 +1,6 @@
 // murko: a haunted five-reel video slot machine.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QSocketNotifier>
 
@@ -25,6 +26,7 @@
 #include "host/realhost.h"
 #include "host/settings/store.h"
 #include "host/settings/storelock.h"
+#include "screen/accessibility.h"
 #include "screen/cabinetlook.h"
 #include "screen/murkoscreen.h"
 #include "shell/startup.h"
@@ -90,6 +92,12 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("murko");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(new murko::CabinetStyle);
+  // Qt lists the system's fonts when the cabinet first measures a text (the menu bar, as the
+  // cabinet is laid out); listed beside the cabinet's making instead. Declared after the
+  // application, it is joined before the application goes.
+  std::jthread fontDatabase([] { QFontDatabase::families(); });
+  // Before the first window: a screen reader's first look finds the cabinet's own interfaces.
+  murko::installAccessibility();
 
   murko::IniSettingsStore store;
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
@@ -121,7 +129,6 @@ int main(int argc, char* argv[]) {
   art.whenRendered([] { ::malloc_trim(0); });
   murko::House house(machine, host, rng, art);
   host.setWindow(house.screen);
-  QApplication::setWindowIcon(art.icon());
 
   storeLock.answerSecondStarts([&house] { bringToFront(house.screen); });
 
@@ -131,6 +138,9 @@ int main(int argc, char* argv[]) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit, shutdown);
 
   if (!house.shell->Form_Load()) return 0;
+  // The icon's pixels go to the window system after the first frame, not before it; every
+  // window takes it from the application.
+  QApplication::setWindowIcon(art.icon());
 #ifdef MURKO_TEST_SEAM
   murko::seam::startLatencyProbe();
   murko::seam::startRemoteControl(*house.screen);

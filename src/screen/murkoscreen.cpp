@@ -10,15 +10,18 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <array>
 #include <climits>
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/tables.h"
+#include "screen/accessibility.h"
 #include "screen/cabinetview.h"
 #include "screen/fittedwindow.h"
 #include "screen/meterlabel.h"
 #include "screen/paylinedrawing.h"
+#include "screen/spokennames.h"
 
 namespace murko {
 
@@ -28,22 +31,75 @@ constexpr int kClientHeightTwips = 8340;
 constexpr int kMeterTop = 60, kMeterHeight = 870;
 constexpr int kButtonRowA = 6960, kButtonRowB = 7620;
 
-const char* kMeterStyle = R"(
-  QLabel[role="caption"] { color: #c9a45c; font: bold 9px "DejaVu Sans"; letter-spacing: 2px; }
-  QLabel[role="digits"]  { color: #ffdf7e; font: bold 22px "DejaVu Sans Mono"; }
-  QLabel[role="money"]   { color: #e8d2a0; font: 12px "DejaVu Sans"; }
-  QLabel[role="status"]  { color: #f0e0c0; font: bold 15px "DejaVu Serif"; }
-  QLabel#pannomoney { color: #ffe6e6; font: bold 22px "DejaVu Serif";
-      background: rgba(60, 0, 0, 220); border: 2px solid #d02020; border-radius: 10px; }
-  QFrame#pandouble { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #240c2a, stop: 1 #0a0410);
-      border: 2px solid #8a1414; border-radius: 12px; }
-  QLabel[role="gamble"] { color: #f4d890; font: bold 16px "DejaVu Serif"; }
-  QLabel#risklab { color: #ffdf7e; font: bold 28px "DejaVu Serif"; }
-  QLabel#autoplaystop { color: #ffe6c0; font: bold 14px "DejaVu Serif";
-      background: rgba(40, 0, 10, 215); border: 1px solid #b8862b; border-radius: 7px; }
-  QLabel#autoplayleft { color: #1a0a00; font: bold 11px "DejaVu Sans Mono";
-      background: #ffd96a; border: 1px solid #6a3a00; border-radius: 6px; }
-)";
+// The lettering of the cabinet's labels, by their role: set as fonts and colours, not as a style
+// sheet over the cabinet, which would cost each of its controls a style sheet's polish before
+// the first frame (a tenth of the start).
+struct Lettering {
+  const char* role;
+  QRgb color;
+  const char* family;
+  int pixels;
+  bool bold;
+  qreal spacing = 0;
+};
+constexpr std::array<Lettering, 5> kLettering = {
+    Lettering{"caption", 0xffc9a45c, "DejaVu Sans", 9, true, 2},
+    Lettering{"digits", 0xffffdf7e, "DejaVu Sans Mono", 22, true},
+    Lettering{"money", 0xffe8d2a0, "DejaVu Sans", 12, false},
+    Lettering{"status", 0xfff0e0c0, "DejaVu Serif", 15, true},
+    Lettering{"gamble", 0xfff4d890, "DejaVu Serif", 16, true},
+};
+constexpr Lettering kRisk{nullptr, 0xffffdf7e, "DejaVu Serif", 28, true};
+
+void letter(QWidget* w, const Lettering& l) {
+  QFont font(QString::fromLatin1(l.family));
+  font.setPixelSize(l.pixels);
+  font.setBold(l.bold);
+  if (l.spacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, l.spacing);
+  w->setFont(font);
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::WindowText, QColor::fromRgba(l.color));
+  w->setPalette(palette);
+}
+
+// A label of one of the roles above, lettered for it.
+void letterByRole(QWidget* w, const char* role) {
+  w->setProperty("role", role);
+  for (const Lettering& l : kLettering)
+    if (qstrcmp(l.role, role) == 0) return letter(w, l);
+}
+
+// The framed notices and the gamble panel keep a style sheet of their own, which reaches only
+// them, and take it as they are first shown: all are hidden as the game starts.
+class SheetWhenShown : public QObject {
+ public:
+  SheetWhenShown(QWidget* w, const char* sheet) : QObject(w), sheet_(sheet) { w->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      static_cast<QWidget*>(watched)->setStyleSheet(QString::fromLatin1(sheet_));
+    }
+    return false;
+  }
+
+ private:
+  const char* sheet_;
+};
+
+constexpr const char* kNoMoneyStyle = R"(QLabel#pannomoney { color: #ffe6e6; font: bold 22px "DejaVu Serif";
+      background: rgba(60, 0, 0, 220); border: 2px solid #d02020; border-radius: 10px; })";
+constexpr const char* kGamblePanelStyle =
+    R"(QFrame#pandouble { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #240c2a, stop: 1 #0a0410);
+      border: 2px solid #8a1414; border-radius: 12px; })";
+constexpr const char* kAutoplayStopStyle = R"(QLabel#autoplaystop { color: #ffe6c0; font: bold 14px "DejaVu Serif";
+      background: rgba(40, 0, 10, 215); border: 1px solid #b8862b; border-radius: 7px; })";
+constexpr const char* kAutoplayLeftStyle = R"(QLabel#autoplayleft { color: #1a0a00; font: bold 11px "DejaVu Sans Mono";
+      background: #ffd96a; border: 1px solid #6a3a00; border-radius: 6px; })";
+
+// Drawing only, or said by another object: left out of what a screen reader reads.
+void hideFromScreenReader(QWidget* w) { w->setProperty("accessibleHidden", true); }
 }  // namespace
 
 PictureButton::Faces faces(const art::Pictures& art, art::Button b) {
@@ -58,16 +114,15 @@ void MurkoScreen::placeTwips(QWidget* w, int left, int top, int width, int heigh
 MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainWindow(parent), art(artwork) {
   setObjectName("murko");
   setWindowTitle("Current Player       ");
-  setWindowIcon(art.icon());
   surface_ = new QWidget;
   surface_->setObjectName("formsurface");
   surface_->setFixedSize(px(kWidthTwips), px(kClientHeightTwips));
-  surface_->setStyleSheet(kMeterStyle);
   buildMenu();
   buildReels();
   // Over the reels and their frames, under every panel that may cover the reels.
   lineLayer = new LineLayer(surface_, Lineflash);
   lineLayer->setObjectName("Lineflash");
+  hideFromScreenReader(lineLayer);
   placeTwips(lineLayer, 0, 0, kWidthTwips, kClientHeightTwips);
   buildMeters();
   buildButtons();
@@ -77,6 +132,7 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   // The view owns the cabinet from here on.
   view = new CabinetView(surface_, this);
   setCentralWidget(view);
+  renewAccessibleInterfaces(*surface_);
   view->onScaleSettled = [this](qreal scale) { art.rescale(scale); };
   art.onRescaled = [this] { refreshPictures(); };
   placeSettle_.setSingleShot(true);
@@ -243,6 +299,7 @@ void MurkoScreen::buildReels() {
   cabinet_->setAttribute(Qt::WA_OpaquePaintEvent);
   cabinet_->setPixmap(art.background());
   placeTwips(cabinet_, 0, 0, kWidthTwips, kClientHeightTwips);
+  hideFromScreenReader(cabinet_);
   for (int r = 1; r <= 5; ++r) {
     auto* window = new QWidget(surface);
     window->setObjectName(QString("Picture%1").arg(r));
@@ -250,6 +307,7 @@ void MurkoScreen::buildReels() {
     window->setAttribute(Qt::WA_OpaquePaintEvent);
     placeTwips(window, kReelLeftTwips[r], kReelTopTwips, 1875, 5625);
     Picture[r] = window;
+    hideFromScreenReader(window);  // read as the table `reels`
     reel[r] = new ReelStrip(window, art.symbols(), r);
     reel[r]->setObjectName(QString("reel%1").arg(r));
     reel[r]->setTopTwips(-1875);
@@ -262,6 +320,7 @@ void MurkoScreen::buildReels() {
       placeTwips(box, kReelLeftTwips[r], kReelTopTwips + (row - 1) * 1875, 1875, 1875);
       box->setPicture(art.ImageList1(), 21);
       box->hide();
+      hideFromScreenReader(box);  // a cell of the table `reels`
       flasher[cell] = box;
     }
   for (int i = 1; i <= 26; ++i) {
@@ -270,16 +329,19 @@ void MurkoScreen::buildReels() {
     placeTwips(marker, markerLeftTwips(i), kMarkerTopTwips[i], kMarkerWidthTwips, kMarkerHeightTwips);
     marker->setPicture(art.linepics(), i == 26 ? 1 : i);
     marker->setEnabled(false);
+    marker->setAccessibleName(i == 26 ? tr("Line 1 marker, right") : tr("Line %1 marker").arg(i));
     lin[i] = marker;
   }
   lin[26]->setEnabled(true);
+  reels = new QObject(surface);
+  reels->setObjectName("reels");
 }
 
 QLabel* MurkoScreen::meterLabel(const char* name, int left, int top, int width, int height, const char* role) {
   const bool figure = qstrcmp(role, "digits") == 0 || qstrcmp(role, "money") == 0;
   auto* label = figure ? new MeterLabel(surface_) : new QLabel(surface_);
   label->setObjectName(name);
-  label->setProperty("role", role);
+  letterByRole(label, role);
   label->setAlignment(Qt::AlignCenter);
   placeTwips(label, left, top, width, height);
   return label;
@@ -289,10 +351,13 @@ void MurkoScreen::buildMeters() {
   // Three meters across the cabinet's head: credit, win, last bet (this win in a series).
   const int widths = 3150, gap = 150, left = 1010;
   const int x[3] = {left, left + widths + gap, left + 2 * (widths + gap)};
-  meterLabel("captioncredit", x[0], kMeterTop, widths, 210, "caption")->setText("CREDIT");
+  // A screen reader hears each meter as one: its figure's name says its caption and money.
+  auto* captioncredit = meterLabel("captioncredit", x[0], kMeterTop, widths, 210, "caption");
+  captioncredit->setText("CREDIT");
   PANELBANK = meterLabel("PANELBANK", x[0], kMeterTop + 180, widths / 2 + 300, 600, "digits");
   Lblcredit = meterLabel("Lblcredit", x[0] + widths / 2 + 300, kMeterTop + 240, widths / 2 - 300, 540, "money");
-  meterLabel("captionwin", x[1], kMeterTop, widths, 210, "caption")->setText("WIN");
+  auto* captionwin = meterLabel("captionwin", x[1], kMeterTop, widths, 210, "caption");
+  captionwin->setText("WIN");
   LABWIN = meterLabel("LABWIN", x[1], kMeterTop + 180, widths / 2 + 300, 600, "digits");
   lblwin = meterLabel("lblwin", x[1] + widths / 2 + 300, kMeterTop + 240, widths / 2 - 300, 540, "money");
   LABLASTBET = meterLabel("LABLASTBET", x[2], kMeterTop, widths, 210, "caption");
@@ -307,6 +372,8 @@ void MurkoScreen::buildMeters() {
   spinsleft->hide();
   PANELBANK->setText("0");
   Lblcredit->setText("$ 0");
+  for (QWidget* said : std::initializer_list<QWidget*>{captioncredit, Lblcredit, captionwin, lblwin, LABLASTBET, LABTHISWIN})
+    hideFromScreenReader(said);
 }
 
 PictureButton* MurkoScreen::pictureButton(const char* name, int face, int left, int top) {
@@ -332,6 +399,7 @@ void MurkoScreen::buildButtons() {
   autoplayon->setContextMenuPolicy(Qt::CustomContextMenu);
   autoplayleft = new QLabel(autoplayoff);
   autoplayleft->setObjectName("autoplayleft");
+  new SheetWhenShown(autoplayleft, kAutoplayLeftStyle);
   autoplayleft->setAlignment(Qt::AlignCenter);
   autoplayleft->setAttribute(Qt::WA_TransparentForMouseEvents);
   // In the corner beside OFF, clear of the button's caption.
@@ -340,27 +408,45 @@ void MurkoScreen::buildButtons() {
   takewin = pictureButton("takewin", static_cast<int>(art::Button::TakeWin), 8120, kButtonRowA);
   takewin->hide();
   doublebutton->setEnabled(false);
+  COINSIN->setAccessibleName(tr("Buy 20 credits"));
+  notes->setAccessibleName(tr("Buy 5000 credits"));
+  doublebutton->setAccessibleName(tr("Gamble the win"));
+  autoplayon->setAccessibleName(tr("Autoplay on"));
+  autoplayon->setAccessibleDescription(tr("Spins at the bet in force until turned off; the context menu sets its limits"));
+  autoplayoff->setAccessibleName(autoplayOffName(-1));
+  takewin->setAccessibleName(takeWinName(0));
   for (int i = 1; i <= 6; ++i)
     play[i] = pictureButton(qPrintable(QString("play(%1)").arg(i)), static_cast<int>(art::Button::Bet1) + i - 1,
                             1010 + (i - 1) * 1700, kButtonRowB);
+  nameBetButtons(kLinesPlayed.back());
   Btnreturn2game = pictureButton("Btnreturn2game", static_cast<int>(art::Button::ReturnToGame), 1010, kButtonRowB);
   Btnreturn2game->setText("Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )");
+  Btnreturn2game->setAccessibleName(tr("Return to game"));
+  Btnreturn2game->setAccessibleDescription(Btnreturn2game->text());
   Btnreturn2game->hide();
 }
 
 void MurkoScreen::buildPanels() {
   pannomoney = new QLabel("Not enough credit !", surface_);
   pannomoney->setObjectName("pannomoney");
+  new SheetWhenShown(pannomoney, kNoMoneyStyle);
   pannomoney->setAlignment(Qt::AlignCenter);
   placeTwips(pannomoney, 3540, 3300, 5100, 1050);
   pannomoney->hide();
   autoplaystop = new QLabel(surface_);
   autoplaystop->setObjectName("autoplaystop");
+  new SheetWhenShown(autoplaystop, kAutoplayStopStyle);
   autoplaystop->setAlignment(Qt::AlignCenter);
   autoplaystop->setAttribute(Qt::WA_TransparentForMouseEvents);
   placeTwips(autoplaystop, 2040, 6150, 8100, 420);
   autoplaystop->hide();
+  announcement = new QLabel(surface_);
+  announcement->setObjectName("announcement");
+  announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
+  announcement->setGeometry(0, 0, 0, 0);
+  announcement->hide();
   panfreespins = new art::PictureBox(surface_);
+  panfreespins->setAccessibleName(tr("Free spins"));
   panfreespins->setObjectName("panfreespins");
   const QSize panel = art::kPanelSize;
   panfreespins->setGeometry((px(kWidthTwips) - panel.width()) / 2, px(kReelTopTwips) + (375 - panel.height()) / 2,
@@ -373,6 +459,7 @@ void MurkoScreen::buildPanels() {
 void MurkoScreen::buildGamblePanel() {
   pandouble = new QFrame(surface_);
   pandouble->setObjectName("pandouble");
+  new SheetWhenShown(pandouble, kGamblePanelStyle);
   // Two pixels taller than the banners' foot, so a banner at rest leaves the bottom border whole.
   placeTwips(pandouble, kReelLeftTwips[1], kMeterTop + kMeterHeight, 10015, kGamblePanelHeightTwips);
   piccardholder = new art::PictureBox(pandouble);
@@ -381,11 +468,12 @@ void MurkoScreen::buildGamblePanel() {
   const auto label = [&](const char* name, int y, int height) {
     auto* l = new QLabel(pandouble);
     l->setObjectName(name);
-    l->setProperty("role", "gamble");
+    letterByRole(l, "gamble");
     l->setGeometry(250, y, 400, height);
     return l;
   };
   risklab = label("risklab", 30, 40);
+  letter(risklab, kRisk);
   lblblackred = label("lblblackred", 94, 24);
   lblsuit = label("lblsuit", 184, 24);
   const auto button = [&](const char* name, art::Button face, int x, int y) {
@@ -395,25 +483,32 @@ void MurkoScreen::buildGamblePanel() {
     b->setGeometry(QRect(QPoint(x, y), b->sizeHint()));
     return b;
   };
+  piccardholder->setAccessibleDescription(tr("The card drawn"));
   betred = button("betred", art::Button::Red, 250, 122);
+  betred->setAccessibleName(tr("Bet on red"));
   betblack = button("betblack", art::Button::Black, 362, 122);
+  betblack->setAccessibleName(tr("Bet on black"));
   for (int i = 1; i <= 4; ++i) {
     suitbet[i] = new PictureButton(pandouble);
     suitbet[i]->setObjectName(QString("suitbet(%1)").arg(i));
     suitbet[i]->setDimWhenDisabled(true);
     suitbet[i]->setGeometry(250 + (i - 1) * 56, 212, 44, 44);
+    suitbet[i]->setAccessibleName(tr("Bet on %1").arg(spokenSuit(i)));
   }
   cancelbet = button("cancelbet", art::Button::Collect, 522, 334);
+  cancelbet->setAccessibleName(tr("Collect"));
   for (art::PictureBox** banner : {&gamblewin, &gamblelose}) {
     *banner = new art::PictureBox(pandouble);
     (*banner)->setGeometry(QRect(QPoint(px(kBannerLeftTwips), px(kBannerTopTwips)), art::kBannerSize));
     (*banner)->hide();
   }
   gamblewin->setObjectName("gamblewin");
+  gamblewin->setAccessibleName(tr("Won"));
   gamblelose->setObjectName("gamblelose");
+  gamblelose->setAccessibleName(tr("Lost"));
   Lblpasthistory = new QLabel("past history", pandouble);
   Lblpasthistory->setObjectName("Lblpasthistory");
-  Lblpasthistory->setProperty("role", "caption");
+  letterByRole(Lblpasthistory, "caption");
   Lblpasthistory->setGeometry(px(kHistoryLeftTwips[1]), px(kHistoryTopTwips) - 20, 200, 16);
   for (int i = 1; i <= 5; ++i) {
     historypic[i] = new PictureButton(pandouble);
@@ -422,6 +517,7 @@ void MurkoScreen::buildGamblePanel() {
     historypic[i]->setAttribute(Qt::WA_TransparentForMouseEvents);  // a record, nothing to press
     historypic[i]->hide();
   }
+  pandouble->setAccessibleName(tr("Gamble"));
   pandouble->hide();
 }
 
@@ -546,6 +642,17 @@ void MurkoScreen::keepKeyboardFocus() {
     for (QWidget* w : row)
       if (takesFocus(w)) return giveFocus(w, Qt::OtherFocusReason);
   focusRing->follow(nullptr);
+}
+
+void MurkoScreen::nameBetButtons(int lines) {
+  const auto name = [](QWidget* w, const QString& text) {
+    if (w->accessibleName() != text) w->setAccessibleName(text);  // each change is sent to a screen reader
+  };
+  for (int i = 1; i <= 6; ++i) name(play[i], playButtonName(kBetPerLine[static_cast<std::size_t>(i - 1)], lines));
+  for (int i = 1; i <= 5; ++i) {
+    const int choice = kLinesPlayed[static_cast<std::size_t>(i - 1)];
+    name(payline[i], linesButtonName(choice, choice == lines));
+  }
 }
 
 void MurkoScreen::setBetButtonsEnabled(bool on) {
