@@ -13,6 +13,7 @@
 #include <random>
 
 #include <QLineEdit>
+#include <QThreadPool>
 #include "core/tables.h"
 #include "game/players.h"
 #include "gamefixture.h"
@@ -120,6 +121,9 @@ class TestSoak : public QObject {
   Q_OBJECT
  private slots:
   void randomEvents();
+  // The history counts its figures on Qt's shared pool; a thread of it still waiting for its
+  // next task as the program ends is torn down under the leak check. Joined here, before that.
+  void cleanupTestCase() { QThreadPool::globalInstance()->waitForDone(); }
 };
 
 void TestSoak::randomEvents() {
