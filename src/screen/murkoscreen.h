@@ -133,6 +133,8 @@ class MurkoScreen : public QMainWindow {
   // The pictures, rendered again at the cabinet's new scale, put on every control.
   void refreshPictures();
 
+  // The window's title while `player` plays.
+  static QString titleFor(const QString& player);
   // Places a control at a position and size given in twips.
   static void placeTwips(QWidget* w, int left, int top, int width, int height);
   // The six play buttons and the five payline buttons, all on or all off.
