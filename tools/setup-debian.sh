@@ -35,8 +35,9 @@ test=(
   python3
 )
 package=(
-  # dpkg-shlibdeps, the checks Debian runs, man -w
-  dpkg-dev lintian appstream desktop-file-utils man-db
+  # dpkg-shlibdeps, the checks Debian runs, man -w and its warnings, and xmllint, which reads
+  # the metainfo's translations
+  dpkg-dev lintian appstream desktop-file-utils man-db libxml2-utils
   # the screenshots and the install test: the installed game on an X server
   xvfb xauth xdotool imagemagick
 )

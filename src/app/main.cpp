@@ -1,5 +1,6 @@
 // murko: a haunted five-reel video slot machine.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QSocketNotifier>
 
@@ -91,6 +92,10 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("murko");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(new murko::CabinetStyle);
+  // Qt lists the system's fonts when the cabinet first measures a text (the menu bar, as the
+  // cabinet is laid out); listed beside the cabinet's making instead. Declared after the
+  // application, it is joined before the application goes.
+  std::jthread fontDatabase([] { QFontDatabase::families(); });
 
   murko::IniSettingsStore store;
   // Before the first window or notice; English, the source language, loads nothing.
@@ -125,7 +130,6 @@ int main(int argc, char* argv[]) {
   art.whenRendered([] { ::malloc_trim(0); });
   murko::House house(machine, host, rng, art);
   host.setWindow(house.screen);
-  QApplication::setWindowIcon(art.icon());
 
   storeLock.answerSecondStarts([&house] { bringToFront(house.screen); });
 

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <array>
+
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/tables.h"
@@ -26,22 +28,72 @@ constexpr int kClientHeightTwips = 8340;
 constexpr int kMeterTop = 60, kMeterHeight = 870;
 constexpr int kButtonRowA = 6960, kButtonRowB = 7620;
 
-const char* kMeterStyle = R"(
-  QLabel[role="caption"] { color: #c9a45c; font: bold 9px "DejaVu Sans"; letter-spacing: 2px; }
-  QLabel[role="digits"]  { color: #ffdf7e; font: bold 22px "DejaVu Sans Mono"; }
-  QLabel[role="money"]   { color: #e8d2a0; font: 12px "DejaVu Sans"; }
-  QLabel[role="status"]  { color: #f0e0c0; font: bold 15px "DejaVu Serif"; }
-  QLabel#pannomoney { color: #ffe6e6; font: bold 22px "DejaVu Serif";
-      background: rgba(60, 0, 0, 220); border: 2px solid #d02020; border-radius: 10px; }
-  QFrame#pandouble { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #240c2a, stop: 1 #0a0410);
-      border: 2px solid #8a1414; border-radius: 12px; }
-  QLabel[role="gamble"] { color: #f4d890; font: bold 16px "DejaVu Serif"; }
-  QLabel#risklab { color: #ffdf7e; font: bold 28px "DejaVu Serif"; }
-  QLabel#autoplaystop { color: #ffe6c0; font: bold 14px "DejaVu Serif";
-      background: rgba(40, 0, 10, 215); border: 1px solid #b8862b; border-radius: 7px; }
-  QLabel#autoplayleft { color: #1a0a00; font: bold 11px "DejaVu Sans Mono";
-      background: #ffd96a; border: 1px solid #6a3a00; border-radius: 6px; }
-)";
+// The lettering of the cabinet's labels, by their role: set as fonts and colours, not as a style
+// sheet over the cabinet, which would cost each of its controls a style sheet's polish before
+// the first frame (a tenth of the start).
+struct Lettering {
+  const char* role;
+  QRgb color;
+  const char* family;
+  int pixels;
+  bool bold;
+  qreal spacing = 0;
+};
+constexpr std::array<Lettering, 5> kLettering = {
+    Lettering{"caption", 0xffc9a45c, "DejaVu Sans", 9, true, 2},
+    Lettering{"digits", 0xffffdf7e, "DejaVu Sans Mono", 22, true},
+    Lettering{"money", 0xffe8d2a0, "DejaVu Sans", 12, false},
+    Lettering{"status", 0xfff0e0c0, "DejaVu Serif", 15, true},
+    Lettering{"gamble", 0xfff4d890, "DejaVu Serif", 16, true},
+};
+constexpr Lettering kRisk{nullptr, 0xffffdf7e, "DejaVu Serif", 28, true};
+
+void letter(QWidget* w, const Lettering& l) {
+  QFont font(QString::fromLatin1(l.family));
+  font.setPixelSize(l.pixels);
+  font.setBold(l.bold);
+  if (l.spacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, l.spacing);
+  w->setFont(font);
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::WindowText, QColor::fromRgba(l.color));
+  w->setPalette(palette);
+}
+
+// A label of one of the roles above, lettered for it.
+void letterByRole(QWidget* w, const char* role) {
+  w->setProperty("role", role);
+  for (const Lettering& l : kLettering)
+    if (qstrcmp(l.role, role) == 0) return letter(w, l);
+}
+
+// The framed notices and the gamble panel keep a style sheet of their own, which reaches only
+// them, and take it as they are first shown: all are hidden as the game starts.
+class SheetWhenShown : public QObject {
+ public:
+  SheetWhenShown(QWidget* w, const char* sheet) : QObject(w), sheet_(sheet) { w->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      static_cast<QWidget*>(watched)->setStyleSheet(QString::fromLatin1(sheet_));
+    }
+    return false;
+  }
+
+ private:
+  const char* sheet_;
+};
+
+constexpr const char* kNoMoneyStyle = R"(QLabel#pannomoney { color: #ffe6e6; font: bold 22px "DejaVu Serif";
+      background: rgba(60, 0, 0, 220); border: 2px solid #d02020; border-radius: 10px; })";
+constexpr const char* kGamblePanelStyle =
+    R"(QFrame#pandouble { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #240c2a, stop: 1 #0a0410);
+      border: 2px solid #8a1414; border-radius: 12px; })";
+constexpr const char* kAutoplayStopStyle = R"(QLabel#autoplaystop { color: #ffe6c0; font: bold 14px "DejaVu Serif";
+      background: rgba(40, 0, 10, 215); border: 1px solid #b8862b; border-radius: 7px; })";
+constexpr const char* kAutoplayLeftStyle = R"(QLabel#autoplayleft { color: #1a0a00; font: bold 11px "DejaVu Sans Mono";
+      background: #ffd96a; border: 1px solid #6a3a00; border-radius: 6px; })";
 }  // namespace
 
 PictureButton::Faces faces(const art::Pictures& art, art::Button b) {
@@ -60,11 +112,9 @@ void MurkoScreen::placeTwips(QWidget* w, int left, int top, int width, int heigh
 MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainWindow(parent), art(artwork) {
   setObjectName("murko");
   setWindowTitle(titleFor(QString()));
-  setWindowIcon(art.icon());
   surface_ = new QWidget;
   surface_->setObjectName("formsurface");
   surface_->setFixedSize(px(kWidthTwips), px(kClientHeightTwips));
-  surface_->setStyleSheet(kMeterStyle);
   buildMenu();
   buildReels();
   // Over the reels and their frames, under every panel that may cover the reels.
@@ -275,7 +325,7 @@ QLabel* MurkoScreen::meterLabel(const char* name, int left, int top, int width, 
   const bool figure = qstrcmp(role, "digits") == 0 || qstrcmp(role, "money") == 0;
   auto* label = figure ? new MeterLabel(surface_) : new QLabel(surface_);
   label->setObjectName(name);
-  label->setProperty("role", role);
+  letterByRole(label, role);
   label->setAlignment(Qt::AlignCenter);
   placeTwips(label, left, top, width, height);
   return label;
@@ -329,6 +379,7 @@ void MurkoScreen::buildButtons() {
   autoplayon->setContextMenuPolicy(Qt::CustomContextMenu);
   autoplayleft = new QLabel(autoplayoff);
   autoplayleft->setObjectName("autoplayleft");
+  new SheetWhenShown(autoplayleft, kAutoplayLeftStyle);
   autoplayleft->setAlignment(Qt::AlignCenter);
   autoplayleft->setAttribute(Qt::WA_TransparentForMouseEvents);
   // In the corner beside OFF, clear of the button's caption.
@@ -348,11 +399,13 @@ void MurkoScreen::buildButtons() {
 void MurkoScreen::buildPanels() {
   pannomoney = new QLabel(tr("Not enough credit !"), surface_);
   pannomoney->setObjectName("pannomoney");
+  new SheetWhenShown(pannomoney, kNoMoneyStyle);
   pannomoney->setAlignment(Qt::AlignCenter);
   placeTwips(pannomoney, 3540, 3300, 5100, 1050);
   pannomoney->hide();
   autoplaystop = new QLabel(surface_);
   autoplaystop->setObjectName("autoplaystop");
+  new SheetWhenShown(autoplaystop, kAutoplayStopStyle);
   autoplaystop->setAlignment(Qt::AlignCenter);
   autoplaystop->setAttribute(Qt::WA_TransparentForMouseEvents);
   placeTwips(autoplaystop, 2040, 6150, 8100, 420);
@@ -370,6 +423,7 @@ void MurkoScreen::buildPanels() {
 void MurkoScreen::buildGamblePanel() {
   pandouble = new QFrame(surface_);
   pandouble->setObjectName("pandouble");
+  new SheetWhenShown(pandouble, kGamblePanelStyle);
   // Two pixels taller than the banners' foot, so a banner at rest leaves the bottom border whole.
   placeTwips(pandouble, kReelLeftTwips[1], kMeterTop + kMeterHeight, 10015, kGamblePanelHeightTwips);
   piccardholder = new art::PictureBox(pandouble);
@@ -378,11 +432,12 @@ void MurkoScreen::buildGamblePanel() {
   const auto label = [&](const char* name, int y, int height) {
     auto* l = new QLabel(pandouble);
     l->setObjectName(name);
-    l->setProperty("role", "gamble");
+    letterByRole(l, "gamble");
     l->setGeometry(250, y, 400, height);
     return l;
   };
   risklab = label("risklab", 30, 40);
+  letter(risklab, kRisk);
   lblblackred = label("lblblackred", 94, 24);
   lblsuit = label("lblsuit", 184, 24);
   const auto button = [&](const char* name, art::Button face, int x, int y) {
@@ -410,7 +465,7 @@ void MurkoScreen::buildGamblePanel() {
   gamblelose->setObjectName("gamblelose");
   Lblpasthistory = new QLabel(tr("past history", "the last five gamble cards"), pandouble);
   Lblpasthistory->setObjectName("Lblpasthistory");
-  Lblpasthistory->setProperty("role", "caption");
+  letterByRole(Lblpasthistory, "caption");
   Lblpasthistory->setGeometry(px(kHistoryLeftTwips[1]), px(kHistoryTopTwips) - 20, 200, 16);
   for (int i = 1; i <= 5; ++i) {
     historypic[i] = new PictureButton(pandouble);

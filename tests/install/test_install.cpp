@@ -37,6 +37,11 @@ void TestInstall::installsGamesDesktopEntryIconsMetainfoAndManPages() {
   for (const char* file : {"man/man6/murko.6.gz", "man/man6/murko-par.6.gz", "doc/murko/copyright",
                            "doc/murko/changelog.gz", "lintian/overrides/murko"})
     QVERIFY2(QFileInfo(share + file).isFile(), file);
+  for (const char* lang : {"de", "es", "fr", "pt_BR"})
+    for (const char* page : {"murko.6.gz", "murko-par.6.gz"}) {
+      const QString file = QStringLiteral("man/%1/man6/%2").arg(lang, page);
+      QVERIFY2(QFileInfo(share + file).isFile(), qPrintable(file));
+    }
   const QStringList metainfo = QDir(share + "metainfo").entryList({"*.metainfo.xml"});
   QCOMPARE(metainfo.size(), 1);
   QFile xml(share + "metainfo/" + metainfo.first());

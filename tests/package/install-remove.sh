@@ -40,7 +40,8 @@ dpkg-query -W -f='${Status} ${Version}\n' murko | grep -qx "install ok installed
 dpkg -L murko | sort >"$work/files"
 for f in /usr/games/murko /usr/games/murko-par /usr/share/applications/murko.desktop \
   /usr/share/icons/hicolor/scalable/apps/murko.svg /usr/share/icons/hicolor/48x48/apps/murko.png \
-  /usr/share/man/man6/murko.6.gz /usr/share/man/man6/murko-par.6.gz /usr/share/doc/murko/copyright; do
+  /usr/share/man/man6/murko.6.gz /usr/share/man/man6/murko-par.6.gz \
+  /usr/share/man/{de,es,fr,pt_BR}/man6/murko{,-par}.6.gz /usr/share/doc/murko/copyright; do
   [ -e "$f" ] || fail "$f not installed"
 done
 metainfo=$(ls /usr/share/metainfo/*.metainfo.xml | xargs grep -l "<binary>murko</binary>")
