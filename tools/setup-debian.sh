@@ -31,6 +31,8 @@ test=(
   pulseaudio pulseaudio-utils sox lame
   # another program holding the game history's database
   sqlite3
+  # the desktop's accessibility bus and a client of it: the game read as a screen reader reads it
+  dbus-daemon at-spi2-core python3-pyatspi
   # the layer check and the generator of the SVG pictures (tools/art/make_pictures.py)
   python3
 )

@@ -27,6 +27,168 @@
         <source>VERSION</source>
         <translation>VERSION</translation>
     </message>
+    <message>
+        <source>The Murko moon</source>
+        <translation>Der Murko-Mond</translation>
+    </message>
+</context>
+<context>
+    <name>murko::Accessibility</name>
+    <message>
+        <source>Reels</source>
+        <translation>Walzen</translation>
+    </message>
+    <message>
+        <source>Reel %1</source>
+        <translation>Walze %1</translation>
+    </message>
+    <message>
+        <source>Top row</source>
+        <translation>Obere Reihe</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>Mittlere Reihe</translation>
+    </message>
+    <message>
+        <source>Bottom row</source>
+        <translation>Untere Reihe</translation>
+    </message>
+    <message>
+        <source>Reel %1, %2</source>
+        <translation>Walze %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 credit</source>
+        <translation>1 Credit</translation>
+    </message>
+    <message>
+        <source>%1 credits</source>
+        <translation>%1 Credits</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Card face down</source>
+        <translation>Verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>Slot machine</source>
+        <translation>Spielautomat</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Guthaben</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Last bet</source>
+        <translation>Letzter Einsatz</translation>
+    </message>
+    <message>
+        <source>This win</source>
+        <translation>Dieser Gewinn</translation>
+    </message>
+</context>
+<context>
+    <name>murko::Announcer</name>
+    <message>
+        <source>No win</source>
+        <translation>Kein Gewinn</translation>
+    </message>
+    <message>
+        <source>line %1, %2, %3</source>
+        <translation>Linie %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 pay %2</source>
+        <translation>%1 zahlen %2</translation>
+    </message>
+    <message>
+        <source>Win %1</source>
+        <translation>Gewinn %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Free spin %1 of %2</source>
+        <translation>Freispiel %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1, multiplier %2</source>
+        <translation>%1, Multiplikator %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Not enough credit</source>
+        <translation>Zu wenig Guthaben</translation>
+    </message>
+    <message>
+        <source>%1 more free spins, %2 in all</source>
+        <translation>%1 weitere Freispiele, insgesamt %2</translation>
+    </message>
+    <message>
+        <source>%1 free spins won</source>
+        <translation>%1 Freispiele gewonnen</translation>
+    </message>
+    <message>
+        <source>Free spins completed: %1 won. Take win to collect it</source>
+        <translation>Freispiele beendet: %1 gewonnen. Mit TAKE WIN kassieren</translation>
+    </message>
+    <message>
+        <source>Gamble %1: red or black doubles it, a suit quadruples it</source>
+        <translation>Risiko %1: Rot oder Schwarz verdoppelt, eine Farbe vervierfacht</translation>
+    </message>
+    <message>
+        <source>Bet on %1: %2, won; stake %3</source>
+        <translation>Auf %1 gesetzt: %2, gewonnen; Einsatz %3</translation>
+    </message>
+    <message>
+        <source>Bet on %1: %2, lost</source>
+        <translation>Auf %1 gesetzt: %2, verloren</translation>
+    </message>
+    <message>
+        <source>Took %1, credit %2</source>
+        <translation>%1 genommen, Guthaben %2</translation>
+    </message>
+    <message>
+        <source>Collected %1, credit %2</source>
+        <translation>%1 kassiert, Guthaben %2</translation>
+    </message>
+    <message>
+        <source>Bought %1 credits, credit %2</source>
+        <translation>%1 Credits gekauft, Guthaben %2</translation>
+    </message>
+    <message>
+        <source>Credit %1</source>
+        <translation>Guthaben %1</translation>
+    </message>
+    <message>
+        <source>Player %1, credit %2</source>
+        <translation>Spieler %1, Guthaben %2</translation>
+    </message>
 </context>
 <context>
     <name>murko::Autoplay</name>
@@ -122,6 +284,14 @@
     <message>
         <source>one win reaches</source>
         <translation>ein Gewinn erreicht</translation>
+    </message>
+    <message>
+        <source>Stop when the credit has fallen by</source>
+        <translation>Stopp, wenn das Guthaben gefallen ist um</translation>
+    </message>
+    <message>
+        <source>Stop when one win reaches</source>
+        <translation>Stopp, wenn ein Gewinn erreicht</translation>
     </message>
 </context>
 <context>
@@ -254,6 +424,42 @@ Option nicht.</translation>
     <message>
         <source>The new language is used from the next start.</source>
         <translation>Die neue Sprache gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Spieler %1: %2</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Reel speed 1, fastest</source>
+        <translation>Walzentempo 1, am schnellsten</translation>
+    </message>
+    <message>
+        <source>Reel speed 5, slowest</source>
+        <translation>Walzentempo 5, am langsamsten</translation>
+    </message>
+    <message>
+        <source>Reel speed %1</source>
+        <translation>Walzentempo %1</translation>
+    </message>
+    <message>
+        <source>Win counter on</source>
+        <translation>Gewinnzähler an</translation>
+    </message>
+    <message>
+        <source>Win counter off</source>
+        <translation>Gewinnzähler aus</translation>
     </message>
 </context>
 <context>
@@ -479,6 +685,22 @@ mit sichtbarem Wild</translation>
         <source>unbounded</source>
         <translation>unbegrenzt</translation>
     </message>
+    <message>
+        <source>Payline %1</source>
+        <translation>Gewinnlinie %1</translation>
+    </message>
+    <message>
+        <source>%1 pay %2 times the bet</source>
+        <translation>%1 zahlen das %2-Fache des Einsatzes</translation>
+    </message>
+    <message>
+        <source>%1 pay %2</source>
+        <translation>%1 zahlen %2</translation>
+    </message>
+    <message>
+        <source>%1 pay nothing</source>
+        <translation>%1 zahlen nichts</translation>
+    </message>
 </context>
 <context>
     <name>murko::MurkoScreen</name>
@@ -549,6 +771,74 @@ mit sichtbarem Wild</translation>
         <source>past history</source>
         <comment>the last five gamble cards</comment>
         <translation>letzte Karten</translation>
+    </message>
+    <message>
+        <source>Line 1 marker, right</source>
+        <translation>Linienmarke 1, rechts</translation>
+    </message>
+    <message>
+        <source>Line %1 marker</source>
+        <translation>Linienmarke %1</translation>
+    </message>
+    <message>
+        <source>Buy 20 credits</source>
+        <translation>20 Credits kaufen</translation>
+    </message>
+    <message>
+        <source>Buy 5000 credits</source>
+        <translation>5000 Credits kaufen</translation>
+    </message>
+    <message>
+        <source>Gamble the win</source>
+        <translation>Gewinn riskieren</translation>
+    </message>
+    <message>
+        <source>Autoplay on</source>
+        <translation>Autoplay an</translation>
+    </message>
+    <message>
+        <source>Spins at the bet in force until turned off; the context menu sets its limits</source>
+        <translation>Dreht mit dem aktuellen Einsatz, bis es ausgeschaltet wird; das Kontextmenü setzt die Grenzen</translation>
+    </message>
+    <message>
+        <source>Return to game</source>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>Free spins</source>
+        <translation>Freispiele</translation>
+    </message>
+    <message>
+        <source>The card drawn</source>
+        <translation>Die gezogene Karte</translation>
+    </message>
+    <message>
+        <source>Bet on red</source>
+        <translation>Auf Rot setzen</translation>
+    </message>
+    <message>
+        <source>Bet on black</source>
+        <translation>Auf Schwarz setzen</translation>
+    </message>
+    <message>
+        <source>Bet on %1</source>
+        <translation>Auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Kassieren</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Gamble</source>
+        <translation>Risiko</translation>
     </message>
 </context>
 <context>
@@ -747,6 +1037,209 @@ Trotzdem spielen ?</translation>
         <source>No Win</source>
         <comment>the spin paid nothing</comment>
         <translation>Kein Gewinn</translation>
+    </message>
+</context>
+<context>
+    <name>murko::SpokenNames</name>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>Neunen</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>Cauldron</source>
+        <translation>Kessel</translation>
+    </message>
+    <message>
+        <source>Cauldrons</source>
+        <translation>Kessel</translation>
+    </message>
+    <message>
+        <source>Skull</source>
+        <translation>Schädel</translation>
+    </message>
+    <message>
+        <source>Skulls</source>
+        <translation>Schädel</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Geist</translation>
+    </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Geister</translation>
+    </message>
+    <message>
+        <source>Werewolf</source>
+        <translation>Werwolf</translation>
+    </message>
+    <message>
+        <source>Werewolves</source>
+        <translation>Werwölfe</translation>
+    </message>
+    <message>
+        <source>Black skull</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message>
+        <source>Black skulls</source>
+        <translation>Totenköpfe</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Schloss</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Schlösser</translation>
+    </message>
+    <message>
+        <source>Devil, wild</source>
+        <translation>Teufel, Wild</translation>
+    </message>
+    <message>
+        <source>Devils</source>
+        <translation>Teufel</translation>
+    </message>
+    <message>
+        <source>Moon, scatter</source>
+        <translation>Mond, Scatter</translation>
+    </message>
+    <message>
+        <source>Moons</source>
+        <translation>Monde</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>one %1</source>
+        <translation>einmal %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ace of %1</source>
+        <translation>%1-Ass</translation>
+    </message>
+    <message>
+        <source>Bet 1 credit per line</source>
+        <translation>1 Credit pro Linie setzen</translation>
+    </message>
+    <message>
+        <source>Bet %1 credits per line</source>
+        <translation>%1 Credits pro Linie setzen</translation>
+    </message>
+    <message>
+        <source>on 1 line</source>
+        <translation>auf 1 Linie</translation>
+    </message>
+    <message>
+        <source>on %1 lines</source>
+        <translation>auf %1 Linien</translation>
+    </message>
+    <message>
+        <source>%1 %2 and spin</source>
+        <translation>%1 %2 und drehen</translation>
+    </message>
+    <message>
+        <source>Play 1 line</source>
+        <translation>1 Linie spielen</translation>
+    </message>
+    <message>
+        <source>Play %1 lines</source>
+        <translation>%1 Linien spielen</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, gewählt</translation>
+    </message>
+    <message>
+        <source>Autoplay off</source>
+        <translation>Autoplay aus</translation>
+    </message>
+    <message>
+        <source>Autoplay off, 1 spin left</source>
+        <translation>Autoplay aus, noch 1 Spiel</translation>
+    </message>
+    <message>
+        <source>Autoplay off, %1 spins left</source>
+        <translation>Autoplay aus, noch %1 Spiele</translation>
+    </message>
+    <message>
+        <source>Take win of %1</source>
+        <translation>Gewinn von %1 nehmen</translation>
+    </message>
+    <message>
+        <source>Take win</source>
+        <translation>Gewinn nehmen</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1618,14 @@ Trotzdem spielen ?</translation>
             <numerusform>%n Spiel</numerusform>
             <numerusform>%n Spiele</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reels as they stopped</source>
+        <translation>Die Walzen, wie sie stehen blieben</translation>
+    </message>
+    <message>
+        <source>Gain or loss since the first game, game by game</source>
+        <translation>Gewinn oder Verlust seit dem ersten Spiel, Spiel für Spiel</translation>
     </message>
 </context>
 </TS>

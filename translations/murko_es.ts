@@ -27,6 +27,168 @@
         <source>VERSION</source>
         <translation>VERSIÓN</translation>
     </message>
+    <message>
+        <source>The Murko moon</source>
+        <translation>La luna de Murko</translation>
+    </message>
+</context>
+<context>
+    <name>murko::Accessibility</name>
+    <message>
+        <source>Reels</source>
+        <translation>Rodillos</translation>
+    </message>
+    <message>
+        <source>Reel %1</source>
+        <translation>Rodillo %1</translation>
+    </message>
+    <message>
+        <source>Top row</source>
+        <translation>Fila superior</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>Fila central</translation>
+    </message>
+    <message>
+        <source>Bottom row</source>
+        <translation>Fila inferior</translation>
+    </message>
+    <message>
+        <source>Reel %1, %2</source>
+        <translation>Rodillo %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 credit</source>
+        <translation>1 crédito</translation>
+    </message>
+    <message>
+        <source>%1 credits</source>
+        <translation>%1 créditos</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Card face down</source>
+        <translation>Carta boca abajo</translation>
+    </message>
+    <message>
+        <source>Slot machine</source>
+        <translation>Tragaperras</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Premio</translation>
+    </message>
+    <message>
+        <source>Last bet</source>
+        <translation>Última apuesta</translation>
+    </message>
+    <message>
+        <source>This win</source>
+        <translation>Este premio</translation>
+    </message>
+</context>
+<context>
+    <name>murko::Announcer</name>
+    <message>
+        <source>No win</source>
+        <translation>Sin premio</translation>
+    </message>
+    <message>
+        <source>line %1, %2, %3</source>
+        <translation>línea %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 pay %2</source>
+        <translation>%1 pagan %2</translation>
+    </message>
+    <message>
+        <source>Win %1</source>
+        <translation>Premio %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Free spin %1 of %2</source>
+        <translation>Giro gratis %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, multiplier %2</source>
+        <translation>%1, multiplicador %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>Not enough credit</source>
+        <translation>Crédito insuficiente</translation>
+    </message>
+    <message>
+        <source>%1 more free spins, %2 in all</source>
+        <translation>%1 giros gratis más, %2 en total</translation>
+    </message>
+    <message>
+        <source>%1 free spins won</source>
+        <translation>%1 giros gratis ganados</translation>
+    </message>
+    <message>
+        <source>Free spins completed: %1 won. Take win to collect it</source>
+        <translation>Giros gratis terminados: %1 ganados. TAKE WIN para cobrarlos</translation>
+    </message>
+    <message>
+        <source>Gamble %1: red or black doubles it, a suit quadruples it</source>
+        <translation>Doble o nada %1: rojo o negro lo dobla, un palo lo cuadruplica</translation>
+    </message>
+    <message>
+        <source>Bet on %1: %2, won; stake %3</source>
+        <translation>Apuesta a %1: %2, ganada; en juego %3</translation>
+    </message>
+    <message>
+        <source>Bet on %1: %2, lost</source>
+        <translation>Apuesta a %1: %2, perdida</translation>
+    </message>
+    <message>
+        <source>Took %1, credit %2</source>
+        <translation>Cobrado %1, crédito %2</translation>
+    </message>
+    <message>
+        <source>Collected %1, credit %2</source>
+        <translation>Cobrado %1, crédito %2</translation>
+    </message>
+    <message>
+        <source>Bought %1 credits, credit %2</source>
+        <translation>%1 créditos comprados, crédito %2</translation>
+    </message>
+    <message>
+        <source>Credit %1</source>
+        <translation>Crédito %1</translation>
+    </message>
+    <message>
+        <source>Player %1, credit %2</source>
+        <translation>Jugador %1, crédito %2</translation>
+    </message>
 </context>
 <context>
     <name>murko::Autoplay</name>
@@ -122,6 +284,14 @@
     <message>
         <source>one win reaches</source>
         <translation>un premio alcanza</translation>
+    </message>
+    <message>
+        <source>Stop when the credit has fallen by</source>
+        <translation>Parar cuando el crédito haya bajado</translation>
+    </message>
+    <message>
+        <source>Stop when one win reaches</source>
+        <translation>Parar cuando un premio alcance</translation>
     </message>
 </context>
 <context>
@@ -254,6 +424,42 @@ opción.</translation>
     <message>
         <source>The new language is used from the next start.</source>
         <translation>El nuevo idioma se usará a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Jugador %1: %2</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Sonido desactivado</translation>
+    </message>
+    <message>
+        <source>Reel speed 1, fastest</source>
+        <translation>Velocidad de rodillos 1, la más rápida</translation>
+    </message>
+    <message>
+        <source>Reel speed 5, slowest</source>
+        <translation>Velocidad de rodillos 5, la más lenta</translation>
+    </message>
+    <message>
+        <source>Reel speed %1</source>
+        <translation>Velocidad de rodillos %1</translation>
+    </message>
+    <message>
+        <source>Win counter on</source>
+        <translation>Contador de premios activado</translation>
+    </message>
+    <message>
+        <source>Win counter off</source>
+        <translation>Contador de premios desactivado</translation>
     </message>
 </context>
 <context>
@@ -479,6 +685,22 @@ con un wild visible</translation>
         <source>unbounded</source>
         <translation>ilimitado</translation>
     </message>
+    <message>
+        <source>Payline %1</source>
+        <translation>Línea de pago %1</translation>
+    </message>
+    <message>
+        <source>%1 pay %2 times the bet</source>
+        <translation>%1 pagan %2 veces la apuesta</translation>
+    </message>
+    <message>
+        <source>%1 pay %2</source>
+        <translation>%1 pagan %2</translation>
+    </message>
+    <message>
+        <source>%1 pay nothing</source>
+        <translation>%1 no pagan nada</translation>
+    </message>
 </context>
 <context>
     <name>murko::MurkoScreen</name>
@@ -549,6 +771,74 @@ con un wild visible</translation>
         <source>past history</source>
         <comment>the last five gamble cards</comment>
         <translation>cartas anteriores</translation>
+    </message>
+    <message>
+        <source>Line 1 marker, right</source>
+        <translation>Marca de línea 1, derecha</translation>
+    </message>
+    <message>
+        <source>Line %1 marker</source>
+        <translation>Marca de línea %1</translation>
+    </message>
+    <message>
+        <source>Buy 20 credits</source>
+        <translation>Comprar 20 créditos</translation>
+    </message>
+    <message>
+        <source>Buy 5000 credits</source>
+        <translation>Comprar 5000 créditos</translation>
+    </message>
+    <message>
+        <source>Gamble the win</source>
+        <translation>Arriesgar el premio al doble o nada</translation>
+    </message>
+    <message>
+        <source>Autoplay on</source>
+        <translation>Encender el juego automático</translation>
+    </message>
+    <message>
+        <source>Spins at the bet in force until turned off; the context menu sets its limits</source>
+        <translation>Gira con la apuesta actual hasta que se apague; el menú contextual fija sus límites</translation>
+    </message>
+    <message>
+        <source>Return to game</source>
+        <translation>Volver al juego</translation>
+    </message>
+    <message>
+        <source>Free spins</source>
+        <translation>Giros gratis</translation>
+    </message>
+    <message>
+        <source>The card drawn</source>
+        <translation>La carta sacada</translation>
+    </message>
+    <message>
+        <source>Bet on red</source>
+        <translation>Apostar al rojo</translation>
+    </message>
+    <message>
+        <source>Bet on black</source>
+        <translation>Apostar al negro</translation>
+    </message>
+    <message>
+        <source>Bet on %1</source>
+        <translation>Apostar a %1</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Cobrar</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganado</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdido</translation>
+    </message>
+    <message>
+        <source>Gamble</source>
+        <translation>Doble o nada</translation>
     </message>
 </context>
 <context>
@@ -747,6 +1037,209 @@ Dos juegos a la vez sobrescribirían las partidas del otro.
         <source>No Win</source>
         <comment>the spin paid nothing</comment>
         <translation>Sin premio</translation>
+    </message>
+</context>
+<context>
+    <name>murko::SpokenNames</name>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>Nueves</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jota</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Jotas</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Reinas</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Reyes</translation>
+    </message>
+    <message>
+        <source>Cauldron</source>
+        <translation>Caldero</translation>
+    </message>
+    <message>
+        <source>Cauldrons</source>
+        <translation>Calderos</translation>
+    </message>
+    <message>
+        <source>Skull</source>
+        <translation>Cráneo</translation>
+    </message>
+    <message>
+        <source>Skulls</source>
+        <translation>Cráneos</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Fantasma</translation>
+    </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Fantasmas</translation>
+    </message>
+    <message>
+        <source>Werewolf</source>
+        <translation>Hombre lobo</translation>
+    </message>
+    <message>
+        <source>Werewolves</source>
+        <translation>Hombres lobo</translation>
+    </message>
+    <message>
+        <source>Black skull</source>
+        <translation>Calavera</translation>
+    </message>
+    <message>
+        <source>Black skulls</source>
+        <translation>Calaveras</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castillo</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Castillos</translation>
+    </message>
+    <message>
+        <source>Devil, wild</source>
+        <translation>Diablo, wild</translation>
+    </message>
+    <message>
+        <source>Devils</source>
+        <translation>Diablos</translation>
+    </message>
+    <message>
+        <source>Moon, scatter</source>
+        <translation>Luna, scatter</translation>
+    </message>
+    <message>
+        <source>Moons</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>cero</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>picas</translation>
+    </message>
+    <message>
+        <source>one %1</source>
+        <translation>1 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ace of %1</source>
+        <translation>As de %1</translation>
+    </message>
+    <message>
+        <source>Bet 1 credit per line</source>
+        <translation>Apostar 1 crédito por línea</translation>
+    </message>
+    <message>
+        <source>Bet %1 credits per line</source>
+        <translation>Apostar %1 créditos por línea</translation>
+    </message>
+    <message>
+        <source>on 1 line</source>
+        <translation>en 1 línea</translation>
+    </message>
+    <message>
+        <source>on %1 lines</source>
+        <translation>en %1 líneas</translation>
+    </message>
+    <message>
+        <source>%1 %2 and spin</source>
+        <translation>%1 %2 y girar</translation>
+    </message>
+    <message>
+        <source>Play 1 line</source>
+        <translation>Jugar 1 línea</translation>
+    </message>
+    <message>
+        <source>Play %1 lines</source>
+        <translation>Jugar %1 líneas</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, elegido</translation>
+    </message>
+    <message>
+        <source>Autoplay off</source>
+        <translation>Apagar el juego automático</translation>
+    </message>
+    <message>
+        <source>Autoplay off, 1 spin left</source>
+        <translation>Apagar el juego automático, queda 1 giro</translation>
+    </message>
+    <message>
+        <source>Autoplay off, %1 spins left</source>
+        <translation>Apagar el juego automático, quedan %1 giros</translation>
+    </message>
+    <message>
+        <source>Take win of %1</source>
+        <translation>Cobrar el premio de %1</translation>
+    </message>
+    <message>
+        <source>Take win</source>
+        <translation>Cobrar el premio</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1618,14 @@ Dos juegos a la vez sobrescribirían las partidas del otro.
             <numerusform>%n partida</numerusform>
             <numerusform>%n partidas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reels as they stopped</source>
+        <translation>Los rodillos tal como se detuvieron</translation>
+    </message>
+    <message>
+        <source>Gain or loss since the first game, game by game</source>
+        <translation>Ganancia o pérdida desde la primera partida, partida a partida</translation>
     </message>
 </context>
 </TS>

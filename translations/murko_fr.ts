@@ -27,6 +27,168 @@
         <source>VERSION</source>
         <translation>VERSION</translation>
     </message>
+    <message>
+        <source>The Murko moon</source>
+        <translation>La lune de Murko</translation>
+    </message>
+</context>
+<context>
+    <name>murko::Accessibility</name>
+    <message>
+        <source>Reels</source>
+        <translation>Rouleaux</translation>
+    </message>
+    <message>
+        <source>Reel %1</source>
+        <translation>Rouleau %1</translation>
+    </message>
+    <message>
+        <source>Top row</source>
+        <translation>Rangée du haut</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>Rangée du milieu</translation>
+    </message>
+    <message>
+        <source>Bottom row</source>
+        <translation>Rangée du bas</translation>
+    </message>
+    <message>
+        <source>Reel %1, %2</source>
+        <translation>Rouleau %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>1 credit</source>
+        <translation>1 crédit</translation>
+    </message>
+    <message>
+        <source>%1 credits</source>
+        <translation>%1 crédits</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Card face down</source>
+        <translation>Carte face cachée</translation>
+    </message>
+    <message>
+        <source>Slot machine</source>
+        <translation>Machine à sous</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Crédit</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Last bet</source>
+        <translation>Dernière mise</translation>
+    </message>
+    <message>
+        <source>This win</source>
+        <translation>Ce gain</translation>
+    </message>
+</context>
+<context>
+    <name>murko::Announcer</name>
+    <message>
+        <source>No win</source>
+        <translation>Pas de gain</translation>
+    </message>
+    <message>
+        <source>line %1, %2, %3</source>
+        <translation>ligne %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 pay %2</source>
+        <translation>%1 paient %2</translation>
+    </message>
+    <message>
+        <source>Win %1</source>
+        <translation>Gain %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Free spin %1 of %2</source>
+        <translation>Tour gratuit %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1, multiplier %2</source>
+        <translation>%1, multiplicateur %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>Not enough credit</source>
+        <translation>Crédit insuffisant</translation>
+    </message>
+    <message>
+        <source>%1 more free spins, %2 in all</source>
+        <translation>%1 tours gratuits de plus, %2 en tout</translation>
+    </message>
+    <message>
+        <source>%1 free spins won</source>
+        <translation>%1 tours gratuits gagnés</translation>
+    </message>
+    <message>
+        <source>Free spins completed: %1 won. Take win to collect it</source>
+        <translation>Tours gratuits terminés : %1 gagnés. TAKE WIN pour encaisser</translation>
+    </message>
+    <message>
+        <source>Gamble %1: red or black doubles it, a suit quadruples it</source>
+        <translation>Quitte ou double %1 : rouge ou noir double, une couleur quadruple</translation>
+    </message>
+    <message>
+        <source>Bet on %1: %2, won; stake %3</source>
+        <translation>Mise sur %1 : %2, gagné ; mise %3</translation>
+    </message>
+    <message>
+        <source>Bet on %1: %2, lost</source>
+        <translation>Mise sur %1 : %2, perdu</translation>
+    </message>
+    <message>
+        <source>Took %1, credit %2</source>
+        <translation>%1 pris, crédit %2</translation>
+    </message>
+    <message>
+        <source>Collected %1, credit %2</source>
+        <translation>%1 encaissé, crédit %2</translation>
+    </message>
+    <message>
+        <source>Bought %1 credits, credit %2</source>
+        <translation>%1 crédits achetés, crédit %2</translation>
+    </message>
+    <message>
+        <source>Credit %1</source>
+        <translation>Crédit %1</translation>
+    </message>
+    <message>
+        <source>Player %1, credit %2</source>
+        <translation>Joueur %1, crédit %2</translation>
+    </message>
 </context>
 <context>
     <name>murko::Autoplay</name>
@@ -122,6 +284,14 @@
     <message>
         <source>one win reaches</source>
         <translation>un gain atteint</translation>
+    </message>
+    <message>
+        <source>Stop when the credit has fallen by</source>
+        <translation>Arrêter quand le crédit a baissé de</translation>
+    </message>
+    <message>
+        <source>Stop when one win reaches</source>
+        <translation>Arrêter quand un gain atteint</translation>
     </message>
 </context>
 <context>
@@ -254,6 +424,42 @@ cette option.</translation>
     <message>
         <source>The new language is used from the next start.</source>
         <translation>La nouvelle langue s&apos;applique au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Joueur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Reel speed 1, fastest</source>
+        <translation>Vitesse des rouleaux 1, la plus rapide</translation>
+    </message>
+    <message>
+        <source>Reel speed 5, slowest</source>
+        <translation>Vitesse des rouleaux 5, la plus lente</translation>
+    </message>
+    <message>
+        <source>Reel speed %1</source>
+        <translation>Vitesse des rouleaux %1</translation>
+    </message>
+    <message>
+        <source>Win counter on</source>
+        <translation>Compteur de gains activé</translation>
+    </message>
+    <message>
+        <source>Win counter off</source>
+        <translation>Compteur de gains coupé</translation>
     </message>
 </context>
 <context>
@@ -479,6 +685,22 @@ un wild visible</translation>
         <source>unbounded</source>
         <translation>illimité</translation>
     </message>
+    <message>
+        <source>Payline %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 pay %2 times the bet</source>
+        <translation>%1 paient %2 fois la mise</translation>
+    </message>
+    <message>
+        <source>%1 pay %2</source>
+        <translation>%1 paient %2</translation>
+    </message>
+    <message>
+        <source>%1 pay nothing</source>
+        <translation>%1 ne paient rien</translation>
+    </message>
 </context>
 <context>
     <name>murko::MurkoScreen</name>
@@ -549,6 +771,74 @@ un wild visible</translation>
         <source>past history</source>
         <comment>the last five gamble cards</comment>
         <translation>cartes passées</translation>
+    </message>
+    <message>
+        <source>Line 1 marker, right</source>
+        <translation>Marque de ligne 1, à droite</translation>
+    </message>
+    <message>
+        <source>Line %1 marker</source>
+        <translation>Marque de ligne %1</translation>
+    </message>
+    <message>
+        <source>Buy 20 credits</source>
+        <translation>Acheter 20 crédits</translation>
+    </message>
+    <message>
+        <source>Buy 5000 credits</source>
+        <translation>Acheter 5000 crédits</translation>
+    </message>
+    <message>
+        <source>Gamble the win</source>
+        <translation>Jouer le gain à quitte ou double</translation>
+    </message>
+    <message>
+        <source>Autoplay on</source>
+        <translation>Lancer le jeu auto</translation>
+    </message>
+    <message>
+        <source>Spins at the bet in force until turned off; the context menu sets its limits</source>
+        <translation>Lance les tours à la mise en cours jusqu&apos;à l&apos;arrêt ; le menu contextuel fixe ses limites</translation>
+    </message>
+    <message>
+        <source>Return to game</source>
+        <translation>Retour au jeu</translation>
+    </message>
+    <message>
+        <source>Free spins</source>
+        <translation>Tours gratuits</translation>
+    </message>
+    <message>
+        <source>The card drawn</source>
+        <translation>La carte tirée</translation>
+    </message>
+    <message>
+        <source>Bet on red</source>
+        <translation>Miser sur rouge</translation>
+    </message>
+    <message>
+        <source>Bet on black</source>
+        <translation>Miser sur noir</translation>
+    </message>
+    <message>
+        <source>Bet on %1</source>
+        <translation>Miser sur %1</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Encaisser</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagné</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Gamble</source>
+        <translation>Quitte ou double</translation>
     </message>
 </context>
 <context>
@@ -747,6 +1037,209 @@ Jouer quand même ?</translation>
         <source>No Win</source>
         <comment>the spin paid nothing</comment>
         <translation>Pas de gain</translation>
+    </message>
+</context>
+<context>
+    <name>murko::SpokenNames</name>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Valets</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Dames</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Rois</translation>
+    </message>
+    <message>
+        <source>Cauldron</source>
+        <translation>Chaudron</translation>
+    </message>
+    <message>
+        <source>Cauldrons</source>
+        <translation>Chaudrons</translation>
+    </message>
+    <message>
+        <source>Skull</source>
+        <translation>Crâne</translation>
+    </message>
+    <message>
+        <source>Skulls</source>
+        <translation>Crânes</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Fantôme</translation>
+    </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Fantômes</translation>
+    </message>
+    <message>
+        <source>Werewolf</source>
+        <translation>Loup-garou</translation>
+    </message>
+    <message>
+        <source>Werewolves</source>
+        <translation>Loups-garous</translation>
+    </message>
+    <message>
+        <source>Black skull</source>
+        <translation>Crâne noir</translation>
+    </message>
+    <message>
+        <source>Black skulls</source>
+        <translation>Crânes noirs</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Château</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Châteaux</translation>
+    </message>
+    <message>
+        <source>Devil, wild</source>
+        <translation>Diable, wild</translation>
+    </message>
+    <message>
+        <source>Devils</source>
+        <translation>Diables</translation>
+    </message>
+    <message>
+        <source>Moon, scatter</source>
+        <translation>Lune, scatter</translation>
+    </message>
+    <message>
+        <source>Moons</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>one %1</source>
+        <translation>1 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ace of %1</source>
+        <translation>As de %1</translation>
+    </message>
+    <message>
+        <source>Bet 1 credit per line</source>
+        <translation>Miser 1 crédit par ligne</translation>
+    </message>
+    <message>
+        <source>Bet %1 credits per line</source>
+        <translation>Miser %1 crédits par ligne</translation>
+    </message>
+    <message>
+        <source>on 1 line</source>
+        <translation>sur 1 ligne</translation>
+    </message>
+    <message>
+        <source>on %1 lines</source>
+        <translation>sur %1 lignes</translation>
+    </message>
+    <message>
+        <source>%1 %2 and spin</source>
+        <translation>%1 %2 et lancer</translation>
+    </message>
+    <message>
+        <source>Play 1 line</source>
+        <translation>Jouer 1 ligne</translation>
+    </message>
+    <message>
+        <source>Play %1 lines</source>
+        <translation>Jouer %1 lignes</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, choisi</translation>
+    </message>
+    <message>
+        <source>Autoplay off</source>
+        <translation>Arrêter le jeu auto</translation>
+    </message>
+    <message>
+        <source>Autoplay off, 1 spin left</source>
+        <translation>Arrêter le jeu auto, 1 tour restant</translation>
+    </message>
+    <message>
+        <source>Autoplay off, %1 spins left</source>
+        <translation>Arrêter le jeu auto, %1 tours restants</translation>
+    </message>
+    <message>
+        <source>Take win of %1</source>
+        <translation>Prendre le gain de %1</translation>
+    </message>
+    <message>
+        <source>Take win</source>
+        <translation>Prendre le gain</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1618,14 @@ Jouer quand même ?</translation>
             <numerusform>%n partie</numerusform>
             <numerusform>%n parties</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reels as they stopped</source>
+        <translation>Les rouleaux tels qu&apos;ils se sont arrêtés</translation>
+    </message>
+    <message>
+        <source>Gain or loss since the first game, game by game</source>
+        <translation>Gain ou perte depuis la première partie, partie par partie</translation>
     </message>
 </context>
 </TS>

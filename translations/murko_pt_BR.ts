@@ -27,6 +27,168 @@
         <source>VERSION</source>
         <translation>VERSÃO</translation>
     </message>
+    <message>
+        <source>The Murko moon</source>
+        <translation>A lua do Murko</translation>
+    </message>
+</context>
+<context>
+    <name>murko::Accessibility</name>
+    <message>
+        <source>Reels</source>
+        <translation>Rolos</translation>
+    </message>
+    <message>
+        <source>Reel %1</source>
+        <translation>Rolo %1</translation>
+    </message>
+    <message>
+        <source>Top row</source>
+        <translation>Linha de cima</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>Linha do meio</translation>
+    </message>
+    <message>
+        <source>Bottom row</source>
+        <translation>Linha de baixo</translation>
+    </message>
+    <message>
+        <source>Reel %1, %2</source>
+        <translation>Rolo %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 credit</source>
+        <translation>1 crédito</translation>
+    </message>
+    <message>
+        <source>%1 credits</source>
+        <translation>%1 créditos</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Card face down</source>
+        <translation>Carta virada para baixo</translation>
+    </message>
+    <message>
+        <source>Slot machine</source>
+        <translation>Caça-níqueis</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>Last bet</source>
+        <translation>Última aposta</translation>
+    </message>
+    <message>
+        <source>This win</source>
+        <translation>Este ganho</translation>
+    </message>
+</context>
+<context>
+    <name>murko::Announcer</name>
+    <message>
+        <source>No win</source>
+        <translation>Sem ganho</translation>
+    </message>
+    <message>
+        <source>line %1, %2, %3</source>
+        <translation>linha %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 pay %2</source>
+        <translation>%1 pagam %2</translation>
+    </message>
+    <message>
+        <source>Win %1</source>
+        <translation>Ganho %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Free spin %1 of %2</source>
+        <translation>Rodada grátis %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, multiplier %2</source>
+        <translation>%1, multiplicador %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>Not enough credit</source>
+        <translation>Crédito insuficiente</translation>
+    </message>
+    <message>
+        <source>%1 more free spins, %2 in all</source>
+        <translation>Mais %1 rodadas grátis, %2 no total</translation>
+    </message>
+    <message>
+        <source>%1 free spins won</source>
+        <translation>%1 rodadas grátis ganhas</translation>
+    </message>
+    <message>
+        <source>Free spins completed: %1 won. Take win to collect it</source>
+        <translation>Rodadas grátis concluídas: %1 ganhos. TAKE WIN para recolher</translation>
+    </message>
+    <message>
+        <source>Gamble %1: red or black doubles it, a suit quadruples it</source>
+        <translation>Dobrar %1: vermelho ou preto dobra, um naipe quadruplica</translation>
+    </message>
+    <message>
+        <source>Bet on %1: %2, won; stake %3</source>
+        <translation>Aposta em %1: %2, ganhou; em jogo %3</translation>
+    </message>
+    <message>
+        <source>Bet on %1: %2, lost</source>
+        <translation>Aposta em %1: %2, perdeu</translation>
+    </message>
+    <message>
+        <source>Took %1, credit %2</source>
+        <translation>Recolhido %1, crédito %2</translation>
+    </message>
+    <message>
+        <source>Collected %1, credit %2</source>
+        <translation>Recolhido %1, crédito %2</translation>
+    </message>
+    <message>
+        <source>Bought %1 credits, credit %2</source>
+        <translation>%1 créditos comprados, crédito %2</translation>
+    </message>
+    <message>
+        <source>Credit %1</source>
+        <translation>Crédito %1</translation>
+    </message>
+    <message>
+        <source>Player %1, credit %2</source>
+        <translation>Jogador %1, crédito %2</translation>
+    </message>
 </context>
 <context>
     <name>murko::Autoplay</name>
@@ -122,6 +284,14 @@
     <message>
         <source>one win reaches</source>
         <translation>um ganho chega a</translation>
+    </message>
+    <message>
+        <source>Stop when the credit has fallen by</source>
+        <translation>Parar quando o crédito cair</translation>
+    </message>
+    <message>
+        <source>Stop when one win reaches</source>
+        <translation>Parar quando um ganho chegar a</translation>
     </message>
 </context>
 <context>
@@ -254,6 +424,42 @@ esta opção.</translation>
     <message>
         <source>The new language is used from the next start.</source>
         <translation>O novo idioma será usado a partir da próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Jogador %1: %2</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nome do jogador</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Som ligado</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Som desligado</translation>
+    </message>
+    <message>
+        <source>Reel speed 1, fastest</source>
+        <translation>Velocidade dos rolos 1, a mais rápida</translation>
+    </message>
+    <message>
+        <source>Reel speed 5, slowest</source>
+        <translation>Velocidade dos rolos 5, a mais lenta</translation>
+    </message>
+    <message>
+        <source>Reel speed %1</source>
+        <translation>Velocidade dos rolos %1</translation>
+    </message>
+    <message>
+        <source>Win counter on</source>
+        <translation>Contador de ganhos ligado</translation>
+    </message>
+    <message>
+        <source>Win counter off</source>
+        <translation>Contador de ganhos desligado</translation>
     </message>
 </context>
 <context>
@@ -479,6 +685,22 @@ com um wild à vista</translation>
         <source>unbounded</source>
         <translation>ilimitado</translation>
     </message>
+    <message>
+        <source>Payline %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>%1 pay %2 times the bet</source>
+        <translation>%1 pagam %2 vezes a aposta</translation>
+    </message>
+    <message>
+        <source>%1 pay %2</source>
+        <translation>%1 pagam %2</translation>
+    </message>
+    <message>
+        <source>%1 pay nothing</source>
+        <translation>%1 não pagam nada</translation>
+    </message>
 </context>
 <context>
     <name>murko::MurkoScreen</name>
@@ -549,6 +771,74 @@ com um wild à vista</translation>
         <source>past history</source>
         <comment>the last five gamble cards</comment>
         <translation>cartas anteriores</translation>
+    </message>
+    <message>
+        <source>Line 1 marker, right</source>
+        <translation>Marca da linha 1, direita</translation>
+    </message>
+    <message>
+        <source>Line %1 marker</source>
+        <translation>Marca da linha %1</translation>
+    </message>
+    <message>
+        <source>Buy 20 credits</source>
+        <translation>Comprar 20 créditos</translation>
+    </message>
+    <message>
+        <source>Buy 5000 credits</source>
+        <translation>Comprar 5000 créditos</translation>
+    </message>
+    <message>
+        <source>Gamble the win</source>
+        <translation>Arriscar o ganho no dobrar</translation>
+    </message>
+    <message>
+        <source>Autoplay on</source>
+        <translation>Ligar o jogo automático</translation>
+    </message>
+    <message>
+        <source>Spins at the bet in force until turned off; the context menu sets its limits</source>
+        <translation>Gira com a aposta atual até ser desligado; o menu de contexto define seus limites</translation>
+    </message>
+    <message>
+        <source>Return to game</source>
+        <translation>Voltar ao jogo</translation>
+    </message>
+    <message>
+        <source>Free spins</source>
+        <translation>Rodadas grátis</translation>
+    </message>
+    <message>
+        <source>The card drawn</source>
+        <translation>A carta tirada</translation>
+    </message>
+    <message>
+        <source>Bet on red</source>
+        <translation>Apostar no vermelho</translation>
+    </message>
+    <message>
+        <source>Bet on black</source>
+        <translation>Apostar no preto</translation>
+    </message>
+    <message>
+        <source>Bet on %1</source>
+        <translation>Apostar em %1</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Recolher</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganhou</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdeu</translation>
+    </message>
+    <message>
+        <source>Gamble</source>
+        <translation>Dobrar</translation>
     </message>
 </context>
 <context>
@@ -747,6 +1037,209 @@ Jogar mesmo assim ?</translation>
         <source>No Win</source>
         <comment>the spin paid nothing</comment>
         <translation>Sem ganho</translation>
+    </message>
+</context>
+<context>
+    <name>murko::SpokenNames</name>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>Noves</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valete</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Valetes</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dama</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Damas</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rei</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Reis</translation>
+    </message>
+    <message>
+        <source>Cauldron</source>
+        <translation>Caldeirão</translation>
+    </message>
+    <message>
+        <source>Cauldrons</source>
+        <translation>Caldeirões</translation>
+    </message>
+    <message>
+        <source>Skull</source>
+        <translation>Crânio</translation>
+    </message>
+    <message>
+        <source>Skulls</source>
+        <translation>Crânios</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Fantasma</translation>
+    </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Fantasmas</translation>
+    </message>
+    <message>
+        <source>Werewolf</source>
+        <translation>Lobisomem</translation>
+    </message>
+    <message>
+        <source>Werewolves</source>
+        <translation>Lobisomens</translation>
+    </message>
+    <message>
+        <source>Black skull</source>
+        <translation>Caveira</translation>
+    </message>
+    <message>
+        <source>Black skulls</source>
+        <translation>Caveiras</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castelo</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Castelos</translation>
+    </message>
+    <message>
+        <source>Devil, wild</source>
+        <translation>Diabo, wild</translation>
+    </message>
+    <message>
+        <source>Devils</source>
+        <translation>Diabos</translation>
+    </message>
+    <message>
+        <source>Moon, scatter</source>
+        <translation>Lua, scatter</translation>
+    </message>
+    <message>
+        <source>Moons</source>
+        <translation>Luas</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dois</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>copas</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>paus</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>ouros</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>espadas</translation>
+    </message>
+    <message>
+        <source>one %1</source>
+        <translation>1 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ace of %1</source>
+        <translation>Ás de %1</translation>
+    </message>
+    <message>
+        <source>Bet 1 credit per line</source>
+        <translation>Apostar 1 crédito por linha</translation>
+    </message>
+    <message>
+        <source>Bet %1 credits per line</source>
+        <translation>Apostar %1 créditos por linha</translation>
+    </message>
+    <message>
+        <source>on 1 line</source>
+        <translation>em 1 linha</translation>
+    </message>
+    <message>
+        <source>on %1 lines</source>
+        <translation>em %1 linhas</translation>
+    </message>
+    <message>
+        <source>%1 %2 and spin</source>
+        <translation>%1 %2 e girar</translation>
+    </message>
+    <message>
+        <source>Play 1 line</source>
+        <translation>Jogar 1 linha</translation>
+    </message>
+    <message>
+        <source>Play %1 lines</source>
+        <translation>Jogar %1 linhas</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, escolhido</translation>
+    </message>
+    <message>
+        <source>Autoplay off</source>
+        <translation>Desligar o jogo automático</translation>
+    </message>
+    <message>
+        <source>Autoplay off, 1 spin left</source>
+        <translation>Desligar o jogo automático, resta 1 rodada</translation>
+    </message>
+    <message>
+        <source>Autoplay off, %1 spins left</source>
+        <translation>Desligar o jogo automático, restam %1 rodadas</translation>
+    </message>
+    <message>
+        <source>Take win of %1</source>
+        <translation>Pegar o ganho de %1</translation>
+    </message>
+    <message>
+        <source>Take win</source>
+        <translation>Pegar o ganho</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1618,14 @@ Jogar mesmo assim ?</translation>
             <numerusform>%n jogo</numerusform>
             <numerusform>%n jogos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reels as they stopped</source>
+        <translation>Os rolos como pararam</translation>
+    </message>
+    <message>
+        <source>Gain or loss since the first game, game by game</source>
+        <translation>Ganho ou perda desde o primeiro jogo, jogo a jogo</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "shell/infoscreens.h"
 #include "shell/options.h"
 #include "shell/startup.h"
+#include "speech/announcer.h"
 
 namespace murko {
 
@@ -32,7 +33,8 @@ House::House(Machine& machine, Host& host, RandomSource& rng, const art::Picture
       autoplayOptions(std::make_unique<AutoplayOptions>(game)),
       options(std::make_unique<Options>(game, *autoplayOptions)),
       info(std::make_unique<InfoScreens>(game)),
-      history(std::make_unique<History>(game)) {
+      history(std::make_unique<History>(game)),
+      announcer(std::make_unique<Announcer>(game)) {
   game.lines = linesRoom_.get();
   game.play = playRoom_.get();
   game.gamble = gambleRoom_.get();

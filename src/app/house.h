@@ -23,6 +23,7 @@ class Options;
 class InfoScreens;
 class AutoplayOptions;
 class History;
+class Announcer;
 class MurkoScreen;
 
 class House {
@@ -61,6 +62,8 @@ class House {
   const std::unique_ptr<InfoScreens> info;
   // Watches the game through its events; made last so it hears each event after the rooms.
   const std::unique_ptr<History> history;
+  // Tells a screen reader what happens, from the same events.
+  const std::unique_ptr<Announcer> announcer;
 };
 
 }  // namespace murko

@@ -27,6 +27,7 @@
 #include "host/realhost.h"
 #include "host/settings/store.h"
 #include "host/settings/storelock.h"
+#include "screen/accessibility.h"
 #include "screen/cabinetlook.h"
 #include "screen/murkoscreen.h"
 #include "shell/startup.h"
@@ -96,6 +97,8 @@ int main(int argc, char* argv[]) {
   // cabinet is laid out); listed beside the cabinet's making instead. Declared after the
   // application, it is joined before the application goes.
   std::jthread fontDatabase([] { QFontDatabase::families(); });
+  // Before the first window: a screen reader's first look finds the cabinet's own interfaces.
+  murko::installAccessibility();
 
   murko::IniSettingsStore store;
   // Before the first window or notice; English, the source language, loads nothing.
@@ -139,6 +142,9 @@ int main(int argc, char* argv[]) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit, shutdown);
 
   if (!house.shell->Form_Load()) return 0;
+  // The icon's pixels go to the window system after the first frame, not before it; every
+  // window takes it from the application.
+  QApplication::setWindowIcon(art.icon());
 #ifdef MURKO_TEST_SEAM
   murko::seam::startLatencyProbe();
   murko::seam::startRemoteControl(*house.screen);

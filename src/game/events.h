@@ -46,6 +46,9 @@ struct OutcomeSettled {
   int freeSpinsTotal = 0;
 };
 
+// The reels have come to rest on the outcome settled before them: what it won shows from here.
+struct ReelsStopped {};
+
 // Three or more scatters: spins added to the series (the triggering spin counts as one).
 struct SeriesAwarded {
   int awarded = 0;
@@ -118,7 +121,7 @@ struct PlayerSaving {
   BooksMark books;
 };
 
-using GameEvent = std::variant<GameStarted, OutcomeSettled, SeriesAwarded, SeriesCompleted, GambleEntered, GambleBet,
+using GameEvent = std::variant<GameStarted, OutcomeSettled, ReelsStopped, SeriesAwarded, SeriesCompleted, GambleEntered, GambleBet,
                                WinCredited, CreditBought, PlayerChanged, PlayerSaving>;
 
 // How far an event moves the credit: the sum of these between two moments is the bank's movement.

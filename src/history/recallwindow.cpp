@@ -144,6 +144,7 @@ QWidget* RecallWindow::buildRecall() {
   row->setContentsMargins(0, 0, 0, 0);
   auto* left = new QVBoxLayout;
   reels = new RecallReels(art_, page);
+  reels->setAccessibleName(tr("Reels as they stopped"));
   left->addWidget(reels);
   lblstep = label({}, "digits", page, "lblstep");
   lblstep->setAlignment(Qt::AlignCenter);
@@ -204,6 +205,7 @@ QWidget* RecallWindow::buildStatistics() {
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(label(tr("GAIN OR LOSS SINCE THE FIRST GAME"), "heading", page));
   chart = new CreditChart(page);
+  chart->setAccessibleName(tr("Gain or loss since the first game, game by game"));
   column->addWidget(chart, 1);
   QFrame* facts = card(page);
   auto* inside = new QVBoxLayout(facts);

@@ -245,6 +245,7 @@ Step SpinSequence::spinbusiness() {
   if (awarded > 0) g.events.announce(SeriesAwarded{awarded, m.freespinstotal, wasInSeries});
   if (!m.inFreeSpins()) g.showCredit();
   co_await animateReels();
+  g.events.announce(ReelsStopped{});
   if (!m.inFreeSpins() && m.scattercount < 3) {
     if (const int sound = winSound(m.spinwin)) g.sound(sound);
   }

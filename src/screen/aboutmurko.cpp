@@ -21,6 +21,7 @@ AboutMurko::AboutMurko(const art::Pictures& art, QWidget* parent) : CabinetDialo
   auto* icon = new QLabel(this);
   icon->setObjectName("icon");
   icon->setPixmap(art.icon().pixmap(QSize(72, 72)));
+  icon->setAccessibleName(tr("The Murko moon"));
   head->addWidget(icon);
   auto* names = new QVBoxLayout;
   const auto label = [&](const char* name, const char* role, const QString& text = {}) {

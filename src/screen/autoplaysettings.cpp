@@ -75,6 +75,8 @@ QWidget* AutoplaySettings::buildAmounts() {
   auto* grid = new QGridLayout(box);
   losslimit = amount("losslimit", box);
   winlimit = amount("winlimit", box);
+  losslimit->setAccessibleName(tr("Stop when the credit has fallen by"));
+  winlimit->setAccessibleName(tr("Stop when one win reaches"));
   grid->addWidget(new QLabel(tr("the credit has fallen by"), box), 0, 0);
   grid->addWidget(losslimit, 0, 1);
   grid->addWidget(new QLabel(tr("one win reaches"), box), 1, 0);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screen/accessibility.h"
+
 namespace murko {
 
 qreal fittingScale(QSize size, const QRect& area, const QMargins& frame) {
@@ -53,6 +55,7 @@ FittedWindow::FittedWindow(QWidget& content, const QRect& area, const QMargins& 
   proxy_->setWindowFlags(Qt::Widget);
   proxy_->setPos(0, 0);
   setScene(scene);
+  renewAccessibleInterfaces(content);
   content.installEventFilter(this);
   create();
   windowHandle()->installEventFilter(this);

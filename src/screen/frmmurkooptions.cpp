@@ -73,6 +73,8 @@ QVBoxLayout* FrmMurkoOptions::buildPlayerEntry() {
   slotGrid->setContentsMargins(0, 0, 0, 0);
   for (int i = 1; i <= 6; ++i) {
     machine[i] = option(tr("Vacant", "an empty player slot"), QString("machine(%1)").arg(i), slotBox);
+    // Six slots that may all read "Vacant": a screen reader hears which slot too.
+    machine[i]->setProperty("accessibleNameFormat", tr("Player %1: %2").arg(i).arg(QStringLiteral("%1")));
     slotGrid->addWidget(machine[i], (i - 1) % 3, (i - 1) / 3);
   }
   auto* left = new QVBoxLayout;
@@ -87,6 +89,7 @@ QVBoxLayout* FrmMurkoOptions::buildPlayerEntry() {
   left->addWidget(lblplayername);
   player1 = new QLineEdit(Framemain);
   player1->setObjectName("player1");
+  player1->setAccessibleName(tr("Player name"));
   player1->installEventFilter(this);
   left->addWidget(player1);
   left->addSpacing(6);
@@ -137,6 +140,8 @@ QGroupBox* FrmMurkoOptions::buildSound() {
   auto* soundLayout = new QVBoxLayout(soundonof);
   sounds[1] = option(QStringLiteral(" ") + tr("ON", "an option switched on"), "sounds(1)", soundonof);
   sounds[2] = option(QStringLiteral(" ") + tr("OFF", "an option switched off"), "sounds(2)", soundonof);
+  sounds[1]->setAccessibleName(tr("Sound on"));
+  sounds[2]->setAccessibleName(tr("Sound off"));
   soundLayout->addWidget(sounds[1]);
   soundLayout->addWidget(sounds[2]);
   return soundonof;
@@ -162,6 +167,9 @@ QGroupBox* FrmMurkoOptions::buildSpeed() {
   auto* speedRow = new QHBoxLayout;
   for (int i = 0; i <= 4; ++i) {
     setspeed[i] = option(QString(), QString("setspeed(%1)").arg(i), Framespeed);
+    setspeed[i]->setAccessibleName(i == 0   ? tr("Reel speed 1, fastest")
+                                   : i == 4 ? tr("Reel speed 5, slowest")
+                                            : tr("Reel speed %1").arg(i + 1));
     speedRow->addWidget(setspeed[i], 0, Qt::AlignHCenter);
   }
   speedLayout->addLayout(speedRow);
@@ -175,6 +183,8 @@ QGroupBox* FrmMurkoOptions::buildCounter() {
   auto* counterLayout = new QVBoxLayout(Framecounter);
   wincounter[1] = option(QString(), "wincounter(1)", Framecounter);
   wincounter[2] = option(QString(), "wincounter(2)", Framecounter);
+  wincounter[1]->setAccessibleName(tr("Win counter on"));
+  wincounter[2]->setAccessibleName(tr("Win counter off"));
   counterLayout->addWidget(wincounter[1]);
   counterLayout->addWidget(wincounter[2]);
   return Framecounter;

@@ -12,6 +12,7 @@
 #include "art/pictures.h"
 #include "core/tables.h"
 #include "screen/paylinedrawing.h"
+#include "screen/spokennames.h"
 
 namespace murko {
 
@@ -32,8 +33,9 @@ QFrame* card(QWidget* parent) {
   return f;
 }
 
-QLabel* picture(const QPixmap& pixmap, QWidget* parent) {
+QLabel* picture(const QPixmap& pixmap, Symbol symbol, QWidget* parent) {
   auto* l = new QLabel(parent);
+  l->setAccessibleName(spokenSymbol(symbol));
   l->setPixmap(pixmap.scaled(QSize(kPictureSize, kPictureSize) * pixmap.devicePixelRatio(), Qt::KeepAspectRatio,
                              Qt::SmoothTransformation));
   l->setAlignment(Qt::AlignCenter);
@@ -45,6 +47,7 @@ class PaylineThumb : public QWidget {
  public:
   PaylineThumb(int line, QWidget* parent) : QWidget(parent), line_(line) {
     setObjectName(QString("payline%1").arg(line));
+    setAccessibleName(QCoreApplication::translate("murko::MurkoPays", "Payline %1").arg(line));
     setFixedSize(54, 40);
   }
 
@@ -111,7 +114,7 @@ QFrame* buildSymbolCard(MurkoPays& w, const art::Pictures& art, Symbol s) {
   auto* row = new QHBoxLayout(c);
   row->setContentsMargins(4, 3, 6, 3);
   row->setSpacing(4);
-  row->addWidget(picture(art.symbol(s), c));
+  row->addWidget(picture(art.symbol(s), s, c));
   auto* runs = new QGridLayout;
   runs->setVerticalSpacing(0);
   runs->addWidget(label(symbolTitle(s).toUpper(), "heading", c), 0, 0, 1, 2);
@@ -149,7 +152,7 @@ QString wildReels() {
 QFrame* buildWildCard(const art::Pictures& art, QWidget* parent) {
   QFrame* wild = card(parent);
   auto* wildRow = new QHBoxLayout(wild);
-  wildRow->addWidget(picture(art.symbol(Symbol::Devil), wild));
+  wildRow->addWidget(picture(art.symbol(Symbol::Devil), Symbol::Devil, wild));
   auto* wildText =
       label(MurkoPays::tr("WILD DEVIL\nOn reels %1.\nStands in for every\nline symbol, counts\nas a scatter.")
                 .arg(wildReels()),
@@ -161,7 +164,7 @@ QFrame* buildWildCard(const art::Pictures& art, QWidget* parent) {
 QFrame* buildScatterCard(MurkoPays& w, const art::Pictures& art) {
   QFrame* scatter = card(&w);
   auto* scatterRow = new QHBoxLayout(scatter);
-  scatterRow->addWidget(picture(art.symbol(Symbol::Moon), scatter));
+  scatterRow->addWidget(picture(art.symbol(Symbol::Moon), Symbol::Moon, scatter));
   auto* scatterGrid = new QGridLayout;
   scatterGrid->setVerticalSpacing(0);
   scatterGrid->addWidget(label(MurkoPays::tr("SCATTER MOON"), "heading", scatter), 0, 0, 1, 2);
@@ -170,6 +173,8 @@ QFrame* buildScatterCard(MurkoPays& w, const art::Pictures& art) {
                            kMostScatters + 1 - count, 0);
     w.scatterpays[count] = label(MurkoPays::tr("%1 × bet").arg(kScatterMultiples[count]), "digits", scatter,
                                  QString("scatterpays(%1)").arg(count));
+    w.scatterpays[count]->setAccessibleName(
+        MurkoPays::tr("%1 pay %2 times the bet").arg(spokenRun(Symbol::Moon, count)).arg(kScatterMultiples[count]));
     scatterGrid->addWidget(w.scatterpays[count], kMostScatters + 1 - count, 1);
   }
   scatterGrid->addWidget(label(MurkoPays::tr("total bet, anywhere"), "note", scatter), kMostScatters, 0, 1, 2);
@@ -288,6 +293,9 @@ void MurkoPays::setUp(const PayTableSetting& setting) {
     for (int run = 2; run <= 5; ++run) {
       const int pay = linePay(static_cast<Symbol>(s), run) * setting.betperline;
       pays[s][run - 2]->setText(pay > 0 ? QString::number(pay) : QStringLiteral("-"));
+      // Heard alone, a figure says what pays it.
+      pays[s][run - 2]->setAccessibleName(pay > 0 ? tr("%1 pay %2").arg(spokenRun(static_cast<Symbol>(s), run)).arg(pay)
+                                                  : tr("%1 pay nothing").arg(spokenRun(static_cast<Symbol>(s), run)));
     }
   lblbet->setText(tr("LINE PAYS IN CREDITS AT %1 PER LINE  ·  %2 %3  ·  PAYOUT %4")
                       .arg(setting.betperline)

@@ -15,10 +15,12 @@
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/tables.h"
+#include "screen/accessibility.h"
 #include "screen/cabinetview.h"
 #include "screen/fittedwindow.h"
 #include "screen/meterlabel.h"
 #include "screen/paylinedrawing.h"
+#include "screen/spokennames.h"
 
 namespace murko {
 
@@ -94,6 +96,9 @@ constexpr const char* kAutoplayStopStyle = R"(QLabel#autoplaystop { color: #ffe6
       background: rgba(40, 0, 10, 215); border: 1px solid #b8862b; border-radius: 7px; })";
 constexpr const char* kAutoplayLeftStyle = R"(QLabel#autoplayleft { color: #1a0a00; font: bold 11px "DejaVu Sans Mono";
       background: #ffd96a; border: 1px solid #6a3a00; border-radius: 6px; })";
+
+// Drawing only, or said by another object: left out of what a screen reader reads.
+void hideFromScreenReader(QWidget* w) { w->setProperty("accessibleHidden", true); }
 }  // namespace
 
 PictureButton::Faces faces(const art::Pictures& art, art::Button b) {
@@ -120,6 +125,7 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   // Over the reels and their frames, under every panel that may cover the reels.
   lineLayer = new LineLayer(surface_, Lineflash);
   lineLayer->setObjectName("Lineflash");
+  hideFromScreenReader(lineLayer);
   placeTwips(lineLayer, 0, 0, kWidthTwips, kClientHeightTwips);
   buildMeters();
   buildButtons();
@@ -128,6 +134,7 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   // The view owns the cabinet from here on.
   view = new CabinetView(surface_, this);
   setCentralWidget(view);
+  renewAccessibleInterfaces(*surface_);
   view->onScaleSettled = [this](qreal scale) { art.rescale(scale); };
   art.onRescaled = [this] { refreshPictures(); };
   placeSettle_.setSingleShot(true);
@@ -289,6 +296,7 @@ void MurkoScreen::buildReels() {
   cabinet_->setAttribute(Qt::WA_OpaquePaintEvent);
   cabinet_->setPixmap(art.background());
   placeTwips(cabinet_, 0, 0, kWidthTwips, kClientHeightTwips);
+  hideFromScreenReader(cabinet_);
   for (int r = 1; r <= 5; ++r) {
     auto* window = new QWidget(surface);
     window->setObjectName(QString("Picture%1").arg(r));
@@ -296,6 +304,7 @@ void MurkoScreen::buildReels() {
     window->setAttribute(Qt::WA_OpaquePaintEvent);
     placeTwips(window, kReelLeftTwips[r], kReelTopTwips, 1875, 5625);
     Picture[r] = window;
+    hideFromScreenReader(window);  // read as the table `reels`
     reel[r] = new ReelStrip(window, art.symbols(), r);
     reel[r]->setObjectName(QString("reel%1").arg(r));
     reel[r]->setTopTwips(-1875);
@@ -308,6 +317,7 @@ void MurkoScreen::buildReels() {
       placeTwips(box, kReelLeftTwips[r], kReelTopTwips + (row - 1) * 1875, 1875, 1875);
       box->setPicture(art.ImageList1(), 21);
       box->hide();
+      hideFromScreenReader(box);  // a cell of the table `reels`
       flasher[cell] = box;
     }
   for (int i = 1; i <= 26; ++i) {
@@ -316,9 +326,12 @@ void MurkoScreen::buildReels() {
     placeTwips(marker, markerLeftTwips(i), kMarkerTopTwips[i], kMarkerWidthTwips, kMarkerHeightTwips);
     marker->setPicture(art.linepics(), i == 26 ? 1 : i);
     marker->setEnabled(false);
+    marker->setAccessibleName(i == 26 ? tr("Line 1 marker, right") : tr("Line %1 marker").arg(i));
     lin[i] = marker;
   }
   lin[26]->setEnabled(true);
+  reels = new QObject(surface);
+  reels->setObjectName("reels");
 }
 
 QLabel* MurkoScreen::meterLabel(const char* name, int left, int top, int width, int height, const char* role) {
@@ -335,11 +348,13 @@ void MurkoScreen::buildMeters() {
   // Three meters across the cabinet's head: credit, win, last bet (this win in a series).
   const int widths = 3150, gap = 150, left = 1010;
   const int x[3] = {left, left + widths + gap, left + 2 * (widths + gap)};
-  meterLabel("captioncredit", x[0], kMeterTop, widths, 210, "caption")->setText(tr("CREDIT", "meter caption"));
+  // A screen reader hears each meter as one: its figure's name says its caption and money.
+  auto* captioncredit = meterLabel("captioncredit", x[0], kMeterTop, widths, 210, "caption");
+  captioncredit->setText(tr("CREDIT", "meter caption"));
   PANELBANK = meterLabel("PANELBANK", x[0], kMeterTop + 180, widths / 2 + 300, 600, "digits");
   Lblcredit = meterLabel("Lblcredit", x[0] + widths / 2 + 300, kMeterTop + 240, widths / 2 - 300, 540, "money");
-  meterLabel("captionwin", x[1], kMeterTop, widths, 210, "caption")
-      ->setText(tr("WIN", "meter caption: the win of the last spin"));
+  auto* captionwin = meterLabel("captionwin", x[1], kMeterTop, widths, 210, "caption");
+  captionwin->setText(tr("WIN", "meter caption: the win of the last spin"));
   LABWIN = meterLabel("LABWIN", x[1], kMeterTop + 180, widths / 2 + 300, 600, "digits");
   lblwin = meterLabel("lblwin", x[1] + widths / 2 + 300, kMeterTop + 240, widths / 2 - 300, 540, "money");
   LABLASTBET = meterLabel("LABLASTBET", x[2], kMeterTop, widths, 210, "caption");
@@ -354,6 +369,9 @@ void MurkoScreen::buildMeters() {
   spinsleft->hide();
   PANELBANK->setText("0");
   Lblcredit->setText("$ 0");
+  for (QWidget* said :
+       std::initializer_list<QWidget*>{captioncredit, Lblcredit, captionwin, lblwin, LABLASTBET, LABTHISWIN})
+    hideFromScreenReader(said);
 }
 
 PictureButton* MurkoScreen::pictureButton(const char* name, int face, int left, int top) {
@@ -388,11 +406,22 @@ void MurkoScreen::buildButtons() {
   takewin = pictureButton("takewin", static_cast<int>(art::Button::TakeWin), 8120, kButtonRowA);
   takewin->hide();
   doublebutton->setEnabled(false);
+  COINSIN->setAccessibleName(tr("Buy 20 credits"));
+  notes->setAccessibleName(tr("Buy 5000 credits"));
+  doublebutton->setAccessibleName(tr("Gamble the win"));
+  autoplayon->setAccessibleName(tr("Autoplay on"));
+  autoplayon->setAccessibleDescription(
+      tr("Spins at the bet in force until turned off; the context menu sets its limits"));
+  autoplayoff->setAccessibleName(autoplayOffName(-1));
+  takewin->setAccessibleName(takeWinName(0));
   for (int i = 1; i <= 6; ++i)
     play[i] = pictureButton(qPrintable(QString("play(%1)").arg(i)), static_cast<int>(art::Button::Bet1) + i - 1,
                             1010 + (i - 1) * 1700, kButtonRowB);
+  nameBetButtons(kLinesPlayed.back());
   Btnreturn2game = pictureButton("Btnreturn2game", static_cast<int>(art::Button::ReturnToGame), 1010, kButtonRowB);
   Btnreturn2game->setText(tr("Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )"));
+  Btnreturn2game->setAccessibleName(tr("Return to game"));
+  Btnreturn2game->setAccessibleDescription(Btnreturn2game->text());
   Btnreturn2game->hide();
 }
 
@@ -410,7 +439,13 @@ void MurkoScreen::buildPanels() {
   autoplaystop->setAttribute(Qt::WA_TransparentForMouseEvents);
   placeTwips(autoplaystop, 2040, 6150, 8100, 420);
   autoplaystop->hide();
+  announcement = new QLabel(surface_);
+  announcement->setObjectName("announcement");
+  announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
+  announcement->setGeometry(0, 0, 0, 0);
+  announcement->hide();
   panfreespins = new art::PictureBox(surface_);
+  panfreespins->setAccessibleName(tr("Free spins"));
   panfreespins->setObjectName("panfreespins");
   const QSize panel = art::kPanelSize;
   panfreespins->setGeometry((px(kWidthTwips) - panel.width()) / 2, px(kReelTopTwips) + (375 - panel.height()) / 2,
@@ -447,22 +482,29 @@ void MurkoScreen::buildGamblePanel() {
     b->setGeometry(QRect(QPoint(x, y), b->sizeHint()));
     return b;
   };
+  piccardholder->setAccessibleDescription(tr("The card drawn"));
   betred = button("betred", art::Button::Red, 250, 122);
+  betred->setAccessibleName(tr("Bet on red"));
   betblack = button("betblack", art::Button::Black, 362, 122);
+  betblack->setAccessibleName(tr("Bet on black"));
   for (int i = 1; i <= 4; ++i) {
     suitbet[i] = new PictureButton(pandouble);
     suitbet[i]->setObjectName(QString("suitbet(%1)").arg(i));
     suitbet[i]->setDimWhenDisabled(true);
     suitbet[i]->setGeometry(250 + (i - 1) * 56, 212, 44, 44);
+    suitbet[i]->setAccessibleName(tr("Bet on %1").arg(spokenSuit(i)));
   }
   cancelbet = button("cancelbet", art::Button::Collect, 522, 334);
+  cancelbet->setAccessibleName(tr("Collect"));
   for (art::PictureBox** banner : {&gamblewin, &gamblelose}) {
     *banner = new art::PictureBox(pandouble);
     (*banner)->setGeometry(QRect(QPoint(px(kBannerLeftTwips), px(kBannerTopTwips)), art::kBannerSize));
     (*banner)->hide();
   }
   gamblewin->setObjectName("gamblewin");
+  gamblewin->setAccessibleName(tr("Won"));
   gamblelose->setObjectName("gamblelose");
+  gamblelose->setAccessibleName(tr("Lost"));
   Lblpasthistory = new QLabel(tr("past history", "the last five gamble cards"), pandouble);
   Lblpasthistory->setObjectName("Lblpasthistory");
   letterByRole(Lblpasthistory, "caption");
@@ -474,6 +516,7 @@ void MurkoScreen::buildGamblePanel() {
     historypic[i]->setAttribute(Qt::WA_TransparentForMouseEvents);  // a record, nothing to press
     historypic[i]->hide();
   }
+  pandouble->setAccessibleName(tr("Gamble"));
   pandouble->hide();
 }
 
@@ -485,6 +528,17 @@ void MurkoScreen::loadPanelPictures() {
   for (int i = 1; i <= 4; ++i) suitbet[i]->setPicture(art.imagelistcards(), i + 5);
   gamblewin->setPixmap(art.banner(art::Banner::Win));
   gamblelose->setPixmap(art.banner(art::Banner::Lose));
+}
+
+void MurkoScreen::nameBetButtons(int lines) {
+  const auto name = [](QWidget* w, const QString& text) {
+    if (w->accessibleName() != text) w->setAccessibleName(text);  // each change is sent to a screen reader
+  };
+  for (int i = 1; i <= 6; ++i) name(play[i], playButtonName(kBetPerLine[static_cast<std::size_t>(i - 1)], lines));
+  for (int i = 1; i <= 5; ++i) {
+    const int choice = kLinesPlayed[static_cast<std::size_t>(i - 1)];
+    name(payline[i], linesButtonName(choice, choice == lines));
+  }
 }
 
 void MurkoScreen::setBetButtonsEnabled(bool on) {

@@ -72,6 +72,10 @@ class MurkoScreen : public QMainWindow {
   QLabel* spinsleft = nullptr;
   QLabel* autoplayleft = nullptr;  // on AUTOPLAY OFF: the spins a limited run has left
   QLabel* autoplaystop = nullptr;  // one line: why autoplay stopped by itself
+  // What a screen reader is told as it happens; never drawn.
+  QLabel* announcement = nullptr;
+  // The reels as a screen reader reads them: a table of Picture(1..5) by rows, whose cells are flasher(1..15).
+  QObject* reels = nullptr;
 
   // panels
   QLabel* pannomoney = nullptr;
@@ -137,6 +141,8 @@ class MurkoScreen : public QMainWindow {
   static QString titleFor(const QString& player);
   // Places a control at a position and size given in twips.
   static void placeTwips(QWidget* w, int left, int top, int width, int height);
+  // The names a screen reader says for the play and lines buttons at `lines` lines.
+  void nameBetButtons(int lines);
   // The six play buttons and the five payline buttons, all on or all off.
   void setBetButtonsEnabled(bool on);
   // Pictures of the hidden panels, fetched after the first frame.

@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
 #include <QAction>
-#include <QApplication>
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
@@ -64,9 +63,6 @@ bool Shell::Form_Load() {
   if (shutDown_) return false;
   // Only now the rest of the pictures may take the cores: the first frame had them to itself.
   g.art.firstFrameShown();
-  // The icon's pixels go to the window system after the first frame, not before it; the
-  // windows opened later take it from the application.
-  QApplication::setWindowIcon(g.art.icon());
   g.host.loadSounds();
   if (shutDown_) return false;
   m.playerslot = "1";

@@ -37,7 +37,7 @@ struct Recording {
     return found;
   }
   QStringList kinds() const {
-    static const char* const names[] = {"GameStarted", "OutcomeSettled", "SeriesAwarded", "SeriesCompleted",
+    static const char* const names[] = {"GameStarted", "OutcomeSettled", "ReelsStopped", "SeriesAwarded", "SeriesCompleted",
                                         "GambleEntered", "GambleBet", "WinCredited", "CreditBought", "PlayerChanged",
                                         "PlayerSaving"};
     QStringList list;
@@ -110,7 +110,7 @@ void TestEvents::aForcedSpin() {
   queue(f, kWildOnReel3);
   f.pressPlay(1, 5000);
   // The save comes after everything the spin announced: a listener's record goes with it.
-  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited", "PlayerSaving"}));
+  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "ReelsStopped", "WinCredited", "PlayerSaving"}));
   const GameStarted started = r.all<GameStarted>().front();
   QVERIFY(started.playerslot == PlayerSlot(2));
   QCOMPARE(started.player, std::string("ghoul"));
@@ -191,7 +191,7 @@ void TestEvents::aGambleWonThenLost() {
   f.rng.push(3);  // diamonds: the spades bet loses
   gamble.suitbet_Click(4);
   f.run(5000);
-  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "WinCredited", "PlayerSaving", "GambleEntered",
+  QCOMPARE(r.kinds(), (QStringList{"GameStarted", "OutcomeSettled", "ReelsStopped", "WinCredited", "PlayerSaving", "GambleEntered",
                                    "PlayerSaving", "GambleBet", "PlayerSaving", "GambleBet", "PlayerSaving"}));
   QCOMPARE(r.all<GambleEntered>().front().stake.count(), 37);
   const auto bets = r.all<GambleBet>();

@@ -2,7 +2,7 @@
 """Keeps the layers of src/ depending downward only, by reading every #include line.
 
 core    includes only core and the standard library;
-art, host and screen never include game/ or a handler room (play, gamble, lines, shell, history);
+art, host and screen never include game/ or a handler room (play, gamble, lines, shell, history, speech);
 host    includes no other room of ours (it stands on Qt alone);
 game    (the Game context) includes the rooms below it, never a handler room;
 a handler room includes only itself, game/ and the rooms below, never another handler room
@@ -17,7 +17,7 @@ import pathlib
 import re
 import sys
 
-HANDLER_ROOMS = {"play", "gamble", "lines", "shell", "history"}
+HANDLER_ROOMS = {"play", "gamble", "lines", "shell", "history", "speech"}
 ROOMS = {"core", "art", "host", "screen", "game", "app"} | HANDLER_ROOMS
 # What each lower room may include of ours.
 BELOW_THE_ROOMS = {"game", "screen", "art", "host", "core"}

@@ -70,6 +70,8 @@ struct Describe {
                       .arg(e.freeSpin)
                       .arg(e.freeSpinsTotal);
   }
+  // Not in the digest: the moment the reels stop says nothing of the game's answers.
+  QString operator()(const ReelsStopped&) const { return {}; }
   QString operator()(const SeriesAwarded& e) const {
     return QString("awarded %1 of %2 retrigger %3").arg(e.awarded).arg(e.total).arg(e.retrigger);
   }
@@ -136,7 +138,9 @@ void TestPinnedRun::digestOfASeededGame() {
   f.store.write(kPlayerApp, "player1", "autoplayspins", "10");
   f.store.write(kPlayerApp, "player1", "autoplaywinlimit", "300");
   Digest digest;
-  const auto listening = f.game->game.events.subscribe([&](const GameEvent& e) { digest.add(std::visit(Describe{}, e)); });
+  const auto listening = f.game->game.events.subscribe([&](const GameEvent& e) {
+    if (const QString line = std::visit(Describe{}, e); !line.isEmpty()) digest.add(line);
+  });
   f.host.onSound = [&](int number) { digest.add(QString("sound %1").arg(number)); };
   f.host.onMessage = [&](const TestHost::Message& message) {
     digest.add("message " + QString(message.text).replace('\r', '|'));
