@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CabinetMode</name>
+    <message>
+        <source>Keys: Tab and the arrows move between the buttons, Enter presses the one lit. Space spins again at the same bet and takes the win of a series. 1 to 6 bet and spin, L lines, C coin, N note, G gamble, A autoplay, T take win. In the gamble: R red, B black, H hearts, C clubs, D diamonds, S spades, T collect. F1 pay table, F2 Options, F3 PayLines (Escape returns), F4 History, F5 autoplay settings, F11 full screen.</source>
+        <translation>Tasten: Tab und die Pfeile wechseln zwischen den Schaltflächen, Enter drückt die leuchtende. Leertaste dreht mit gleichem Einsatz und nimmt den Gewinn einer Serie. 1 bis 6 setzen und drehen, L Linien, C Münze, N Schein, G Risiko, A Autoplay, T Gewinn nehmen. Im Risiko: R Rot, B Schwarz, H Herz, C Kreuz, D Karo, S Pik, T kassieren. F1 Gewinnplan, F2 Optionen, F3 Gewinnlinien (Esc zurück), F4 Verlauf, F5 Autoplay-Einstellungen, F11 Vollbild.</translation>
+    </message>
+</context>
+<context>
     <name>murko::AboutMurko</name>
     <message>
         <source>About Murko</source>
@@ -460,6 +467,18 @@ Option nicht.</translation>
     <message>
         <source>Win counter off</source>
         <translation>Gewinnzähler aus</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Weniger Bewegung</translation>
+    </message>
+    <message>
+        <source>Still highlights instead of flashing, and reels that stop without spinning</source>
+        <translation>Stehende Hervorhebungen statt Blinken und Walzen, die ohne Drehen anhalten</translation>
     </message>
 </context>
 <context>

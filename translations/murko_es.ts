@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CabinetMode</name>
+    <message>
+        <source>Keys: Tab and the arrows move between the buttons, Enter presses the one lit. Space spins again at the same bet and takes the win of a series. 1 to 6 bet and spin, L lines, C coin, N note, G gamble, A autoplay, T take win. In the gamble: R red, B black, H hearts, C clubs, D diamonds, S spades, T collect. F1 pay table, F2 Options, F3 PayLines (Escape returns), F4 History, F5 autoplay settings, F11 full screen.</source>
+        <translation>Teclas: Tab y las flechas pasan de un botón a otro, Intro pulsa el iluminado. Espacio gira de nuevo con la misma apuesta y cobra el premio de una serie. 1 a 6 apuestan y giran, L líneas, C moneda, N billete, G doble o nada, A juego automático, T cobrar. En el doble o nada: R rojo, B negro, H corazones, C tréboles, D diamantes, S picas, T cobrar. F1 tabla de pagos, F2 Opciones, F3 Líneas de pago (Esc vuelve), F4 Historial, F5 ajustes del juego automático, F11 pantalla completa.</translation>
+    </message>
+</context>
+<context>
     <name>murko::AboutMurko</name>
     <message>
         <source>About Murko</source>
@@ -367,7 +374,7 @@
     </message>
     <message>
         <source>Reel Speed</source>
-        <translation>Velocidad de rodillos</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Faster</source>
@@ -379,7 +386,7 @@
     </message>
     <message>
         <source>Win Counter</source>
-        <translation>Contador de premios</translation>
+        <translation>Contador</translation>
     </message>
     <message>
         <source>Autoplay settings</source>
@@ -460,6 +467,18 @@ opción.</translation>
     <message>
         <source>Win counter off</source>
         <translation>Contador de premios desactivado</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Animación</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Menos movimiento</translation>
+    </message>
+    <message>
+        <source>Still highlights instead of flashing, and reels that stop without spinning</source>
+        <translation>Resaltes fijos en vez de destellos, y rodillos que se detienen sin girar</translation>
     </message>
 </context>
 <context>
@@ -546,7 +565,7 @@ y se ha empezado un historial nuevo.</translation>
     <name>murko::MurkoPays</name>
     <message>
         <source>The payout level sets how often a big win stands: a win of more than twice the stake is kept one time in %1 and otherwise the reels are drawn again (Realistic one in 5, Loose one in 4, Dream Machine one in 3).</source>
-        <translation>El nivel de pago decide cada cuánto se mantiene un premio grande: un premio de más del doble de la apuesta se mantiene una vez de cada %1 y, si no, los rodillos se sortean de nuevo (Realista una de cada 5, Generosa una de cada 4, Máquina de ensueño una de cada 3).</translation>
+        <translation>El nivel de pago decide cada cuánto se mantiene un premio grande: un premio de más del doble de la apuesta se mantiene una vez de cada %1 y, si no, los rodillos se sortean de nuevo (Realista una de cada 5, Generosa una de cada 4, Máquina soñada una de cada 3).</translation>
     </message>
     <message>
         <source>PAY TABLE</source>
@@ -977,7 +996,7 @@ Dos juegos a la vez sobrescribirían las partidas del otro.
     </message>
     <message>
         <source>Dream Machine !!</source>
-        <translation>Máquina de ensueño !!</translation>
+        <translation>Máquina soñada !!</translation>
     </message>
 </context>
 <context>

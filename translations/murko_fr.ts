@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CabinetMode</name>
+    <message>
+        <source>Keys: Tab and the arrows move between the buttons, Enter presses the one lit. Space spins again at the same bet and takes the win of a series. 1 to 6 bet and spin, L lines, C coin, N note, G gamble, A autoplay, T take win. In the gamble: R red, B black, H hearts, C clubs, D diamonds, S spades, T collect. F1 pay table, F2 Options, F3 PayLines (Escape returns), F4 History, F5 autoplay settings, F11 full screen.</source>
+        <translation>Touches : Tab et les flèches passent d&apos;un bouton à l&apos;autre, Entrée appuie sur celui allumé. Espace relance à la même mise et prend le gain d&apos;une série. 1 à 6 misent et lancent, L lignes, C pièce, N billet, G quitte ou double, A jeu auto, T prendre le gain. Au quitte ou double : R rouge, B noir, H cœur, C trèfle, D carreau, S pique, T encaisser. F1 table des gains, F2 Options, F3 Lignes (Échap revient), F4 Historique, F5 réglages du jeu auto, F11 plein écran.</translation>
+    </message>
+</context>
+<context>
     <name>murko::AboutMurko</name>
     <message>
         <source>About Murko</source>
@@ -363,11 +370,11 @@
     </message>
     <message>
         <source>Payout %</source>
-        <translation>Redistribution %</translation>
+        <translation>Retour %</translation>
     </message>
     <message>
         <source>Reel Speed</source>
-        <translation>Vitesse des rouleaux</translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Faster</source>
@@ -379,7 +386,7 @@
     </message>
     <message>
         <source>Win Counter</source>
-        <translation>Compteur de gains</translation>
+        <translation>Compteur</translation>
     </message>
     <message>
         <source>Autoplay settings</source>
@@ -460,6 +467,18 @@ cette option.</translation>
     <message>
         <source>Win counter off</source>
         <translation>Compteur de gains coupé</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Animations</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Moins d&apos;animations</translation>
+    </message>
+    <message>
+        <source>Still highlights instead of flashing, and reels that stop without spinning</source>
+        <translation>Surlignages fixes au lieu de clignotements, et rouleaux qui s&apos;arrêtent sans tourner</translation>
     </message>
 </context>
 <context>
@@ -546,7 +565,7 @@ et un nouvel historique a été commencé.</translation>
     <name>murko::MurkoPays</name>
     <message>
         <source>The payout level sets how often a big win stands: a win of more than twice the stake is kept one time in %1 and otherwise the reels are drawn again (Realistic one in 5, Loose one in 4, Dream Machine one in 3).</source>
-        <translation>Le niveau de redistribution fixe la fréquence à laquelle un gros gain est maintenu : un gain de plus du double de la mise est gardé une fois sur %1, sinon les rouleaux sont tirés à nouveau (Réaliste une fois sur 5, Généreuse une fois sur 4, Machine de rêve une fois sur 3).</translation>
+        <translation>Le niveau de retour fixe la fréquence à laquelle un gros gain est maintenu : un gain de plus du double de la mise est gardé une fois sur %1, sinon les rouleaux sont tirés à nouveau (Réaliste une fois sur 5, Généreuse une fois sur 4, Machine de rêve une fois sur 3).</translation>
     </message>
     <message>
         <source>PAY TABLE</source>
@@ -669,7 +688,7 @@ un wild visible</translation>
     </message>
     <message>
         <source>LINE PAYS IN CREDITS AT %1 PER LINE  ·  %2 %3  ·  PAYOUT %4</source>
-        <translation>GAINS PAR LIGNE EN CRÉDITS À %1 PAR LIGNE  ·  %2 %3  ·  REDISTRIBUTION %4</translation>
+        <translation>GAINS PAR LIGNE EN CRÉDITS À %1 PAR LIGNE  ·  %2 %3  ·  RETOUR %4</translation>
     </message>
     <message>
         <source>LINE</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CabinetMode</name>
+    <message>
+        <source>Keys: Tab and the arrows move between the buttons, Enter presses the one lit. Space spins again at the same bet and takes the win of a series. 1 to 6 bet and spin, L lines, C coin, N note, G gamble, A autoplay, T take win. In the gamble: R red, B black, H hearts, C clubs, D diamonds, S spades, T collect. F1 pay table, F2 Options, F3 PayLines (Escape returns), F4 History, F5 autoplay settings, F11 full screen.</source>
+        <translation>Teclas: Tab e as setas passam de um botão a outro, Enter aperta o aceso. Espaço gira de novo com a mesma aposta e pega o ganho de uma série. 1 a 6 apostam e giram, L linhas, C moeda, N nota, G dobrar, A jogo automático, T pegar o ganho. No dobrar: R vermelho, B preto, H copas, C paus, D ouros, S espadas, T recolher. F1 tabela de pagamentos, F2 Opções, F3 Linhas (Esc volta), F4 Histórico, F5 ajustes do jogo automático, F11 tela cheia.</translation>
+    </message>
+</context>
+<context>
     <name>murko::AboutMurko</name>
     <message>
         <source>About Murko</source>
@@ -363,11 +370,11 @@
     </message>
     <message>
         <source>Payout %</source>
-        <translation>Pagamento %</translation>
+        <translation>Retorno %</translation>
     </message>
     <message>
         <source>Reel Speed</source>
-        <translation>Velocidade dos rolos</translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Faster</source>
@@ -379,7 +386,7 @@
     </message>
     <message>
         <source>Win Counter</source>
-        <translation>Contador de ganhos</translation>
+        <translation>Contador</translation>
     </message>
     <message>
         <source>Autoplay settings</source>
@@ -460,6 +467,18 @@ esta opção.</translation>
     <message>
         <source>Win counter off</source>
         <translation>Contador de ganhos desligado</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Animação</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Menos movimento</translation>
+    </message>
+    <message>
+        <source>Still highlights instead of flashing, and reels that stop without spinning</source>
+        <translation>Destaques fixos em vez de piscar, e rolos que param sem girar</translation>
     </message>
 </context>
 <context>
@@ -546,7 +565,7 @@ e um novo histórico foi iniciado.</translation>
     <name>murko::MurkoPays</name>
     <message>
         <source>The payout level sets how often a big win stands: a win of more than twice the stake is kept one time in %1 and otherwise the reels are drawn again (Realistic one in 5, Loose one in 4, Dream Machine one in 3).</source>
-        <translation>O nível de pagamento define com que frequência um ganho grande se mantém: um ganho de mais do dobro da aposta é mantido uma vez a cada %1 e, caso contrário, os rolos são sorteados de novo (Realista uma vez a cada 5, Generosa uma a cada 4, Máquina dos sonhos uma a cada 3).</translation>
+        <translation>O nível de retorno define com que frequência um ganho grande se mantém: um ganho de mais do dobro da aposta é mantido uma vez a cada %1 e, caso contrário, os rolos são sorteados de novo (Realista uma vez a cada 5, Generosa uma a cada 4, Máquina dos sonhos uma a cada 3).</translation>
     </message>
     <message>
         <source>PAY TABLE</source>
@@ -669,7 +688,7 @@ com um wild à vista</translation>
     </message>
     <message>
         <source>LINE PAYS IN CREDITS AT %1 PER LINE  ·  %2 %3  ·  PAYOUT %4</source>
-        <translation>PAGAMENTOS POR LINHA EM CRÉDITOS A %1 POR LINHA  ·  %2 %3  ·  PAGAMENTO %4</translation>
+        <translation>PAGAMENTOS POR LINHA EM CRÉDITOS A %1 POR LINHA  ·  %2 %3  ·  RETORNO %4</translation>
     </message>
     <message>
         <source>LINE</source>

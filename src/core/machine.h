@@ -35,6 +35,8 @@ struct Machine {
   std::string playerslot = "1";
   std::int32_t screendpi = 0;
   AutoplayLimits autoplaylimits;  // kept with the player under keys of their own
+  // Still highlights for the flashing and a short stop for the turning reels, same timing.
+  bool reducemotion = false;  // kept with the player under a key of its own
   std::int16_t loopindex = 0;  // shared loop counter; between line-flash ticks the blink phase
 
   // --- the game screen's state ---

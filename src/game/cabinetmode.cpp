@@ -72,6 +72,44 @@ CabinetMode::Controls CabinetMode::controls() const {
   return c;
 }
 
+GameKey CabinetMode::keyAction(int key, bool autoRepeat) const {
+  const Controls c = controls();
+  const auto lit = [&](KeyAct act) {
+    switch (act) {
+      case KeyAct::None: return false;
+      case KeyAct::Spin: return c.keys;
+      case KeyAct::Play:
+      case KeyAct::Lines: return c.betEnabled && windows_ == 0;
+      case KeyAct::Coin:
+      case KeyAct::Note: return c.creditEnabled && windows_ == 0;
+      case KeyAct::Gamble: return c.gambleEnabled && windows_ == 0;
+      case KeyAct::Autoplay: return c.autoplayEnabled && c.autoplayShown && windows_ == 0;
+      case KeyAct::TakeWin: return c.takeWin && windows_ == 0;
+      case KeyAct::Red:
+      case KeyAct::Black:
+      case KeyAct::Suit:
+      case KeyAct::Collect: return c.cards && windows_ == 0;
+      case KeyAct::ReturnToGame: return c.viewer && windows_ == 0;
+      case KeyAct::AutoplaySettings: return mayOpen(Door::AutoplaySettings);
+    }
+    return false;
+  };
+  for (const GameKey& k : kGameKeys)
+    if (k.key == key && lit(k.act)) {
+      if (autoRepeat && k.act != KeyAct::Spin) return {key, KeyAct::None, 0};
+      return k;
+    }
+  return {key, KeyAct::None, 0};
+}
+
+QString CabinetMode::keyHelp() {
+  return tr("Keys: Tab and the arrows move between the buttons, Enter presses the one lit. Space spins again at the "
+            "same bet and takes the win of a series. 1 to 6 bet and spin, L lines, C coin, N note, G gamble, "
+            "A autoplay, T take win. In the gamble: R red, B black, H hearts, C clubs, D diamonds, S spades, T "
+            "collect. F1 pay table, F2 Options, F3 PayLines (Escape returns), F4 History, F5 autoplay settings, F11 "
+            "full screen.");
+}
+
 bool CabinetMode::mayOpen(Door door) const {
   if (windows_ > 0 || mode_ == Mode::ShuttingDown) return false;
   switch (door) {
@@ -119,11 +157,16 @@ void CabinetMode::apply() {
   s.Mnupaylines->setEnabled(mayOpen(Door::PayLines));
   s.mnuptble->setEnabled(mayOpen(Door::PayTable));
   s.mnuabout->setEnabled(mayOpen(Door::About));
-  for (int i = 1; i <= 26; ++i) s.lin[i]->setEnabled(c.viewer);
+  for (int i = 1; i <= 26; ++i) {
+    s.lin[i]->setEnabled(c.viewer);
+    // In the viewer the keyboard goes from marker to marker; outside it no marker is a stop.
+    s.lin[i]->setFocusPolicy(c.viewer ? Qt::TabFocus : Qt::NoFocus);
+  }
   s.Btnreturn2game->setVisible(c.viewer);
   s.KeyPreview = c.keys;
   // The game screen takes no input while a window is over it.
   s.setEnabled(windows_ == 0);
+  s.keepKeyboardFocus();
 }
 
 }  // namespace murko

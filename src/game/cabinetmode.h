@@ -3,6 +3,9 @@
 // to change mode and ask it whether a window may open; it alone switches the game screen's
 // controls, menus and keys on and off, so a control is never left lit by a room that does
 // not handle it, and input a mode does not allow never reaches a handler.
+#include <QCoreApplication>
+#include <QString>
+
 #include <array>
 
 namespace murko {
@@ -24,7 +27,36 @@ enum class Mode {
 // The windows that lead away from the game.
 enum class Door { Options, History, PayTable, About, PayLines, AutoplaySettings };
 
+// What a key of the game's own does: it presses the control it names, as a click would.
+enum class KeyAct {
+  None, Spin, Play, Lines, Coin, Note, Gamble, Autoplay, TakeWin, Red, Black, Suit, Collect, ReturnToGame,
+  AutoplaySettings,  // as a right click on AUTOPLAY ON
+};
+
+// One of the game's keys. `index`: the play button 1..6 or the suit 1..4 it presses.
+struct GameKey {
+  int key;  // a Qt::Key
+  KeyAct act;
+  int index;
+};
+
+// The game's keys, in the order the help line tells them. Space keeps its meaning: the spin at
+// the bet in force (and TAKE WIN while a series waits for it). Letters the gamble reuses (C for
+// clubs) act only where their own control is lit, so no two are ever live at once.
+inline constexpr std::array<GameKey, 23> kGameKeys{{
+    {Qt::Key_Space, KeyAct::Spin, 0},      {Qt::Key_Space, KeyAct::TakeWin, 0}, {Qt::Key_1, KeyAct::Play, 1},
+    {Qt::Key_2, KeyAct::Play, 2},          {Qt::Key_3, KeyAct::Play, 3},        {Qt::Key_4, KeyAct::Play, 4},
+    {Qt::Key_5, KeyAct::Play, 5},          {Qt::Key_6, KeyAct::Play, 6},        {Qt::Key_L, KeyAct::Lines, 0},
+    {Qt::Key_C, KeyAct::Coin, 0},          {Qt::Key_N, KeyAct::Note, 0},        {Qt::Key_G, KeyAct::Gamble, 0},
+    {Qt::Key_A, KeyAct::Autoplay, 0},      {Qt::Key_T, KeyAct::TakeWin, 0},     {Qt::Key_R, KeyAct::Red, 0},
+    {Qt::Key_B, KeyAct::Black, 0},         {Qt::Key_H, KeyAct::Suit, 1},        {Qt::Key_C, KeyAct::Suit, 2},
+    {Qt::Key_D, KeyAct::Suit, 3},          {Qt::Key_S, KeyAct::Suit, 4},        {Qt::Key_T, KeyAct::Collect, 0},
+    {Qt::Key_Escape, KeyAct::ReturnToGame, 0}, {Qt::Key_F5, KeyAct::AutoplaySettings, 0},
+}};
+
 class CabinetMode {
+  Q_DECLARE_TR_FUNCTIONS(CabinetMode)
+
  public:
   explicit CabinetMode(MurkoScreen& screen);
 
@@ -63,6 +95,12 @@ class CabinetMode {
     bool keys;
   };
   Controls controls() const;
+
+  // What a key does now: the first of the game's keys whose control the mode lights, or nothing.
+  // A key held down acts once; only the space bar repeats (its spin drops what comes meanwhile).
+  GameKey keyAction(int key, bool autoRepeat = false) const;
+  // The keys, as the pay table's help line tells them.
+  static QString keyHelp();
 
  private:
   // Idle with no autoplay run: the player's own turn.

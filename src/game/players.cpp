@@ -144,6 +144,8 @@ bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed) {
   // Players who never set a limit keep the keys they had.
   if (m.autoplaylimits.any() || store.contains(kPlayerApp, section, QLatin1String(kAutoplayKeys[0])))
     values.append(autoplayValues(m.autoplaylimits));
+  if (m.reducemotion || store.contains(kPlayerApp, section, QLatin1String(kReduceMotionKey)))
+    values.append({QLatin1String(kReduceMotionKey), m.reducemotion ? QStringLiteral("1") : QStringLiteral("0")});
   return store.writeSection(kPlayerApp, playerSection(m.playerslot), values);
 }
 
@@ -163,6 +165,9 @@ LoadNotes loadPlayer(Machine& m, SettingsStore& store) {
         k.field);
   }
   loadAutoplayLimits(m.autoplaylimits, store, section);
+  // Only a value the game writes counts; a slot without one keeps the motion the player had.
+  const QString motion = store.read(kPlayerApp, section, QLatin1String(kReduceMotionKey));
+  if (motion == QLatin1String("1") || motion == QLatin1String("0")) m.reducemotion = motion == QLatin1String("1");
   notes.unclean = notes.unclean || !unreadable.isEmpty();
   if (loadSeries(m, store)) {
     solveBooks(m, unreadable, m.freespinwin);
@@ -232,6 +237,7 @@ QStringList playerSectionKeys() {
   for (const PlayerKey& k : kPlayerKeys) keys << QLatin1String(k.key);
   for (const char* key : kSeriesKeys) keys << QLatin1String(key);
   for (const char* key : kAutoplayKeys) keys << QLatin1String(key);
+  keys << QLatin1String(kReduceMotionKey);
   return keys;
 }
 

@@ -52,6 +52,9 @@ inline constexpr std::array<const char*, 5> kSeriesKeys = {"freespinstotal", "fr
 inline constexpr std::array<const char*, 4> kAutoplayKeys = {"autoplayspins", "autoplaylosslimit", "autoplaywinlimit",
                                                              "autoplaystopfreespins"};
 
+// "Reduce motion", kept with the player as "1" or "0"; a section without it has it off.
+inline constexpr auto kReduceMotionKey = "reducemotion";
+
 // "player1" .. "player6" for a slot "1" .. "6"; any other slot gives the bare "player".
 QString playerSection(const std::string& playerslot);
 

@@ -13,14 +13,15 @@
 namespace murko {
 
 namespace {
-// Passes a mouse move over an enabled marker to the viewer; disabled markers react to nothing.
+// Passes a mouse move over an enabled marker, or the keyboard's focus reaching it, to the viewer;
+// disabled markers react to nothing.
 class MarkerHover : public QObject {
  public:
   MarkerHover(MurkoScreen& screen, PaylineViewer& viewer) : s_(screen), viewer_(viewer) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
       for (int i = 1; i <= 26; ++i)
         if (watched == s_.lin[i] && s_.lin[i]->isEnabled()) viewer_.lin_MouseMove(i);
     return false;
@@ -35,11 +36,12 @@ class MarkerHover : public QObject {
 struct ViewerLine {
   const PaylineDrawing& drawing;
   std::uint32_t rgb;
+  int number;
 };
 ViewerLine viewerLine(int marker) {
   const int line = marker == 26 ? 1 : marker;
   const PaylineDrawing& drawing = kPaylineDrawing[line - 1];
-  return {drawing, line == 7 ? kViewerLine7Rgb : drawing.rgb};
+  return {drawing, line == 7 ? kViewerLine7Rgb : drawing.rgb, line};
 }
 }  // namespace
 
@@ -88,9 +90,11 @@ void PaylineViewer::lin_MouseMove(int Index) {
       const Segment& e = line.drawing.ends[k - 1];
       shape.setEnds(e.X1, e.Y1, e.X2, e.Y2);
       shape.color = QColor::fromRgb(line.rgb);
+      shape.pattern = paylinePattern(line.number);
     }
     shape.visible = k <= n;
   }
+  s.lineLayer->setNumber(line.number);
   s.refreshLines();
 }
 

@@ -16,13 +16,17 @@ constexpr int kFlashTickMs = 150;
 WinLines::WinLines(Game& game)
     : g(game), tmrlineflash(g.host.createTimer("tmrlineflash", kFlashTickMs, [this] { tmrlineflash_Timer(); })) {}
 
-void WinLines::startFlash() { tmrlineflash.setEnabled(true); }
+void WinLines::startFlash() {
+  stillLine_ = 0;  // whatever the screen shows now, the next tick draws its line afresh
+  tmrlineflash.setEnabled(true);
+}
 void WinLines::stopFlash() { tmrlineflash.setEnabled(false); }
 bool WinLines::flashing() const { return tmrlineflash.isEnabled(); }
 
 void WinLines::clear() {
   MurkoScreen& s = *g.screen;
   stopFlash();
+  stillLine_ = 0;
   for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
   s.refreshLines();
   for (int i = 1; i <= 26; ++i) s.lin[i]->show();
@@ -35,8 +39,10 @@ void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {
     const Segment& e = drawing.ends[k - 1];
     s.Lineflash[k].setEnds(e.X1, e.Y1, e.X2, e.Y2);
     s.Lineflash[k].color = QColor::fromRgb(rgb);
+    s.Lineflash[k].pattern = paylinePattern(line);
     s.Lineflash[k].visible = visible;
   }
+  s.lineLayer->setNumber(line);
   s.refreshLines();
 }
 
@@ -69,6 +75,8 @@ void WinLines::tmrlineflash_Timer() {
   if (flashtick == 5) m.loopindex = 0;
 
   const int line = m.winline[m.loopcounter];
+  if (m.reducemotion && line >= 1 && line <= kLines) return showStill(line, m.linecount[m.loopcounter]);
+  stillLine_ = 0;
   if (line >= 1 && line <= kLines) {
     drawLine(line, kPaylineDrawing[line - 1].rgb, m.loopindex != 0);
     s.lin[line]->setVisible(m.loopindex != 1);
@@ -82,6 +90,28 @@ void WinLines::tmrlineflash_Timer() {
       }
     }
   }
+}
+
+void WinLines::showStill(int line, int run) {
+  MurkoScreen& s = *g.screen;
+  const Machine& m = g.m;
+  const auto cellsOf = [&](int shown, int count, auto&& each) {
+    if (count < 2 || count > 5) return;
+    for (int reel = 1; reel <= count; ++reel) {
+      const int cell = cellOf(reel, kPaylines[shown - 1][reel - 1]);
+      each(cell, reel >= 2 && reel <= 4 && cell == m.wildcell[reel]);
+    }
+  };
+  if (line == stillLine_) return;  // nothing changes while the line is shown
+  if (stillLine_ != 0) {
+    for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
+    cellsOf(stillLine_, stillRun_, [&](int cell, bool wild) { s.flasher[cell]->setVisible(wild); });
+  }
+  stillLine_ = line;
+  stillRun_ = run;
+  drawLine(line, kPaylineDrawing[line - 1].rgb, true);
+  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
+  cellsOf(line, run, [&](int cell, bool) { s.flasher[cell]->show(); });
 }
 
 }  // namespace murko

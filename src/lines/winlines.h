@@ -23,7 +23,12 @@ class WinLines {
   std::int16_t flashtick = 0;
 
  private:
+  // Reduce motion: the line, its frames and its marker stay lit while it is shown; the line
+  // shown before is taken away as the next one comes.
+  void showStill(int line, int run);
   Game& g;
+  int stillLine_ = 0;  // the line drawn still, 0 for none
+  int stillRun_ = 0;
   // Each winning line in turn, its segments and marker blinking.
   GameTimer& tmrlineflash;
 };

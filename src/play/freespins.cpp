@@ -24,6 +24,8 @@ constexpr int kAwardPauseSeconds = 8;
 constexpr int kPanelStopFrame = 12;
 constexpr int kPanelStopMs = 3000;
 constexpr int kPanelFrames = 15;
+// Reduce motion: the Moon's resting frame, and the panel's climax, shown still.
+constexpr int kStillMoonFrame = 19;
 
 // During a series its caption is the headline of the screen.
 const char* const kSeriesCaptionStyle =
@@ -65,7 +67,7 @@ void FreeSpins::Timerscatters_Timer() {
   for (int r = 1; r <= kReels; ++r) {
     const int k = m.scattercell[r];
     if (!cellOnReel(k, r)) continue;
-    s.flasher[k]->setPicture(g.art.ImageList1(), animcount3);
+    s.flasher[k]->setPicture(g.art.ImageList1(), m.reducemotion ? kStillMoonFrame : animcount3);
     s.flasher[k]->show();
   }
 }
@@ -83,7 +85,8 @@ void FreeSpins::Timerfreespins_Timer() {
 void FreeSpins::showPanelFrame() {
   MurkoScreen& s = *g.screen;
   if (freespinframe <= kPanelFrames) {
-    s.panfreespins->setOverlay(g.art.imagefreespins(), 1, freespinframe);
+    // The frames keep their count, so the panel stays as long; only what they show stands still.
+    s.panfreespins->setOverlay(g.art.imagefreespins(), 1, g.m.reducemotion ? kPanelStopFrame : freespinframe);
     veil_->show();
     veil_->raise();
     s.panfreespins->show();

@@ -1,5 +1,7 @@
 #include "play/spinsequence.h"
 
+#include <QWidget>
+
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/credit.h"
@@ -59,6 +61,8 @@ constexpr std::int32_t kSettle = 600;
 constexpr int kSettleStep = 60;
 constexpr int kLastSettleStep = 50;
 constexpr int kFirstStagePasses = 6;
+// Reduce motion: a stopping reel settles over a quarter of the distance.
+constexpr int kStillSettleShare = 4;
 }  // namespace
 
 int winSound(std::int32_t spinwin) {
@@ -73,6 +77,16 @@ SpinSequence::SpinSequence(Game& game, Play& play) : g(game), p(play) {
   for (int i = 1; i <= 6; ++i) QObject::connect(s.play[i], &QAbstractButton::clicked, [this, i] { play_Click(i); });
   for (int i = 1; i <= 5; ++i)
     QObject::connect(s.payline[i], &QAbstractButton::clicked, [this, i] { payline_Click(i); });
+  for (int r = 1; r <= kReels; ++r) {
+    auto* veil = new QWidget(s.Picture[r]->parentWidget());
+    veil->setObjectName(QString("reelveil(%1)").arg(r));
+    veil->setAttribute(Qt::WA_TransparentForMouseEvents);
+    veil->setAttribute(Qt::WA_StyledBackground);
+    veil->setStyleSheet("background: rgba(8, 0, 6, 150);");
+    veil->setGeometry(s.Picture[r]->geometry());
+    veil->hide();
+    reelVeil_[static_cast<std::size_t>(r)] = veil;
+  }
 }
 
 // Every count and frame of the last spin starts again.
@@ -308,42 +322,61 @@ Step SpinSequence::animateReels() {
   const ReelSpeedRow& row = reelSpeedRow(m.reelspeed);
   reelpause = row.reelpause;
   const int pause = m.reelspeed + reelpause;
+  // Reduce motion: the same frames at the same pace, but the reels stand still under their veils
+  // until each stops; what little moves is painted as the event loop runs.
+  const bool still = m.reducemotion;
+  if (still)
+    for (int r = 1; r <= kReels; ++r) {
+      reelVeil_[static_cast<std::size_t>(r)]->show();
+      reelVeil_[static_cast<std::size_t>(r)]->raise();
+    }
+  const auto turn = [&](int reel, std::int32_t twips) {
+    if (!still) moveReel(reel, twips);
+  };
   // Each frame is drawn, then shown for `pause` ms while the event loop runs on.
   const auto frame = [&] {
-    g.screen->repaintReels();
+    if (!still) g.screen->repaintReels();
     return murko::pause(g.host, pause);
   };
   const auto passStart = [&](int reel) { return m.reeltop(reel) - kPassLength; };
   for (int n = 0; n < kFirstStagePasses; ++n)
     for (std::int32_t y = passStart(1); y <= m.reeltop(1); y += row.step) {
-      moveReel(1, y + kSettle);
-      for (int r = 2; r <= kReels; ++r) moveReel(r, y);
+      turn(1, y + kSettle);
+      for (int r = 2; r <= kReels; ++r) turn(r, y);
       co_await frame();
     }
   reelStopped(1);
   for (int stage = 2; stage <= kReels; ++stage) {
-    const std::int32_t settleTarget = m.reeltop(stage - 1) + kSettle;
     int d = 0;
     for (int n = 0; n < row.rounds; ++n)
       for (std::int32_t y = passStart(stage); y <= m.reeltop(stage); y += row.step) {
         if (d < kSettle) {
           d += kSettleStep;
-          moveReel(stage - 1, settleTarget - d);
+          settleReel(stage - 1, kSettle - d);
         }
-        moveReel(stage, y + kSettle);
-        for (int r = stage + 1; r <= kReels; ++r) moveReel(r, y);
+        turn(stage, y + kSettle);
+        for (int r = stage + 1; r <= kReels; ++r) turn(r, y);
         co_await frame();
       }
     reelStopped(stage);
   }
   for (int d = 0; d <= kSettle; d += kLastSettleStep) {
-    moveReel(5, m.reeltop5 + kSettle - d);
+    settleReel(5, kSettle - d);
     co_await frame();
   }
 }
 
+void SpinSequence::settleReel(int reel, std::int32_t fromStop) {
+  moveReel(reel, g.m.reeltop(reel) + (g.m.reducemotion ? fromStop / kStillSettleShare : fromStop));
+}
+
 void SpinSequence::reelStopped(int reel) {
   const Machine& m = g.m;
+  QWidget* veil = reelVeil_[static_cast<std::size_t>(reel)];
+  if (veil->isVisible()) {  // a still reel shows its stop
+    veil->hide();
+    settleReel(reel, kSettle);
+  }
   if (m.inFreeSpins()) return;
   g.sound(106);
   const StopSoundRow& row = kStopSounds[reel];

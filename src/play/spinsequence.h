@@ -10,6 +10,8 @@
 #include "core/spin.h"
 #include "game/sequence.h"
 
+class QWidget;
+
 namespace murko {
 
 class Game;
@@ -51,6 +53,8 @@ class SpinSequence {
   Step animateReels();
   void reelStopped(int reel);
   void moveReel(int reel, std::int32_t twips);
+  // A reel `fromStop` twips below its stop as it settles; a quarter of it under Reduce motion.
+  void settleReel(int reel, std::int32_t fromStop);
   void endOfSpin();
   Game& g;
   Play& p;
@@ -60,6 +64,8 @@ class SpinSequence {
   std::int32_t owedwin_ = 0;
   bool spinning_ = false;
   Sequence spin_;
+  // Under Reduce motion a reel does not turn: it stands dimmed until it stops.
+  std::array<QWidget*, 6> reelVeil_{};
 };
 
 }  // namespace murko

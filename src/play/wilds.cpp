@@ -15,6 +15,8 @@ namespace murko {
 namespace {
 constexpr int kWildFrames = 17;
 constexpr int kFirstWildReel = 2, kLastWildReel = 4;
+// Reduce motion: the Devil's resting frame, shown still.
+constexpr int kStillDevilFrame = 1;
 
 // The last badge picture of a multiplier's four; 0 for a multiplier that shows none.
 std::int32_t lastBadgeOf(std::int16_t multiplier) {
@@ -49,14 +51,15 @@ void Wilds::Timer4_Timer() {
     if (++animcount4 > kWildFrames) animcount4 = 2;
     for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
       const int k = m.wildcell[r];
-      if (cellOnReel(k, r) && m.freespinstotal < 1) s.flasher[k]->setPicture(g.art.ImageList2(), animcount4);
+      if (cellOnReel(k, r) && m.freespinstotal < 1)
+        s.flasher[k]->setPicture(g.art.ImageList2(), m.reducemotion ? kStillDevilFrame : animcount4);
     }
   } else if (m.freespinsplayed < 2) {
     if (++animcount4 >= kWildFrames) animcount4 = 1;
     for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
       const int k = m.wildcell[r];
       if (!cellOnReel(k, r)) continue;
-      s.flasher[k]->setPicture(g.art.ImageList2(), animcount4);
+      s.flasher[k]->setPicture(g.art.ImageList2(), m.reducemotion ? kStillDevilFrame : animcount4);
       s.flasher[k]->show();
     }
   }
@@ -76,7 +79,10 @@ void Wilds::timerwild_Timer() {
     const int k = m.wildcell[r];
     if (!cellOnReel(k, r)) continue;
     s.flasher[k]->show();
-    s.flasher[k]->setOverlay(g.art.ImageList2(), animcount2, m.freespinpic);
+    if (m.reducemotion)  // the Devil at rest under the badge's last picture
+      s.flasher[k]->setOverlay(g.art.ImageList2(), kStillDevilFrame, animcount1);
+    else
+      s.flasher[k]->setOverlay(g.art.ImageList2(), animcount2, m.freespinpic);
   }
 }
 

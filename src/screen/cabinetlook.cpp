@@ -33,6 +33,8 @@ const char* const kCabinetStyle = R"(
   QRadioButton::indicator, QCheckBox::indicator { width: 12px; height: 12px; border-radius: 7px;
       border: 2px solid #8a6a30; background: #1a0a10; }
   QCheckBox::indicator { border-radius: 3px; }
+  QRadioButton:focus, QCheckBox:focus { color: #fff6dc; background: rgba(255, 110, 10, 120); }
+  QRadioButton::indicator:focus, QCheckBox::indicator:focus { border-color: #fff6dc; }
   QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,
       radius:0.6, fx:0.4, fy:0.4, stop:0 #ffe08a, stop:0.5 #d02020, stop:1 #400000); border-color: #ffdf7e; }
   QPushButton { color: #ffe6c0; font: bold 12px "DejaVu Serif"; padding: 6px 14px;

@@ -27,6 +27,8 @@ CabinetView::CabinetView(QWidget* cabinet, QWidget* parent) : QGraphicsView(pare
   auto* scene = new QGraphicsScene(this);
   scene->setItemIndexMethod(QGraphicsScene::NoIndex);
   proxy_ = scene->addWidget(cabinet);
+  // The cabinet's controls take the keyboard's focus through the view: Tab goes among them.
+  proxy_->setFocusPolicy(Qt::StrongFocus);
   scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(cabinetSize_)));
   setScene(scene);
   setMinimumSize(cabinetSize_ / 2);
@@ -56,6 +58,12 @@ QRect CabinetView::toView(const QRect& cabinetRect) const {
 }
 
 void CabinetView::repaintNow(const QRect& cabinetRect) { viewport()->repaint(toView(cabinetRect)); }
+
+// The keys go to the cabinet's own focus from the moment the view has the focus.
+void CabinetView::focusInEvent(QFocusEvent* event) {
+  QGraphicsView::focusInEvent(event);
+  if (!scene()->focusItem()) proxy_->setFocus(event->reason());
+}
 
 void CabinetView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);

@@ -38,6 +38,7 @@ class CabinetView : public QGraphicsView {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void drawBackground(QPainter* painter, const QRectF& rect) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   QSize cabinetSize_;

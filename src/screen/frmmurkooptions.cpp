@@ -132,6 +132,7 @@ QHBoxLayout* FrmMurkoOptions::buildOptionsRow() {
   optionsRow->addWidget(buildPayout());
   optionsRow->addWidget(buildSpeed(), 1);
   optionsRow->addWidget(buildCounter());
+  optionsRow->addWidget(buildMotion());
   return optionsRow;
 }
 
@@ -188,6 +189,17 @@ QGroupBox* FrmMurkoOptions::buildCounter() {
   counterLayout->addWidget(wincounter[1]);
   counterLayout->addWidget(wincounter[2]);
   return Framecounter;
+}
+
+QGroupBox* FrmMurkoOptions::buildMotion() {
+  Framemotion = frame("Framemotion", tr("Motion"), this);
+  auto* motionLayout = new QVBoxLayout(Framemotion);
+  chkreducemotion = new QCheckBox(tr("Reduce motion"), Framemotion);
+  chkreducemotion->setObjectName("chkreducemotion");
+  chkreducemotion->setToolTip(tr("Still highlights instead of flashing, and reels that stop without spinning"));
+  motionLayout->addWidget(chkreducemotion);
+  motionLayout->addStretch();
+  return Framemotion;
 }
 
 // Screen size and the way out.

@@ -3,6 +3,7 @@
 // sound, payout, reel speed, win counter, screen size and language. Controls under their names, no
 // handlers; control arrays keep the game's indices (machine[1..6], sounds[1..2],
 // Amtpayout[0..2], setspeed[0..4], wincounter[1..2]).
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,8 @@ class FrmMurkoOptions : public CabinetDialog {
   QLabel* speedlab = nullptr;
   QGroupBox* Framecounter = nullptr;
   std::array<QRadioButton*, 3> wincounter{};
+  QGroupBox* Framemotion = nullptr;
+  QCheckBox* chkreducemotion = nullptr;
   QPushButton* btnokplayer = nullptr;
   QPushButton* cmdautoplay = nullptr;
   QGroupBox* Frame1 = nullptr;
@@ -80,6 +83,7 @@ class FrmMurkoOptions : public CabinetDialog {
   QGroupBox* buildPayout();
   QGroupBox* buildSpeed();
   QGroupBox* buildCounter();
+  QGroupBox* buildMotion();
   QHBoxLayout* buildBottomRow();
   QGroupBox* buildScreenSize();
   QGroupBox* buildLanguage();

@@ -62,7 +62,10 @@ class PaylineThumb : public QWidget {
     QPolygonF path;
     for (int reel = 0; reel < kReels; ++reel)
       path << QPointF(left + reel * (cw + 0.5) + cw / 2, top + (kPaylines[line_ - 1][reel] - 1) * (ch + 0.5) + ch / 2);
-    p.setPen(QPen(QColor::fromRgb(kPaylineDrawing[line_ - 1].rgb), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPen pen(QColor::fromRgb(kPaylineDrawing[line_ - 1].rgb), 2.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    const auto& dashes = kPaylineDashes[static_cast<std::size_t>(paylinePattern(line_))];
+    if (dashes[0] > 0) pen.setDashPattern({dashes[0], dashes[1], dashes[2], dashes[3]});
+    p.setPen(pen);
     p.drawPolyline(path);
     p.setPen(QColor(0xc9, 0xa4, 0x5c));
     p.setFont(QFont("DejaVu Sans", 7, QFont::Bold));
@@ -283,6 +286,10 @@ MurkoPays::MurkoPays(const art::Pictures& art, QWidget* parent) : CabinetDialog(
   outer->addLayout(buildFeatures(*this, art));
   outer->addWidget(buildPaylines(this));
   outer->addWidget(buildFigures(*this));
+  lblkeys = label(QString(), "note", this, "lblkeys");
+  lblkeys->setWordWrap(true);
+  lblkeys->setFixedWidth(900);
+  outer->addWidget(lblkeys, 0, Qt::AlignHCenter);
   outer->setSizeConstraint(QLayout::SetFixedSize);
   QObject::connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -309,6 +316,8 @@ void MurkoPays::setUp(const PayTableSetting& setting) {
   lblfreeshare->setText(r.freespinReturn ? percentText(*r.freespinReturn) : tr("unbounded"));
   lblhits->setText(oneInText(r.hitFrequency));
   lbltriggers->setText(oneInText(r.triggerFrequency));
+  lblkeys->setText(setting.keys);
+  lblkeys->setVisible(!setting.keys.isEmpty());
 }
 
 }  // namespace murko

@@ -26,6 +26,7 @@ struct PayTableSetting {
   std::int16_t linesplayed = 25;
   std::int16_t machinepay = 5;
   par::SettingReport figures;
+  QString keys;  // the help line: the game's keys
 };
 
 class MurkoPays : public CabinetDialog {
@@ -47,6 +48,7 @@ class MurkoPays : public CabinetDialog {
   QLabel* lblfreeshare = nullptr;  // free-spin share
   QLabel* lblhits = nullptr;       // hit frequency
   QLabel* lbltriggers = nullptr;   // free-spin frequency
+  QLabel* lblkeys = nullptr;  // the help line of the game's keys
   QPushButton* cmdclose = nullptr;
 
  private:

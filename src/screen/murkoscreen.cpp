@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <array>
+#include <climits>
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
@@ -131,6 +132,7 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   buildButtons();
   buildPanels();
   buildGamblePanel();
+  buildFocusOrder();
   // The view owns the cabinet from here on.
   view = new CabinetView(surface_, this);
   setCentralWidget(view);
@@ -285,6 +287,11 @@ void MurkoScreen::buildMenu() {
   connect(mnuplayer, &QAction::enabledChanged, mnuhistory, &QAction::setEnabled);
   connect(mnuplayer, &QAction::visibleChanged, mnuhistory, [this] { mnuhistory->setVisible(mnuplayer->isVisible()); });
   mnuexit = add("mnuexit", tr("&exit", "menu"));
+  // Every window from the keyboard as well (the menu's own letters stay as they are).
+  mnuptble->setShortcut(Qt::Key_F1);
+  mnuplayer->setShortcut(Qt::Key_F2);
+  Mnupaylines->setShortcut(Qt::Key_F3);
+  mnuhistory->setShortcut(Qt::Key_F4);
 }
 
 void MurkoScreen::buildReels() {
@@ -530,6 +537,119 @@ void MurkoScreen::loadPanelPictures() {
   gamblelose->setPixmap(art.banner(art::Banner::Lose));
 }
 
+std::vector<std::vector<QWidget*>> MurkoScreen::focusRows() const {
+  std::vector<std::vector<QWidget*>> rows;
+  rows.push_back({betred, betblack});
+  rows.push_back({suitbet[1], suitbet[2], suitbet[3], suitbet[4]});
+  rows.push_back({cancelbet});
+  rows.emplace_back(lin.begin() + 1, lin.end());
+  rows.push_back({payline[1], payline[2], payline[3], payline[4], payline[5], COINSIN, notes, doublebutton, takewin,
+                  autoplayon, autoplayoff});
+  rows.push_back({play[1], play[2], play[3], play[4], play[5], play[6], Btnreturn2game});
+  return rows;
+}
+
+void MurkoScreen::buildFocusOrder() {
+  QWidget* previous = nullptr;
+  for (const auto& row : focusRows())
+    for (QWidget* w : row) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  focusRing = new FocusRing(surface_);
+}
+
+namespace {
+bool takesFocus(const QWidget* w) { return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); }
+int centreX(const QWidget* w, const QWidget* cabinet) { return w->mapTo(cabinet, w->rect().center()).x(); }
+// Through the view the focus reaches a control in two steps (the view's item, then the control);
+// where the cabinet held none, the item may first hand it to the control it had before.
+void giveFocus(QWidget* control, Qt::FocusReason reason) {
+  control->setFocus(reason);
+  if (control->window()->focusWidget() != control) control->setFocus(reason);
+}
+}  // namespace
+
+bool MurkoScreen::moveFocus(int arrowKey) {
+  const auto rows = focusRows();
+  QWidget* current = surface_->focusWidget();
+  std::size_t row = rows.size(), at = 0;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t i = 0; i < rows[r].size(); ++i)
+      if (rows[r][i] == current) row = r, at = i;
+  QWidget* next = nullptr;
+  const auto along = [&](const std::vector<QWidget*>& line, std::size_t from, int step) -> QWidget* {
+    const auto n = static_cast<long>(line.size());
+    for (long k = 1; k < n; ++k) {
+      QWidget* w = line[static_cast<std::size_t>(((static_cast<long>(from) + step * k) % n + n) % n)];
+      if (takesFocus(w)) return w;
+    }
+    return nullptr;
+  };
+  const bool across = arrowKey == Qt::Key_Left || arrowKey == Qt::Key_Right;
+  const int step = arrowKey == Qt::Key_Left || arrowKey == Qt::Key_Up ? -1 : 1;
+  const bool markers = row < rows.size() && rows[row].front() == lin[1];
+  if (row == rows.size()) {  // nothing of the cabinet has the focus yet: the first (or last) lit control
+    for (const auto& line : rows)
+      for (QWidget* w : line)
+        if (takesFocus(w) && (!next || step < 0)) next = w;
+  } else if (across || markers) {
+    next = along(rows[row], at, step);  // the markers go by number, up and down as along
+  } else {
+    // The nearest lit control of the next row that has one.
+    for (long r = static_cast<long>(row) + step; !next && r >= 0 && r < static_cast<long>(rows.size()); r += step) {
+      int best = INT_MAX;
+      for (QWidget* w : rows[static_cast<std::size_t>(r)])
+        if (takesFocus(w) && std::abs(centreX(w, surface_) - centreX(current, surface_)) < best) {
+          best = std::abs(centreX(w, surface_) - centreX(current, surface_));
+          next = w;
+        }
+    }
+  }
+  if (!next) return false;
+  lastFocus_ = next;
+  giveFocus(next, Qt::TabFocusReason);
+  return true;
+}
+
+
+void MurkoScreen::tabFocus(bool forward) {
+  std::vector<QWidget*> order;
+  for (const auto& row : focusRows())
+    for (QWidget* w : row)
+      if (takesFocus(w)) order.push_back(w);
+  if (order.empty()) return;
+  const auto at = std::find(order.begin(), order.end(), surface_->focusWidget());
+  const auto n = static_cast<long>(order.size());
+  long next = forward ? 0 : n - 1;  // the first Tab into the cabinet
+  if (at != order.end()) next = ((at - order.begin()) + (forward ? 1 : -1) + n) % n;
+  // What the keyboard chose, kept apart from where Qt moves the focus as the controls go dark.
+  lastFocus_ = order[static_cast<std::size_t>(next)];
+  giveFocus(lastFocus_, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void MurkoScreen::focusArrived(QWidget* control, Qt::FocusReason reason) {
+  // Only the keys set the ring going: Qt hands the focus on with Tab's reason too, as it moves
+  // it off a control a spin darkens.
+  if (reason == Qt::MouseFocusReason) keyboardFocus_ = false;
+  focusRing->follow(keyboardFocus_ ? control : nullptr);
+}
+
+void MurkoScreen::keepKeyboardFocus() {
+  if (!keyboardFocus_) return;
+  QWidget* current = surface_->focusWidget();
+  if (takesFocus(lastFocus_) && current != lastFocus_) return giveFocus(lastFocus_, Qt::OtherFocusReason);
+  if (takesFocus(current)) {
+    focusRing->follow(current);  // it may have moved or come back into view
+    return;
+  }
+  // What the keyboard had is gone (the viewer hides the buttons): the first lit control in reading order.
+  for (const auto& row : focusRows())
+    for (QWidget* w : row)
+      if (takesFocus(w)) return giveFocus(w, Qt::OtherFocusReason);
+  focusRing->follow(nullptr);
+}
+
 void MurkoScreen::nameBetButtons(int lines) {
   const auto name = [](QWidget* w, const QString& text) {
     if (w->accessibleName() != text) w->setAccessibleName(text);  // each change is sent to a screen reader
@@ -555,14 +675,49 @@ void MurkoScreen::repaintReels() {
 bool MurkoScreen::eventFilter(QObject* watched, QEvent* event) {
   // A window manager frames the window before it shows it: the frame is known from here.
   if (event->type() == QEvent::Expose && watched == windowHandle()) fitOnceFramed();
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (event->type() == QEvent::FocusIn && widget && widget->window() == surface_ && widget != surface_)
+    focusArrived(widget, static_cast<QFocusEvent*>(event)->reason());
+  if (event->type() == QEvent::MouseButtonPress && keyboardFocus_) {
+    keyboardFocus_ = false;  // the mouse is back: no ring until the keyboard moves the focus again
+    focusRing->follow(nullptr);
+  }
+  // A window opened from its key: the keyboard is in use.
+  if (event->type() == QEvent::ShortcutOverride)
+    if (const int k = static_cast<QKeyEvent*>(event)->key(); k >= Qt::Key_F1 && k <= Qt::Key_F4) keyboardFocus_ = true;
   if (event->type() == QEvent::KeyPress && isActiveWindow()) {
     auto* key = static_cast<QKeyEvent*>(event);
-    auto* widget = qobject_cast<QWidget*>(watched);
     const bool ours = widget && (widget->window() == this || widget->window() == surface_);
+    // The view and the cabinet's controls, not the menu bar.
+    const bool cabinet = widget && (widget == view || widget->window() == surface_);
     // F11 and, in full screen, Escape belong to the window, whatever the game is doing.
     if (ours && (key->key() == Qt::Key_F11 || (key->key() == Qt::Key_Escape && fullScreen_))) {
       if (!key->isAutoRepeat()) setFullScreen(!fullScreen_);
       return true;
+    }
+    // The game's own keys act before any control sees them.
+    if (cabinet && key->modifiers() == Qt::NoModifier && onKeyDown && onKeyDown(key->key(), key->isAutoRepeat()))
+      return true;
+    switch (key->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        if (!cabinet) break;
+        keyboardFocus_ = true;
+        tabFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        return QMainWindow::eventFilter(watched, event);  // the control with the focus presses itself
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        if (!cabinet) break;
+        keyboardFocus_ = true;
+        moveFocus(key->key());
+        return true;
+      default:
+        break;
     }
     if (ours && !key->text().isEmpty()) {
       if (KeyPreview && onKeyPress) {

@@ -5,10 +5,12 @@
 // play[1]..play[6], flasher[1]..flasher[15], lin[1]..lin[26], Lineflash[1]..Lineflash[6].
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "screen/widgets.h"
 
@@ -108,6 +110,8 @@ class MurkoScreen : public QMainWindow {
   // The form's key preview: while on, the game's key handler sees every key first.
   bool KeyPreview = true;
   std::function<void(int& keyAscii)> onKeyPress;
+  // The game's own keys (a Qt::Key), asked before any control sees the key: true when one acted.
+  std::function<bool(int key, bool autoRepeat)> onKeyDown;
   std::function<void()> onClose;
 
   // The cabinet: every control above lives on it, at its own size; `view` shows it scaled to the window.
@@ -139,6 +143,19 @@ class MurkoScreen : public QMainWindow {
 
   // The window's title while `player` plays.
   static QString titleFor(const QString& player);
+  // The keyboard's way round the cabinet: rows of controls in reading order (the gamble's
+  // panel over the reels, the payline markers, then the two rows of buttons). Tab follows it
+  // whole; the arrows go along a row and from row to row.
+  std::vector<std::vector<QWidget*>> focusRows() const;
+  // Moves the focus for an arrow key; false when no control of the cabinet could take it.
+  bool moveFocus(int arrowKey);
+  // Tab and Shift+Tab: the next or previous lit control in reading order, round from the last to the first.
+  void tabFocus(bool forward);
+  // The controls changed what may be pressed: a control the keyboard had, dark for a moment
+  // (a spin), takes the focus again once it is lit and nothing else has it.
+  void keepKeyboardFocus();
+  FocusRing* focusRing = nullptr;
+
   // Places a control at a position and size given in twips.
   static void placeTwips(QWidget* w, int left, int top, int width, int height);
   // The names a screen reader says for the play and lines buttons at `lines` lines.
@@ -166,6 +183,8 @@ class MurkoScreen : public QMainWindow {
   void buildPanels();
   void buildGamblePanel();
   void buildMenu();
+  void buildFocusOrder();
+  void focusArrived(QWidget* control, Qt::FocusReason reason);
   QLabel* meterLabel(const char* name, int left, int top, int width, int height, const char* role);
   PictureButton* pictureButton(const char* name, int face, int left, int top);
 
@@ -182,6 +201,8 @@ class MurkoScreen : public QMainWindow {
   QRect geometryBeforeFill_;
   QRect fitArea_;  // the area to fit again once a window manager has framed the window
   QMetaObject::Connection fillFollows_;
+  bool keyboardFocus_ = false;      // the keyboard moved the focus last, not the mouse
+  QPointer<QWidget> lastFocus_;     // the cabinet's control the keyboard had last
 };
 
 }  // namespace murko

@@ -48,6 +48,23 @@ inline constexpr std::array<PaylineDrawing, 25> kPaylineDrawing = {{
 }};
 // clang-format on
 
+// Each line's pattern as well as its colour, so lines are told apart without colour: dash and
+// gap lengths in pen widths, all 0 for a solid line.
+inline constexpr int kPaylinePatterns = 7;
+inline constexpr std::array<std::array<double, 4>, kPaylinePatterns> kPaylineDashes = {{
+    {0, 0, 0, 0},          // solid
+    {4, 2, 4, 2},          // dashed
+    {1, 1.6, 1, 1.6},      // dotted
+    {5, 1.6, 1, 1.6},      // dash and dot
+    {5, 1.6, 1, 4.6},      // dash, dot and a longer gap
+    {2.5, 1.5, 2.5, 4},    // short pairs
+    {9, 2.5, 9, 2.5},      // long dashes
+}};
+// index [line-1]; the seven purple lines (4, 20 to 25) each have a pattern of their own.
+inline constexpr std::array<int, 25> kPaylinePattern = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5,
+                                                        6, 0, 1, 2, 3, 4, 0, 1, 2, 4, 5, 6};
+constexpr int paylinePattern(int line) { return kPaylinePattern[static_cast<std::size_t>(line - 1)]; }
+
 // The payline viewer draws line 7 in black; every other line as it flashes.
 inline constexpr std::uint32_t kViewerLine7Rgb = 0x000000;
 

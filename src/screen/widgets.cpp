@@ -4,11 +4,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/tables.h"
+#include "screen/paylinedrawing.h"
 
 namespace murko {
 
@@ -65,7 +68,14 @@ void PictureButton::paintEvent(QPaintEvent*) {
   }
 }
 
-void PictureButton::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat() && isEnabled()) {
+    event->accept();
+    click();
+    return;
+  }
+  event->ignore();
+}
 void PictureButton::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
 void PictureButton::enterEvent(QEnterEvent*) {
   hover_ = true;
@@ -99,6 +109,46 @@ void ReelStrip::paintEvent(QPaintEvent* event) {
   }
 }
 
+namespace {
+constexpr int kRingMargin = 7;  // the glow reaches this far out of the control
+}
+
+FocusRing::FocusRing(QWidget* cabinet) : QWidget(cabinet) {
+  setObjectName("focusring");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  hide();
+}
+
+void FocusRing::follow(QWidget* control) {
+  control_ = control;
+  if (!control || !control->isVisible()) {
+    hide();
+    return;
+  }
+  const QRect at(control->mapTo(parentWidget(), QPoint(0, 0)), control->size());
+  setGeometry(at.adjusted(-kRingMargin, -kRingMargin, kRingMargin, kRingMargin));
+  show();
+  raise();
+  update();
+}
+
+// Embers round a bone-white edge: bright on the dark cabinet and on the pale buttons alike.
+void FocusRing::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF edge = QRectF(rect()).adjusted(kRingMargin - 2.5, kRingMargin - 2.5, -kRingMargin + 2.5,
+                                              -kRingMargin + 2.5);
+  for (int glow = 4; glow >= 1; --glow) {
+    painter.setPen(QPen(QColor(255, 110, 10, 70 + 45 * (4 - glow)), 2.0 + glow * 2.2));
+    painter.drawRoundedRect(edge, 8, 8);
+  }
+  painter.setPen(QPen(QColor(20, 0, 0, 230), 4.4));
+  painter.drawRoundedRect(edge, 8, 8);
+  painter.setPen(QPen(QColor(255, 246, 220), 2.6));
+  painter.drawRoundedRect(edge, 8, 8);
+}
+
 LineLayer::LineLayer(QWidget* parent, std::array<LineShape, 7>& shapes) : QWidget(parent), shapes_(shapes) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -122,14 +172,41 @@ void LineLayer::paintEvent(QPaintEvent*) {
     const QPointF a = origin + QPointF(s.X1, s.Y1) / kTwipsPerPixel;
     const QPointF b = origin + QPointF(s.X2, s.Y2) / kTwipsPerPixel;
     // A dark halo keeps every colour readable over bright symbols, and a thin pale rim inside it
-    // keeps the darkest lines (line 7 is black) visible over the dark reels.
+    // keeps the darkest lines (line 7 is black) visible over the dark reels; both are the
+    // cabinet's own, whatever the desktop's colours. The line's pattern shows the rim through it.
     painter.setPen(QPen(QColor(0, 0, 0, 170), 8, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(a, b);
     painter.setPen(QPen(QColor(236, 222, 196, 220), 5.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(a, b);
-    painter.setPen(QPen(s.color, 3.5, Qt::SolidLine, Qt::RoundCap));
+    QPen core(s.color, 3.5, Qt::SolidLine, Qt::FlatCap);
+    const auto& dashes = kPaylineDashes[static_cast<std::size_t>(std::clamp(s.pattern, 0, kPaylinePatterns - 1))];
+    if (dashes[0] > 0) core.setDashPattern({dashes[0], dashes[1], dashes[2], dashes[3]});
+    painter.setPen(core);
     painter.drawLine(a, b);
   }
+  if (number_ < 1) return;
+  // The number where the line crosses the middle of the reels, or on its first segment.
+  constexpr double kMiddle = 6000;
+  std::optional<QPointF> at;
+  for (int i = 1; i < 7 && !at; ++i) {
+    const LineShape& s = shapes_[i];
+    if (!s.visible || std::min(s.X1, s.X2) > kMiddle || std::max(s.X1, s.X2) < kMiddle || s.X1 == s.X2) continue;
+    const double t = (kMiddle - s.X1) / (s.X2 - s.X1);
+    at = QPointF(kMiddle, s.Y1 + t * (s.Y2 - s.Y1)) / kTwipsPerPixel;
+  }
+  if (!at && shapes_[1].visible)
+    at = QPointF(shapes_[1].X1 + shapes_[1].X2, shapes_[1].Y1 + shapes_[1].Y2) / 2.0 / kTwipsPerPixel;
+  if (!at) return;
+  const QPointF centre = origin + *at;
+  painter.setPen(QPen(shapes_[1].color, 2));
+  painter.setBrush(QColor(10, 2, 8, 230));
+  painter.drawEllipse(centre, 11, 11);
+  painter.setPen(QColor(255, 246, 220));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(QRectF(centre - QPointF(11, 11), QSizeF(22, 22)), Qt::AlignCenter, QString::number(number_));
 }
 
 }  // namespace murko

@@ -17,8 +17,8 @@ namespace murko {
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
-// A button drawn from pictures: normal, pressed and disabled. The keyboard never
-// presses it; the space bar belongs to the game screen.
+// A button drawn from pictures: normal, pressed and disabled. Enter presses it when it has the
+// keyboard's focus; the space bar belongs to the game screen.
 class PictureButton : public QAbstractButton {
   Q_OBJECT
  public:
@@ -76,6 +76,7 @@ class ReelStrip : public QWidget {
 struct LineShape {
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   QColor color;
+  int pattern = 0;  // the payline's pattern (kPaylineDashes)
   bool visible = false;
   void setEnds(int x1, int y1, int x2, int y2) {
     X1 = x1;
@@ -85,6 +86,23 @@ struct LineShape {
   }
 };
 
+// The keyboard's focus on the cabinet: an ember glow around the control that has it, painted on
+// the cabinet so it scales with it. Shown only while the keyboard moves the focus.
+class FocusRing : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FocusRing(QWidget* cabinet);
+  // Around `control` (on the cabinet, at any depth), or hidden for none.
+  void follow(QWidget* control);
+  QWidget* following() const { return control_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QWidget* control_ = nullptr;
+};
+
 // Paints the visible line shapes over the reels; mouse events pass through it.
 class LineLayer : public QWidget {
   Q_OBJECT
@@ -92,12 +110,15 @@ class LineLayer : public QWidget {
   explicit LineLayer(QWidget* parent, std::array<LineShape, 7>& shapes);
   // Repaint after the shapes changed; hides itself when no shape is visible.
   void refresh();
+  // The number of the line the shapes draw, shown on it where it crosses the middle reel; 0 for none.
+  void setNumber(int line) { number_ = line; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   std::array<LineShape, 7>& shapes_;
+  int number_ = 0;
 };
 
 }  // namespace murko

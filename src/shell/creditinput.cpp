@@ -1,5 +1,6 @@
 #include "shell/creditinput.h"
 
+#include "core/tables.h"
 #include "game/game.h"
 #include "screen/murkoscreen.h"
 
@@ -10,6 +11,7 @@ CreditInput::CreditInput(Game& game) : g(game) {
   QObject::connect(s.COINSIN, &QAbstractButton::clicked, [this] { COINSIN_Click(); });
   QObject::connect(s.notes, &QAbstractButton::clicked, [this] { notes_Click(); });
   s.onKeyPress = [this](int& key) { Form_KeyPress(key); };
+  s.onKeyDown = [this](int key, bool autoRepeat) { return Form_KeyDown(key, autoRepeat); };
   // Every spin, and a series taken, makes the next key act again.
   listening_ = g.events.subscribe([this](const GameEvent& e) {
     const auto* credited = std::get_if<WinCredited>(&e);
@@ -44,6 +46,45 @@ void CreditInput::notes_Click() {
         tr("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"),
         Game::messageTitle(), MessageIcon::Information);
   }
+}
+
+// The mode says which control a key presses; the press is the control's own click, so every rule
+// of its handler holds as for the mouse.
+bool CreditInput::Form_KeyDown(int KeyCode, bool autoRepeat) {
+  MurkoScreen& s = *g.screen;
+  const GameKey key = g.mode.keyAction(KeyCode, autoRepeat);
+  const auto press = [](QAbstractButton* b) {
+    if (b->isVisible() && b->isEnabled()) b->click();
+  };
+  switch (key.act) {
+    case KeyAct::None: return false;
+    case KeyAct::Spin: {
+      int ascii = ' ';
+      Form_KeyPress(ascii);
+      break;
+    }
+    case KeyAct::Play: press(s.play[static_cast<std::size_t>(key.index)]); break;
+    case KeyAct::Lines: {
+      // The next number of lines, round from 25 to 1.
+      int next = 1;
+      for (int i = 1; i <= 5; ++i)
+        if (kLinesPlayed[static_cast<std::size_t>(i - 1)] == g.m.linesplayed) next = i % 5 + 1;
+      press(s.payline[static_cast<std::size_t>(next)]);
+      break;
+    }
+    case KeyAct::Coin: press(s.COINSIN); break;
+    case KeyAct::Note: press(s.notes); break;
+    case KeyAct::Gamble: press(s.doublebutton); break;
+    case KeyAct::Autoplay: press(g.mode.autoplay() ? s.autoplayoff : s.autoplayon); break;
+    case KeyAct::TakeWin: press(s.takewin); break;
+    case KeyAct::Red: press(s.betred); break;
+    case KeyAct::Black: press(s.betblack); break;
+    case KeyAct::Suit: press(s.suitbet[static_cast<std::size_t>(key.index)]); break;
+    case KeyAct::Collect: press(s.cancelbet); break;
+    case KeyAct::ReturnToGame: press(s.Btnreturn2game); break;
+    case KeyAct::AutoplaySettings: emit s.autoplayon->customContextMenuRequested(QPoint()); break;
+  }
+  return true;
 }
 
 void CreditInput::Form_KeyPress(int& KeyAscii) {

@@ -23,6 +23,8 @@ class CreditInput {
   void notes_Click();
   // The key handler of the game screen; it may change the key it is given.
   void Form_KeyPress(int& KeyAscii);
+  // The game's own keys (see kGameKeys), before any control sees them: true when one acted.
+  bool Form_KeyDown(int KeyCode, bool autoRepeat);
 
   // Keys pressed since the last spin: a second one before the spin is dropped.
   std::int16_t keypresscount = 0;

@@ -39,6 +39,7 @@ PayTableSetting InfoScreens::settingInForce() const {
   for (int i = 0; i < par::kSettings; ++i)
     if (kLinesPlayed[i] == m.linesplayed) index = i;
   setting.figures = par::reportFor(par::exactAggregates(), index, std::max<int>(m.machinepay, 1));
+  setting.keys = CabinetMode::keyHelp();
   return setting;
 }
 

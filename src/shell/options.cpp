@@ -101,6 +101,7 @@ void Options::connectControls() {
     QObject::connect(d.setspeed[i], &QAbstractButton::clicked, [this, i] { setspeed_Click(i); });
   for (int i = 1; i <= 2; ++i)
     QObject::connect(d.wincounter[i], &QAbstractButton::clicked, [this, i] { wincounter_Click(i); });
+  QObject::connect(d.chkreducemotion, &QAbstractButton::clicked, [this](bool on) { chkreducemotion_Click(on); });
   QObject::connect(d.Btndeletedetails, &QAbstractButton::clicked, [this] { Btndeletedetails_Click(); });
   QObject::connect(d.btnokplayer, &QAbstractButton::clicked, [this] { btnokplayer_Click(); });
   QObject::connect(d.cmdlargescreen, &QAbstractButton::clicked, [this] { cmdlargescreen_Click(); });
@@ -141,6 +142,7 @@ void Options::Form_Load() {
     sounds_Click(2);
   }
   showStatistics(Moment::Opening);
+  d.chkreducemotion->setChecked(m.reducemotion);
   showLanguages();
 }
 
@@ -253,6 +255,7 @@ void Options::machine_Click(int Index) {
   d.machine[Index]->setText(m.currentplayer.empty() ? vacantText() : playerInCapitals());
   showStatistics(Moment::SlotChange);
   selectWinCounterAndSpeed();
+  d.chkreducemotion->setChecked(m.reducemotion);  // each player's own
 }
 
 void Options::player1_KeyPress(int& KeyAscii) {
@@ -333,6 +336,9 @@ void Options::wincounter_Click(int Index) {
     d.wincounter[1]->setText(QString());
   }
 }
+
+// Takes effect at once: the next tick of every animation reads it.
+void Options::chkreducemotion_Click(bool on) { g.m.reducemotion = on; }
 
 void Options::btnokplayer_Click() {
   if (!dialog_) return;

@@ -36,6 +36,7 @@ class Options {
   void Amtpayout_Click(int Index);
   void setspeed_Click(int Index);
   void wincounter_Click(int Index);
+  void chkreducemotion_Click(bool on);
   void cmdlargescreen_Click();
   void cmdorigonal_Click();
   void cmdfullscreen_Click();

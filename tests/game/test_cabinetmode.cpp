@@ -50,6 +50,20 @@ QString offered(const MurkoScreen& s) {
              .arg(on(s.KeyPreview), both(markers, anyMarker), button(s.Btnreturn2game), on(s.isEnabled()));
 }
 
+// The cabinet as the test's row puts it: autoplay, a win offered, windows open, then the mode.
+CabinetMode& rowsCabinet(GameFixture& f) {
+  QFETCH(Mode, mode);
+  QFETCH(bool, autoplay);
+  QFETCH(bool, winOffered);
+  QFETCH(int, windows);
+  CabinetMode& owner = f.mode();
+  owner.setAutoplay(autoplay);
+  owner.offerGamble(winOffered);
+  for (int i = 0; i < windows; ++i) owner.windowOpened();
+  owner.enter(mode);
+  return owner;
+}
+
 const QString kMenusOpen = " | options:E history:E paytable:E about:E paylines:E exit:E";
 const QString kMenusDark = " | options:x history:x paytable:x about:x paylines:x exit:E";
 }  // namespace
@@ -62,6 +76,8 @@ class TestCabinetMode : public QObject {
   void windowsOpenOnlyWhereTheModeAllows_data();
   void windowsOpenOnlyWhereTheModeAllows();
   void shuttingDownIsFinal();
+  void keysActOnlyWhereTheirControlIsLit_data();
+  void keysActOnlyWhereTheirControlIsLit();
 };
 
 void TestCabinetMode::controlsFollowTheMode_data() {
@@ -125,16 +141,9 @@ void TestCabinetMode::controlsFollowTheMode_data() {
 
 void TestCabinetMode::controlsFollowTheMode() {
   QFETCH(Mode, mode);
-  QFETCH(bool, autoplay);
-  QFETCH(bool, winOffered);
-  QFETCH(int, windows);
   QFETCH(QString, expected);
   GameFixture f;
-  CabinetMode& owner = f.mode();
-  owner.setAutoplay(autoplay);
-  owner.offerGamble(winOffered);
-  for (int i = 0; i < windows; ++i) owner.windowOpened();
-  owner.enter(mode);
+  CabinetMode& owner = rowsCabinet(f);
   QCOMPARE(offered(f.screen()), expected);
   QCOMPARE(owner.keysAct(), f.screen().KeyPreview);
   QCOMPARE(owner.gambleOpen(), mode == Mode::Gamble || mode == Mode::GambleLost);
@@ -179,6 +188,55 @@ void TestCabinetMode::windowsOpenOnlyWhereTheModeAllows() {
   for (const auto& [door, letter] : all) QVERIFY(!owner.mayOpen(door));
   owner.windowClosed();
   QCOMPARE(owner.mayOpen(Door::PayTable), doors.contains('T'));
+}
+
+void TestCabinetMode::keysActOnlyWhereTheirControlIsLit_data() {
+  QTest::addColumn<Mode>("mode");
+  QTest::addColumn<bool>("autoplay");
+  QTest::addColumn<bool>("winOffered");
+  QTest::addColumn<int>("windows");
+  QTest::addColumn<QString>("expected");  // what Space, 3, L, C, N, G, A, T, R, H, S, Escape, F5 do
+  const auto row = [](const char* name, Mode mode, bool autoplay, bool win, int windows, const char* expected) {
+    QTest::newRow(name) << mode << autoplay << win << windows << QString(expected);
+  };
+  row("own turn", Mode::Idle, false, false, 0, "Spin Play3 Lines Coin Note - Autoplay - - - - - AutoplaySettings");
+  row("own turn, a win", Mode::Idle, false, true, 0, "Spin Play3 Lines Coin Note Gamble Autoplay - - - - - AutoplaySettings");
+  row("a window over it", Mode::Idle, false, true, 1, "- - - - - - - - - - - - -");
+  row("autoplay between spins", Mode::Idle, true, false, 0, "- - - - - - Autoplay - - - - - -");
+  row("reels turning", Mode::Spinning, false, false, 0, "- - - - - - - - - - - - -");
+  row("reels turning under autoplay", Mode::Spinning, true, false, 0, "- - - - - - Autoplay - - - - - -");
+  row("series", Mode::Series, false, false, 0, "- - - - - - - - - - - - -");
+  row("series waits for TAKE WIN", Mode::TakeWin, false, false, 0, "TakeWin - - - - - - TakeWin - - - - -");
+  row("gamble", Mode::Gamble, false, false, 0, "- - - Suit2 - - - Collect Red Suit1 Suit4 - -");
+  row("lost card", Mode::GambleLost, false, false, 0, "- - - - - - - - - - - - -");
+  row("viewer", Mode::Viewer, false, false, 0, "- - - - - - - - - - - ReturnToGame -");
+}
+
+// Each key presses one control, and only where the mode lights it: C is the coin in the game and
+// clubs in the gamble, T the take of a series and the gamble's collect.
+void TestCabinetMode::keysActOnlyWhereTheirControlIsLit() {
+  QFETCH(Mode, mode);
+  QFETCH(bool, autoplay);
+  QFETCH(int, windows);
+  QFETCH(QString, expected);
+  GameFixture f;
+  CabinetMode& owner = rowsCabinet(f);
+  const char* names[] = {"-",     "Spin",  "Play",  "Lines", "Coin", "Note",    "Gamble",
+                         "Autoplay", "TakeWin", "Red", "Black", "Suit", "Collect", "ReturnToGame", "AutoplaySettings"};
+  QStringList seen;
+  for (int key : {Qt::Key_Space, Qt::Key_3, Qt::Key_L, Qt::Key_C, Qt::Key_N, Qt::Key_G, Qt::Key_A, Qt::Key_T, Qt::Key_R,
+                  Qt::Key_H, Qt::Key_S, Qt::Key_Escape, Qt::Key_F5}) {
+    const GameKey k = owner.keyAction(key);
+    QString name = names[static_cast<int>(k.act)];
+    if (k.act == KeyAct::Play || k.act == KeyAct::Suit) name += QString::number(k.index);
+    seen << name;
+  }
+  QCOMPARE(seen.join(' '), expected);
+  // Held down, a key acts once; the space bar's spin drops its repeats itself.
+  if (mode == Mode::Idle && !autoplay && windows == 0) {
+    QCOMPARE(owner.keyAction(Qt::Key_C, true).act, KeyAct::None);
+    QCOMPARE(owner.keyAction(Qt::Key_Space, true).act, KeyAct::Spin);
+  }
 }
 
 void TestCabinetMode::shuttingDownIsFinal() {

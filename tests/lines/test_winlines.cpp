@@ -3,6 +3,7 @@
 
 #include "art/picturebox.h"
 #include "gamefixture.h"
+#include "lines/paylineviewer.h"
 #include "lines/winlines.h"
 #include "screen/paylinedrawing.h"
 
@@ -35,6 +36,9 @@ class TestWinLines : public QObject {
   void nothingToShowStopsTheTimer_data();
   void nothingToShowStopsTheTimer();
   void drawingTable();
+  void linesToldApartWithoutColour();
+  void outlineWhateverTheDesktopLooks_data();
+  void outlineWhateverTheDesktopLooks();
 };
 
 void TestWinLines::lineSevenBlinks() {
@@ -152,6 +156,53 @@ void TestWinLines::drawingTable() {
     QVERIFY2(edgeY >= top && edgeY <= top + kMarkerHeightTwips + slack,
              qPrintable(QString("line %1 meets the edge at %2, marker band %3").arg(line).arg(edgeY).arg(top)));
   }
+}
+
+// Lines of one colour (six share a purple, in the viewer line 7 is black) differ in pattern,
+// and any two lines drawn over the same cells would still differ by the number they carry.
+void TestWinLines::linesToldApartWithoutColour() {
+  for (int a = 1; a <= 25; ++a)
+    for (int b = a + 1; b <= 25; ++b)
+      if (kPaylineDrawing[a - 1].rgb == kPaylineDrawing[b - 1].rgb)
+        QVERIFY2(paylinePattern(a) != paylinePattern(b), qPrintable(QString("lines %1 and %2").arg(a).arg(b)));
+  for (const auto& dashes : kPaylineDashes)
+    for (double d : dashes) QVERIFY(d >= 0);
+}
+
+void TestWinLines::outlineWhateverTheDesktopLooks_data() {
+  QTest::addColumn<QColor>("window");
+  QTest::addColumn<QColor>("text");
+  QTest::newRow("the desktop's own look") << QColor() << QColor();
+  QTest::newRow("high contrast, white on black") << QColor(Qt::black) << QColor(Qt::white);
+  QTest::newRow("high contrast, black on white") << QColor(Qt::white) << QColor(Qt::black);
+}
+
+// The win line's dark halo and pale rim are the cabinet's own: a high-contrast palette on the
+// desktop leaves them as they are, so line 7 (black in the viewer) stays outlined on the reels.
+void TestWinLines::outlineWhateverTheDesktopLooks() {
+  QFETCH(QColor, window);
+  QFETCH(QColor, text);
+  const QPalette before = QApplication::palette();
+  if (window.isValid()) {
+    QPalette contrast(text, window);
+    contrast.setColor(QPalette::Highlight, Qt::yellow);
+    QApplication::setPalette(contrast);
+  }
+  GameFixture f;
+  f.screen().show();
+  f.game->viewer->Mnupaylines_Click();
+  f.game->viewer->lin_MouseMove(7);
+  const QImage shot = f.screen().surface()->grab().toImage();
+  QApplication::setPalette(before);
+  // Across the bottom row's line at x 3000 twips (200 px), y 6200 twips (413 px): halo, rim, core.
+  bool rim = false, halo = false;
+  for (int y = 402; y <= 424; ++y) {
+    const QColor c = shot.pixelColor(200, y);
+    rim = rim || (c.red() > 180 && c.green() > 170 && c.blue() > 140);
+    halo = halo || (c.lightness() < 30);
+  }
+  QVERIFY(rim);
+  QVERIFY(halo);
 }
 
 QTEST_MAIN(TestWinLines)

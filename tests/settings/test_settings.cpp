@@ -178,6 +178,8 @@ class TestSettings : public QObject {
   void noticeFlag();
   void autoplayLimits_data();
   void autoplayLimits();
+  void reduceMotion_data();
+  void reduceMotion();
   void startupCorrections_data();
   void startupCorrections();
   void nearestReelSpeed_data();
@@ -274,6 +276,43 @@ void TestSettings::autoplayLimits() {
   // Another player's slot starts with none.
   selectSlot(again, store, 2);
   QVERIFY(!again.autoplaylimits.any());
+}
+
+void TestSettings::reduceMotion_data() {
+  QTest::addColumn<QString>("stored");  // "" for no key
+  QTest::addColumn<bool>("before");     // what the machine had: the last player's
+  QTest::addColumn<bool>("loaded");
+  QTest::addColumn<QString>("saved");  // "" for no key written
+  QTest::newRow("a store from before") << "" << false << false << "";
+  QTest::newRow("on") << "1" << false << true << "1";
+  QTest::newRow("turned off again") << "0" << true << false << "0";
+  QTest::newRow("a vacant slot keeps the last player's") << "" << true << true << "1";
+  QTest::newRow("junk is ignored") << "yes" << true << true << "1";
+  QTest::newRow("-1 is not the game's") << "-1" << false << false << "0";
+}
+
+// Kept with each player under its own key, written once it was ever on: a player who never
+// used it keeps the eleven keys.
+void TestSettings::reduceMotion() {
+  QFETCH(QString, stored);
+  QFETCH(bool, before);
+  QFETCH(bool, loaded);
+  QFETCH(QString, saved);
+  MemorySettingsStore store;
+  KeyValues values{{"bank", "100"}};
+  if (!stored.isEmpty()) values.append({QLatin1String(kReduceMotionKey), stored});
+  store.writeSection(kPlayerApp, "player2", values);
+  Machine m;
+  m.reducemotion = before;
+  selectSlot(m, store, 2);
+  QCOMPARE(m.reducemotion, loaded);
+  QCOMPARE(m.bank, 100);
+  QVERIFY(savePlayer(m, store));
+  QCOMPARE(store.read(kPlayerApp, "player2", kReduceMotionKey), saved);
+  Machine again;
+  again.reducemotion = !loaded;
+  selectSlot(again, store, 2);
+  QCOMPARE(again.reducemotion, saved.isEmpty() ? !loaded : loaded);
 }
 
 void TestSettings::filesLandInTheConfigFolder_data() {

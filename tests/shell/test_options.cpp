@@ -43,6 +43,7 @@ class TestOptions : public QObject {
   void deleteKeepsNameAndOptions_data();
   void deleteKeepsNameAndOptions();
   void optionsTakeEffectAtOnce();
+  void reduceMotionIsEachPlayersOwn();
   void switchingSlotsLoadsThatPlayer();
   void switchingSlotsDropsTheWinOnShow();
   void switchingToAPlayerWithASeriesPlaysItOn();
@@ -239,6 +240,29 @@ void TestOptions::optionsTakeEffectAtOnce() {
   QCOMPARE(read("soundonoff"), QString("-1"));
   QCOMPARE(read("reelspeed"), QString("8"));
   QCOMPARE(read("winroll"), QString("1"));
+}
+
+// Set at once and kept with the player; a slot that has its own shows it, a vacant one keeps the
+// motion of the player before, as it keeps their sound.
+void TestOptions::reduceMotionIsEachPlayersOwn() {
+  GameFixture f;
+  f.store.writeSection("zelto", "player3", {{"currentplayer", "Lucy"}, {"reducemotion", "0"}});
+  QVERIFY(f.game->shell->Form_Load());
+  FrmMurkoOptions& d = openOptions(f);
+  QVERIFY(!d.chkreducemotion->isChecked());
+  d.chkreducemotion->click();
+  QVERIFY(f.m.reducemotion);
+  d.machine[2]->click();
+  QVERIFY(d.chkreducemotion->isChecked());
+  d.machine[3]->click();
+  QVERIFY(!d.chkreducemotion->isChecked() && !f.m.reducemotion);
+  // Left without a save, slot 1 lost the change as it loses any other option's.
+  d.machine[1]->click();
+  QVERIFY(!d.chkreducemotion->isChecked() && !f.m.reducemotion);
+  d.chkreducemotion->click();
+  d.btnokplayer->click();
+  QCOMPARE(f.store.read("zelto", "player1", "reducemotion"), QString("1"));
+  QVERIFY(f.store.read("zelto", "player2", "reducemotion").isEmpty());  // selecting a slot stores nothing
 }
 
 void TestOptions::switchingSlotsLoadsThatPlayer() {
