@@ -71,8 +71,7 @@ void TestLanguageE2e::language() {
     QTest::qWait(1000);  // laid out and painted
     QProcess shot;
     shot.setProcessEnvironment(game.env);
-    shot.start("import",
-               {"-window", shown.section('\n', 0, 0), shots + "/paytable-" + QTest::currentDataTag() + ".png"});
+    shot.start("import", {"-window", "root", shots + "/paytable-" + QTest::currentDataTag() + ".png"});
     shot.waitForFinished(10000);
   }
   game.process.terminate();
