@@ -652,7 +652,7 @@ un wild visible</translation>
     </message>
     <message>
         <source>Return to player</source>
-        <translation>Taux de redistribution</translation>
+        <translation>Retour au joueur</translation>
     </message>
     <message>
         <source>from the base game</source>
@@ -945,7 +945,7 @@ Jouer quand même ?</translation>
     </message>
     <message>
         <source>Returned To Player</source>
-        <translation>Redistribué au joueur</translation>
+        <translation>Retour au joueur</translation>
     </message>
     <message>
         <source>Total Invested</source>
