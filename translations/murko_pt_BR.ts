@@ -312,7 +312,7 @@
     <name>murko::FreeSpins</name>
     <message>
         <source>Freespins Remaining =</source>
-        <translation>Rodadas grátis restantes =</translation>
+        <translation>Rodadas restantes =</translation>
     </message>
     <message>
         <source>Freegames Won =</source>

@@ -51,7 +51,8 @@ std::set<QString> englishOnly(const QString& code) {
   QString source;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+    // (IncludeChildElements: a carriage return is a <byte> element inside the text.)
+    if (xml.name() == QLatin1String("source")) source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     if (xml.name() == QLatin1String("translation")) {
       const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
       translations.insert(translation.trimmed());
@@ -87,6 +88,7 @@ QStringList cutTexts(QWidget& root, bool shownOnly, const QStringList& widened =
   widgets.prepend(&root);
   for (QWidget* w : widgets) {
     if (shownOnly && !w->isVisibleTo(&root)) continue;
+    if (w->width() == 0 || w->height() == 0) continue;  // never drawn: for a screen reader alone
     w->ensurePolished();
     const QString name =
         w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
@@ -214,20 +216,20 @@ void TestLanguages::textsFit() {
                         {"soundonoff", "-1"}});
   QVERIFY(f.game->shell->Form_Load());
   MurkoScreen& screen = f.screen();
-  s.check("cabinet at rest", screen, false);
+  s.check("cabinet at rest", *screen.surface(), false);
   s.shoot("cabinet", screen);
 
   // A win taken into the gamble, bet on until it is lost.
   f.queueSpin(kWildOnReel3[0], kWildOnReel3[1], kWildOnReel3[2], kWildOnReel3[3], kWildOnReel3[4]);
   f.pressPlay(1, 5000);
-  s.check("a win", screen, false);
+  s.check("a win", *screen.surface(), false);
   f.game->gamble->doublebutton_Click();
-  s.check("the gamble", screen, false, {"risklab", "lblblackred", "lblsuit"});
+  s.check("the gamble", *screen.surface(), false, {"risklab", "lblblackred", "lblsuit"});
   s.shoot("gamble", screen);
   for (int card = 1; card <= 4 && f.m.gambleopen; ++card) {
     f.rng.push(card);
     f.game->gamble->betred_Click();
-    s.check("a gamble bet", screen, false, {"risklab", "lblblackred", "lblsuit"});
+    s.check("a gamble bet", *screen.surface(), false, {"risklab", "lblblackred", "lblsuit"});
   }
   f.run(5000);
 
@@ -239,7 +241,7 @@ void TestLanguages::textsFit() {
   std::set<QString> statusSeen;
   QVERIFY(f.runUntil([&] {
     if (statusSeen.insert(screen.spinsleft->text() + screen.LABWIN->text() + screen.LABTHISWIN->text()).second)
-      s.check("free spins", screen, false, {"spinsleft"});
+      s.check("free spins", *screen.surface(), false, {"spinsleft"});
     if (statusSeen.size() == 4) s.shoot("freespins", screen);
     return seriesOwed(f.m) && !f.m.inFreeSpins();
   }));
@@ -253,7 +255,7 @@ void TestLanguages::textsFit() {
   QVERIFY(f.runUntil([&] { return !f.game->autoplay->running() && !f.game->spin->spinRunning(); }));
   f.run(5000);
   QVERIFY(!screen.autoplaystop->isHidden());
-  s.check("autoplay stopped", screen, false, {"autoplaystop"});
+  s.check("autoplay stopped", *screen.surface(), false, {"autoplaystop"});
   s.shoot("autoplay", screen);
 
   // Every window over the cabinet, on a screen of the cabinet's own size and on one of 800x600.
