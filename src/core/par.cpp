@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/spin.h"
-#include "core/texts.h"
 
 namespace murko::par {
 
@@ -421,11 +420,11 @@ std::optional<double> SettingReport::volatilityIndex() const {
 const char* levelName(int machinepay) {
   switch (machinepay) {
     case 5:
-      return MURKO_TEXT("murko::Payout", "Realistic");
+      return "Realistic";
     case 4:
-      return MURKO_TEXT("murko::Payout", "Loose");
+      return "Loose";
     case 3:
-      return MURKO_TEXT("murko::Payout", "Dream Machine !!");
+      return "Dream Machine !!";
     default:
       return nullptr;
   }

@@ -120,8 +120,7 @@ Step FreeSpins::holdClimax() {
 }
 
 void FreeSpins::showRemaining(int remaining) {
-  g.screen->spinsleft->setText(QStringLiteral("     ") + tr("Freespins Remaining =") + QStringLiteral("  ") +
-                               QString::number(remaining));
+  g.screen->spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") + QString::number(remaining));
 }
 
 void FreeSpins::enterSeriesScreen() {
@@ -161,7 +160,7 @@ Step FreeSpins::award() {
   m.freespinmode = kTrue;
   p.autoplay->stopAutoSpin();
   enterSeriesScreen();
-  s.spinsleft->setText(QStringLiteral("  ") + tr("Freegames Won =") + QStringLiteral(" ") + QString::number(awarded));
+  s.spinsleft->setText(QStringLiteral("  Freegames Won = ") + QString::number(awarded));
   g.sound(107, true);
 }
 
@@ -187,7 +186,7 @@ void FreeSpins::endOfSeriesSpin() {
 void FreeSpins::showCompleted() {
   const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  s.spinsleft->setText(tr("Freespins Completed") + QStringLiteral("          "));
+  s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
   g.savePlayer();
   if (p.autoplay->running()) {
     p.counter->startTicking();
@@ -233,7 +232,7 @@ void FreeSpins::resumeSeries() {
     p.wilds->startRespin();
   } else {
     m.freespinmode = kFalse;
-    s.spinsleft->setText(tr("Freespins Completed") + QStringLiteral("          "));
+    s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
     g.mode.enter(Mode::TakeWin);
   }
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Bets, lines and the road of one spin: play_Click → choosereel1..5 → spinbusiness,
 // with the reel animation and the reel-stop and win sounds.
-#include <QCoreApplication>
-
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -21,8 +19,6 @@ class Play;
 int winSound(std::int32_t spinwin);
 
 class SpinSequence {
-  Q_DECLARE_TR_FUNCTIONS(murko::SpinSequence)
-
  public:
   SpinSequence(Game& game, Play& play);
 

@@ -43,7 +43,8 @@ void CreditInput::notes_Click() {
     g.savePlayer();
   } else {
     g.host.messageBox(
-        tr("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"),
+        QStringLiteral(
+            "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"),
         Game::messageTitle(), MessageIcon::Information);
   }
 }

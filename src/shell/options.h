@@ -1,8 +1,7 @@
 #pragma once
 // The Options menu command and the handlers of the options dialog `frmmurkooptions`:
 // choosing, naming and clearing a player, the statistics, and the sound, payout, reel
-// speed, win counter, screen-size and language settings. The dialog is made fresh for each opening.
-#include <QCoreApplication>
+// speed, win counter and screen-size settings. The dialog is made fresh for each opening.
 #include <QString>
 
 #include <memory>
@@ -12,13 +11,10 @@ namespace murko {
 class Game;
 class FrmMurkoOptions;
 class AutoplayOptions;
-// (Unnamed: Qt's lupdate reads a named `class` parameter as a class of its own.)
-template <typename>
+template <class Window>
 class WindowAhead;
 
 class Options {
-  Q_DECLARE_TR_FUNCTIONS(murko::Options)
-
  public:
   Options(Game& game, AutoplayOptions& autoplayOptions);
   ~Options();
@@ -29,7 +25,6 @@ class Options {
   void Form_QueryUnload();
   void machine_Click(int Index);
   void player1_KeyPress(int& KeyAscii);
-  void cmblanguage_Click(int Index);
   void Btndeletedetails_Click();
   void btnokplayer_Click();
   void sounds_Click(int Index);
@@ -50,7 +45,6 @@ class Options {
   void connectControls();
   void showStatistics(Moment moment);
   void selectWinCounterAndSpeed();
-  void showLanguages();
   void closeDialog();
   void forgetPendingWin();
   QString playerInCapitals() const;
