@@ -25,7 +25,10 @@ void key(MurkoScreen& s, int k) {
 void showActive(GameFixture& f) {
   f.screen().show();
   f.screen().activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  // Qt 6.4's offscreen windows become active only when told (the call is deprecated after it).
   QApplication::setActiveWindow(&f.screen());
+#endif
   QVERIFY(QTest::qWaitForWindowActive(&f.screen()));
   f.screen().view->setFocus(Qt::ActiveWindowFocusReason);
 }
