@@ -69,7 +69,23 @@ void TestKeyboardEndToEnd::openAndClose(RunningGame& game, const QString& title,
     run({"key", k}, game.env);
     QTest::qWait(300);
   }
-  QVERIFY2(waitFor([&] { return !windowShown(game, title); }, 5000), qPrintable(title + " did not close"));
+  if (!waitFor([&] { return !windowShown(game, title); }, 5000)) {
+    // What held the keyboard, and whether the window closes once it is given the keys.
+    const QString focus = run({"getwindowfocus", "getwindowname"}, game.env);
+    const QString shown = run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()),
+                               "--name", ".", "getwindowname", "%@"},
+                              game.env);
+    const QString opened = run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()),
+                                "--name", "^" + title + "$"},
+                               game.env)
+                               .section('\n', 0, 0);
+    run({"windowfocus", "--sync", opened}, game.env);
+    for (const QString& k : close) run({"key", k}, game.env);
+    const bool closedWithFocus = waitFor([&] { return !windowShown(game, title); }, 3000);
+    QFAIL(qPrintable(QString("%1 did not close; the keys went to \"%2\"; shown: %3; given the focus it %4")
+                         .arg(title, focus, QString(shown).replace('\n', " | "),
+                              closedWithFocus ? "closed" : "stayed too")));
+  }
   QTest::qWait(300);
 }
 
