@@ -65,6 +65,7 @@ void TestKeyboardEndToEnd::openAndClose(RunningGame& game, const QString& title,
   QTest::qWait(400);
   shot(QString(title).replace(' ', '-').toLower());
   // The window has the keyboard: the keys go to it as typed.
+  const QString focusAtKeys = run({"getwindowfocus", "getwindowname"}, game.env);
   for (const QString& k : close) {
     run({"key", k}, game.env);
     QTest::qWait(300);
@@ -82,8 +83,15 @@ void TestKeyboardEndToEnd::openAndClose(RunningGame& game, const QString& title,
     run({"windowfocus", "--sync", opened}, game.env);
     for (const QString& k : close) run({"key", k}, game.env);
     const bool closedWithFocus = waitFor([&] { return !windowShown(game, title); }, 3000);
-    QFAIL(qPrintable(QString("%1 did not close; the keys went to \"%2\"; shown: %3; given the focus it %4")
-                         .arg(title, focus, QString(shown).replace('\n', " | "),
+    if (!closedWithFocus) {
+      // Where each of the game's threads stands, the UI thread's above all.
+      QProcess gdb;
+      gdb.setProcessChannelMode(QProcess::ForwardedChannels);
+      gdb.start("gdb", {"-p", QString::number(game.process.processId()), "-batch", "-ex", "thread apply all bt 25"});
+      gdb.waitForFinished(60000);
+    }
+    QFAIL(qPrintable(QString("%1 did not close; the keys went to \"%2\" (\"%3\" 5 s later); shown: %4; given the focus it %5")
+                         .arg(title, focusAtKeys, focus, QString(shown).replace('\n', " | "),
                               closedWithFocus ? "closed" : "stayed too")));
   }
   QTest::qWait(300);
