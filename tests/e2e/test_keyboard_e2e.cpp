@@ -62,9 +62,18 @@ void TestKeyboardEndToEnd::openAndClose(RunningGame& game, const QString& title,
     QTest::qWait(250);
   }
   QVERIFY2(waitFor([&] { return windowShown(game, title); }, 5000), qPrintable(title + " did not open"));
+  // The window takes the keyboard. With no window manager, Qt gives it the focus once the game
+  // has seen it mapped, which a busy moment can put off past any fixed pause.
+  const QString opened = run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()),
+                              "--name", "^" + title + "$"},
+                             game.env)
+                             .section('\n', 0, 0);
+  QVERIFY2(waitFor([&] { return run({"getwindowfocus"}, game.env) == opened; }, 5000),
+           qPrintable(title + " did not take the keyboard; it went to \"" +
+                      run({"getwindowfocus", "getwindowname"}, game.env) + '"'));
   QTest::qWait(400);
   shot(QString(title).replace(' ', '-').toLower());
-  // The window has the keyboard: the keys go to it as typed.
+  // The keys go to it as typed.
   const QString focusAtKeys = run({"getwindowfocus", "getwindowname"}, game.env);
   for (const QString& k : close) {
     run({"key", k}, game.env);
@@ -76,10 +85,6 @@ void TestKeyboardEndToEnd::openAndClose(RunningGame& game, const QString& title,
     const QString shown = run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()),
                                "--name", ".", "getwindowname", "%@"},
                               game.env);
-    const QString opened = run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()),
-                                "--name", "^" + title + "$"},
-                               game.env)
-                               .section('\n', 0, 0);
     run({"windowfocus", "--sync", opened}, game.env);
     for (const QString& k : close) run({"key", k}, game.env);
     const bool closedWithFocus = waitFor([&] { return !windowShown(game, title); }, 3000);
