@@ -10,6 +10,9 @@ game=(
   cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
   libqt6sql6-sqlite
+  # the translations: Qt Linguist's lupdate and lrelease with CMake's qt_add_translations, and
+  # Qt's own words (message box buttons, file dialogs) in the player's language
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libmpg123-dev libsndfile1-dev libxrandr-dev libpulse-dev libspeexdsp-dev libfontconfig-dev
   libwayland-dev wayland-protocols
   fonts-dejavu-core

@@ -40,7 +40,9 @@ long residentKiB(pid_t pid) {
 }
 
 // Starts the program in a fresh HOME and returns the seconds until its window is painted.
-double firstFrame(const char* program, Display* display, unsigned long before, long& rssKiB, bool noAudio) {
+// `language` is the desktop's (LANGUAGE): English loads no translation, another one its own.
+double firstFrame(const char* program, Display* display, unsigned long before, long& rssKiB, bool noAudio,
+                  const char* language) {
   char home[] = "/tmp/murko-bench-home.XXXXXX";
   if (!mkdtemp(home)) return -1;
   const auto start = std::chrono::steady_clock::now();
@@ -49,6 +51,7 @@ double firstFrame(const char* program, Display* display, unsigned long before, l
     setenv("HOME", home, 1);
     setenv("XDG_CONFIG_HOME", home, 1);
     unsetenv("QT_QPA_PLATFORM");
+    setenv("LANGUAGE", language, 1);
     if (noAudio) setenv("PULSE_SERVER", "unix:/nonexistent/murko-bench", 1);  // an audio server that is not there
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
@@ -72,7 +75,7 @@ double firstFrame(const char* program, Display* display, unsigned long before, l
   return seconds;
 }
 
-void BM_FirstFrame(benchmark::State& state, const char* program, bool noAudio = false) {
+void BM_FirstFrame(benchmark::State& state, const char* program, bool noAudio = false, const char* language = "en") {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     state.SkipWithError("no X display (run through make bench)");
@@ -82,7 +85,7 @@ void BM_FirstFrame(benchmark::State& state, const char* program, bool noAudio = 
   static const unsigned long root = pixelAt(display, 400, 300);
   long rss = 0;
   for (auto _ : state) {
-    const double seconds = firstFrame(program, display, root, rss, noAudio);
+    const double seconds = firstFrame(program, display, root, rss, noAudio, language);
     if (seconds < 0) {
       state.SkipWithError("the window never painted");
       break;
@@ -99,6 +102,12 @@ BENCHMARK_CAPTURE(BM_FirstFrame, game, MURKO_BINARY)
     ->Repetitions(7)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstFrame, game_without_audio_server, MURKO_BINARY, true)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->Unit(benchmark::kMillisecond);
+// The same start in German: the translations loaded beside the pictures.
+BENCHMARK_CAPTURE(BM_FirstFrame, game_in_german, MURKO_BINARY, false, "de")
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(7)

@@ -22,6 +22,7 @@
 #include "game/players.h"
 #include "host/display/displaymode.h"
 #include "host/display/waylandframes.h"
+#include "host/language.h"
 #include "host/quietstart.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
@@ -100,12 +101,15 @@ int main(int argc, char* argv[]) {
   murko::installAccessibility();
 
   murko::IniSettingsStore store;
+  // Before the first window or notice; English, the source language, loads nothing.
+  murko::installLanguage(murko::startLanguage(store));
   murko::StoreLock storeLock(murko::IniSettingsStore::fileName(murko::kPlayerApp));
   const auto lock = storeLock.acquire();
   fontConfiguration.join();
   if (lock == murko::StoreLock::Outcome::HeldElsewhere) {
     if (!storeLock.askRunningGameToFront())
-      QMessageBox::information(nullptr, murko::Game::messageTitle(), QStringLiteral("The game is already running."));
+      QMessageBox::information(nullptr, murko::Game::messageTitle(),
+                               QCoreApplication::translate("murko::Notices", "The game is already running."));
     return 0;
   }
   if (lock == murko::StoreLock::Outcome::Unavailable && !murko::playWithoutLock()) return 0;

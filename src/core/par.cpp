@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/spin.h"
+#include "core/texts.h"
 
 namespace murko::par {
 
@@ -420,11 +421,11 @@ std::optional<double> SettingReport::volatilityIndex() const {
 const char* levelName(int machinepay) {
   switch (machinepay) {
     case 5:
-      return "Realistic";
+      return MURKO_TEXT("murko::Payout", "Realistic");
     case 4:
-      return "Loose";
+      return MURKO_TEXT("murko::Payout", "Loose");
     case 3:
-      return "Dream Machine !!";
+      return MURKO_TEXT("murko::Payout", "Dream Machine !!");
     default:
       return nullptr;
   }

@@ -73,7 +73,7 @@ void Gamble::bet(CardBet bet) {
   g.sound(kPressSound);
   s.gamblewin->hide();
   historycount = nextHistoryCount(historycount);
-  s.risklab->setText(QStringLiteral("At Risk  ") + QString::number(m.atrisk));
+  s.risklab->setText(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk));
   const int card = drawCard(g.rng);
   advanceHistory(suitPicture(card));
   const bool won = betWins(bet, card);
@@ -108,9 +108,9 @@ Step Gamble::showLoss() {
   dropBanner(*s.gamblelose);
   s.lblblackred->hide();
   s.lblsuit->hide();
-  s.risklab->setText(QStringLiteral("No Win  "));
+  s.risklab->setText(tr("No Win", "the gamble was lost") + QStringLiteral("  "));
   // The stake is gone the moment the card shows: the WIN meter says so through the pause.
-  s.LABWIN->setText(QStringLiteral("No Win"));
+  s.LABWIN->setText(tr("No Win", "the gamble was lost"));
   s.lblwin->setText(QStringLiteral(" "));
   co_await pause(g.host, kLossPauseMs);
   s.pandouble->hide();
@@ -153,9 +153,9 @@ void Gamble::collectBeforeShutdown() {
 void Gamble::showStake() {
   const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  s.risklab->setText(QStringLiteral("At Risk  ") + QString::number(m.atrisk));
-  s.lblblackred->setText(QStringLiteral("Black/Red Win = ") + QString::number(stakeAfterWin(m, 2)));
-  s.lblsuit->setText(QStringLiteral("Suit Win = ") + QString::number(stakeAfterWin(m, 4)));
+  s.risklab->setText(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk));
+  s.lblblackred->setText(tr("Black/Red Win = ") + QString::number(stakeAfterWin(m, 2)));
+  s.lblsuit->setText(tr("Suit Win = ") + QString::number(stakeAfterWin(m, 4)));
 }
 
 // Filling: the newest card goes to the right of the row. Rotating: the buttons move one

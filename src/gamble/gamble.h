@@ -3,6 +3,8 @@
 // After a win the player risks it on a fresh ace: its colour doubles the stake, its suit
 // quadruples it, until a loss or COLLECT. The books follow every bet at once and every
 // outcome is stored before its card shows, so no way of ending the game undoes a bet.
+#include <QCoreApplication>
+
 #include <cstdint>
 
 #include "core/gamble.h"
@@ -21,6 +23,8 @@ class PictureBox;
 void dropBanner(art::PictureBox& banner);
 
 class Gamble final : public GambleRoom {
+  Q_DECLARE_TR_FUNCTIONS(murko::Gamble)
+
  public:
   explicit Gamble(Game& game);
 

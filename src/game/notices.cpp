@@ -1,5 +1,6 @@
 #include "game/notices.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 
@@ -16,8 +17,9 @@ constexpr qint64 kLargestOwnStore = 256 * 1024;
 void tell(Host& host, const QString& text) { host.messageBox(text, Game::messageTitle(), MessageIcon::Information); }
 
 QString keptText(const QString& opening, const QString& copy) {
-  return copy.isEmpty() ? opening + QStringLiteral("\rNo copy of the file could be kept.")
-                        : opening + QStringLiteral("\rA copy of the file was kept as\r") + copy;
+  return copy.isEmpty()
+             ? opening + QCoreApplication::translate("murko::Notices", "\rNo copy of the file could be kept.")
+             : opening + QCoreApplication::translate("murko::Notices", "\rA copy of the file was kept as\r") + copy;
 }
 }  // namespace
 
@@ -27,23 +29,26 @@ void SaveWatch::afterSave(Host& host, bool saved) {
   told_ = !saved;
   host.post([this, &host, saved] {
     if (ending_) return;
-    tell(host, saved ? QStringLiteral("Your game is saved again !!")
-                     : QStringLiteral("Sorry... Your game could not be saved !!!\r"
-                                      "The disk may be full, or the settings folder read-only.\r"
-                                      "Play goes on, and every spin tries to save again."));
+    tell(host, saved ? QCoreApplication::translate("murko::Notices", "Your game is saved again !!")
+                     : QCoreApplication::translate("murko::Notices",
+                                                   "Sorry... Your game could not be saved !!!\r"
+                                                   "The disk may be full, or the settings folder read-only.\r"
+                                                   "Play goes on, and every spin tries to save again."));
   });
 }
 
 void SaveWatch::tellUnsaved(Host& host) {
-  tell(host, QStringLiteral("Sorry... Your game could not be saved !!!\r"
-                            "The player cannot be changed until it is."));
+  tell(host, QCoreApplication::translate("murko::Notices",
+                                         "Sorry... Your game could not be saved !!!\r"
+                                         "The player cannot be changed until it is."));
 }
 
 bool SaveWatch::askRetry(Host& host) {
-  return host.messageBox(QStringLiteral("Sorry... Your game could not be saved !!!\r"
-                                        "Everything played since the last save will be lost.\r"
-                                        "Free some space, then press Yes to try again.\r"
-                                        "Press No to quit without saving."),
+  return host.messageBox(QCoreApplication::translate("murko::Notices",
+                                                     "Sorry... Your game could not be saved !!!\r"
+                                                     "Everything played since the last save will be lost.\r"
+                                                     "Free some space, then press Yes to try again.\r"
+                                                     "Press No to quit without saving."),
                          Game::messageTitle(), MessageIcon::Critical, MessageButtons::YesNo,
                          MessageAnswer::Yes) == MessageAnswer::Yes;
 }
@@ -51,11 +56,14 @@ bool SaveWatch::askRetry(Host& host) {
 void tellLoadNotes(Game& game, const LoadNotes& notes) {
   SettingsStore& store = game.host.settings();
   if (notes.unclean)
-    tell(game.host, keptText(QStringLiteral("Some of the stored players could not be read."),
-                             store.keepCopy(QLatin1String(kPlayerApp))));
+    tell(game.host,
+         keptText(QCoreApplication::translate("murko::Notices", "Some of the stored players could not be read."),
+                  store.keepCopy(QLatin1String(kPlayerApp))));
   if (notes.seriesSettled)
-    tell(game.host, QStringLiteral("A free-spin series could not be played on.\rIts win of %1 is on your credit.")
-                        .arg(notes.settledWin));
+    tell(game.host,
+         QCoreApplication::translate("murko::Notices",
+                                     "A free-spin series could not be played on.\rIts win of %1 is on your credit.")
+             .arg(notes.settledWin));
 }
 
 void trimForeignKeys(Game& game) {
@@ -71,22 +79,28 @@ void trimForeignKeys(Game& game) {
     QFile::remove(copy);  // all of it was the game's own (a very long name): nothing to keep
     return;
   }
-  tell(game.host, keptText(QStringLiteral("The players' file held much the game does not use."), copy));
+  tell(game.host,
+       keptText(QCoreApplication::translate("murko::Notices", "The players' file held much the game does not use."),
+                copy));
 }
 
 void tellCreditFull(Game& game, bool series) {
-  tell(game.host, series ? QStringLiteral("Sorry... Your credit is full,\rThe free spins end here\r(Take your win !!!)")
-                         : QStringLiteral("Sorry... Your credit is full,\rThis bet could win more than it holds\r"
-                                          "(Try a smaller bet !!!)"));
+  tell(game.host,
+       series ? QCoreApplication::translate(
+                    "murko::Notices", "Sorry... Your credit is full,\rThe free spins end here\r(Take your win !!!)")
+              : QCoreApplication::translate("murko::Notices",
+                                            "Sorry... Your credit is full,\rThis bet could win more than it holds\r"
+                                            "(Try a smaller bet !!!)"));
 }
 
 // Asked before the game and its host exist, as the second start's notice is.
 bool playWithoutLock() {
   QMessageBox box(QMessageBox::Critical, Game::messageTitle(),
-                  QStringLiteral("The game cannot make sure it is the only one running !!!\n"
-                                 "(Its settings folder cannot be locked.)\n"
-                                 "Two games at once would overwrite each other's play.\n"
-                                 "Play anyway ?"),
+                  QCoreApplication::translate("murko::Notices",
+                                              "The game cannot make sure it is the only one running !!!\n"
+                                              "(Its settings folder cannot be locked.)\n"
+                                              "Two games at once would overwrite each other's play.\n"
+                                              "Play anyway ?"),
                   QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;

@@ -102,9 +102,12 @@ struct GameSummary {
 // N + 1 spins it won itself: those show beside it and join the total from the next spin on.
 QString spinTitle(const SpinRecord& spin);
 
-// The texts of a bet choice and a card, as recall and the export print them.
+// The texts of a bet choice and a card as recall shows them, in the player's language.
 QString choiceText(const CardBet& choice);
 QString cardText(int card);
+// A game's state as the export writes it: data, the same in every language.
 QString stateText(GameState state);
+// The state as the recall shows it, in the player's language.
+QString stateShown(GameState state);
 
 }  // namespace murko::history

@@ -30,8 +30,7 @@ QString fileSafe(const QString& name) {
 History::History(Game& game) : g(game), store_(game.host.dataFolder()) {
   QObject::connect(g.screen->mnuhistory, &QAction::triggered, [this] { mnuhistory_Click(); });
   chooseCsvFile = [](QWidget& over, const QString& suggested) {
-    return QFileDialog::getSaveFileName(&over, QStringLiteral("Save as CSV..."), suggested,
-                                        QStringLiteral("CSV files (*.csv)"));
+    return QFileDialog::getSaveFileName(&over, tr("Save as CSV..."), suggested, tr("CSV files (*.csv)"));
   };
   // Opened once the game is up (the first frame does not wait for it), before the recorder
   // hears the player loaded; what the opening found is told once the screen is there.
@@ -52,12 +51,12 @@ History::History(Game& game) : g(game), store_(game.host.dataFolder()) {
 }
 
 QString History::setAsideText() const {
-  return QStringLiteral("The game history could not be read. It was kept as\n%1\nand a new history has been started.")
+  return tr("The game history could not be read. It was kept as\n%1\nand a new history has been started.")
       .arg(QDir::toNativeSeparators(store_.setAsideName()));
 }
 
 QString History::cannotKeepText() const {
-  return QStringLiteral("The game history cannot be kept in\n%1\nThe game plays on without it.")
+  return tr("The game history cannot be kept in\n%1\nThe game plays on without it.")
       .arg(QDir::toNativeSeparators(g.host.dataFolder()));
 }
 
@@ -74,8 +73,8 @@ void History::open() {
       break;
   }
   if (!store_.waitingSetAsideName().isEmpty() && pendingNotice_.isEmpty())
-    pendingNotice_ = QStringLiteral("The games that were waiting to go into the game history could not be read. "
-                                    "They were kept as\n%1")
+    pendingNotice_ = tr("The games that were waiting to go into the game history could not be read. "
+                        "They were kept as\n%1")
                          .arg(QDir::toNativeSeparators(store_.waitingSetAsideName()));
 }
 
@@ -86,9 +85,9 @@ void History::held(history::HistoryStore::Hold hold) {
   retryLater();
   if (hold != history::HistoryStore::Hold::Full || std::exchange(toldFull_, true)) return;
   g.host.post([this] {
-    g.host.messageBox(QStringLiteral("Sorry... The game history could not be written !!!\r"
-                                     "The disk is full.\r"
-                                     "Your games are kept, and written as soon as there is room."),
+    g.host.messageBox(tr("Sorry... The game history could not be written !!!\r"
+                         "The disk is full.\r"
+                         "Your games are kept, and written as soon as there is room."),
                       Game::messageTitle(), MessageIcon::Information);
   });
 }
@@ -119,13 +118,12 @@ void History::tellOnce(const QString& text) {
 // sets the file aside and starts a new one; play never waits on the history.
 bool History::afterWriteFailed() {
   const auto opened = store_.startAfresh();
-  const QString text =
-      opened == history::HistoryStore::Opened::Failed
-          ? QStringLiteral("The game history cannot be written in\n%1\nThe game plays on without it.")
-                .arg(QDir::toNativeSeparators(g.host.dataFolder()))
-          : QStringLiteral("The game history could not be written. It was kept as\n%1\nand a new history has been "
-                           "started.")
-                .arg(QDir::toNativeSeparators(store_.setAsideName()));
+  const QString text = opened == history::HistoryStore::Opened::Failed
+                           ? tr("The game history cannot be written in\n%1\nThe game plays on without it.")
+                                 .arg(QDir::toNativeSeparators(g.host.dataFolder()))
+                           : tr("The game history could not be written. It was kept as\n%1\nand a new history has been "
+                                "started.")
+                                 .arg(QDir::toNativeSeparators(store_.setAsideName()));
   g.host.post([this, text] { tellOnce(text); });
   return opened != history::HistoryStore::Opened::Failed;
 }
@@ -166,7 +164,7 @@ void History::cmdsave_Click() {
   const bool saved = out.open(QIODevice::WriteOnly) &&
                      store_.exportCsv(history::slotNumber(playerSlotOf(g.m.playerslot)), out) && out.commit();
   if (!saved)
-    g.host.messageBox(QStringLiteral("The history could not be saved as\n%1").arg(QDir::toNativeSeparators(file)),
+    g.host.messageBox(tr("The history could not be saved as\n%1").arg(QDir::toNativeSeparators(file)),
                       Game::messageTitle(), MessageIcon::Critical);
 }
 

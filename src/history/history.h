@@ -1,6 +1,7 @@
 #pragma once
 // src/history: the game history, a room that only watches. It keeps every game of every player
 // in its own database from the event stream, and opens the History window from the menu.
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -20,6 +21,8 @@ class RecallWindow;
 }
 
 class History {
+  Q_DECLARE_TR_FUNCTIONS(murko::History)
+
  public:
   explicit History(Game& game);
   ~History();

@@ -1,5 +1,6 @@
 #include "history/recalldrawing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -150,7 +151,9 @@ void CreditChart::paintEvent(QPaintEvent*) {
   const std::vector<std::int64_t>& gain = series_.gain;
   if (gain.empty()) {
     p.setPen(QColor(0xa8, 0x90, 0x70));
-    p.drawText(plot, Qt::AlignCenter, counted_ ? QStringLiteral("No games yet") : QStringLiteral("Counting..."));
+    p.drawText(plot, Qt::AlignCenter,
+               counted_ ? QCoreApplication::translate("murko::history::Recall", "No games yet")
+                        : QCoreApplication::translate("murko::history::Recall", "Counting..."));
     return;
   }
   // The axis runs over the gains and 0, out to whole rules.
@@ -172,8 +175,12 @@ void CreditChart::paintEvent(QPaintEvent*) {
   }
   const QRectF below(plot.left(), plot.bottom() + 10, plot.width(), 16);
   p.setPen(brass);
-  p.drawText(below, Qt::AlignLeft, QStringLiteral("game 1"));
-  p.drawText(below, Qt::AlignRight, QStringLiteral("game %1").arg(n - 1));
+  p.drawText(
+      below, Qt::AlignLeft,
+      QCoreApplication::translate("murko::history::Recall", "game %1", "the chart's axis: the games in order").arg(1));
+  p.drawText(below, Qt::AlignRight,
+             QCoreApplication::translate("murko::history::Recall", "game %1", "the chart's axis: the games in order")
+                 .arg(n - 1));
 
   // The line's upper and lower edge: the points themselves, or with more points than pixel
   // columns, the highest and lowest each column's games reached, so no swing is lost.
@@ -240,7 +247,8 @@ void CreditChart::paintEvent(QPaintEvent*) {
     p.drawPolygon(mark, 3);
   }
   p.setPen(gold);
-  p.drawText(below, Qt::AlignHCenter, QStringLiteral("\u25B2 credit bought"));
+  p.drawText(below, Qt::AlignHCenter,
+             QStringLiteral("\u25B2 ") + QCoreApplication::translate("murko::history::Recall", "credit bought"));
 }
 
 }  // namespace murko::history

@@ -1,10 +1,12 @@
 #include "history/recallwindow.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,15 +43,19 @@ QString credits(std::optional<std::int64_t> value) { return value ? QString::num
 QString verdictText(Verdict verdict) {
   switch (verdict) {
     case Verdict::NoGames:
-      return QStringLiteral("No games yet.");
+      return QCoreApplication::translate("murko::history::RecallWindow", "No games yet.");
     case Verdict::TooFewGames:
-      return QStringLiteral("Too few games to tell luck from the machine's mathematics.");
+      return QCoreApplication::translate("murko::history::RecallWindow",
+                                         "Too few games to tell luck from the machine's mathematics.");
     case Verdict::AboveBand:
-      return QStringLiteral("Above the band: the machine has been lucky for you.");
+      return QCoreApplication::translate("murko::history::RecallWindow",
+                                         "Above the band: the machine has been lucky for you.");
     case Verdict::BelowBand:
-      return QStringLiteral("Below the band: the machine has been unlucky for you.");
+      return QCoreApplication::translate("murko::history::RecallWindow",
+                                         "Below the band: the machine has been unlucky for you.");
     case Verdict::InsideBand:
-      return QStringLiteral("Inside the band: the machine has paid as its mathematics says.");
+      return QCoreApplication::translate("murko::history::RecallWindow",
+                                         "Inside the band: the machine has paid as its mathematics says.");
   }
   return {};
 }
@@ -59,18 +65,18 @@ QString verdictText(Verdict verdict) {
 RecallWindow::RecallWindow(const art::Pictures& art, std::vector<GameRecord> games, QString player, QWidget* parent)
     : CabinetDialog(parent), art_(art), games_(std::move(games)), player_(std::move(player)) {
   setObjectName("frmmurkohistory");
-  setWindowTitle(QStringLiteral("History"));
+  setWindowTitle(tr("History"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(22, 20, 22, 18);
   layout->setSpacing(10);
 
   auto* header = new QHBoxLayout;
-  lblbanner = label(QStringLiteral("RECALL"), nullptr, this, "lblbanner");
+  lblbanner = label(tr("RECALL"), nullptr, this, "lblbanner");
   lblbanner->setStyleSheet(kBannerStyle);
   // As wide for STATISTICS as for RECALL, so the titles beside it stay put.
-  lblbanner->setText(QStringLiteral("STATISTICS"));
+  lblbanner->setText(tr("STATISTICS"));
   lblbanner->setFixedWidth(lblbanner->sizeHint().width());
-  lblbanner->setText(QStringLiteral("RECALL"));
+  lblbanner->setText(tr("RECALL"));
   lblbanner->setAlignment(Qt::AlignCenter);
   header->addWidget(lblbanner);
   auto* titles = new QVBoxLayout;
@@ -88,15 +94,15 @@ RecallWindow::RecallWindow(const art::Pictures& art, std::vector<GameRecord> gam
   layout->addWidget(pages_, 1);
 
   auto* buttons = new QHBoxLayout;
-  cmdolder = new QPushButton(QStringLiteral("\u25C0  Earlier"), this);
+  cmdolder = new QPushButton(QStringLiteral("\u25C0  ") + tr("Earlier"), this);
   cmdolder->setObjectName("cmdolder");
-  cmdnewer = new QPushButton(QStringLiteral("Later  \u25B6"), this);
+  cmdnewer = new QPushButton(tr("Later") + QStringLiteral("  \u25B6"), this);
   cmdnewer->setObjectName("cmdnewer");
-  cmdstatistics = new QPushButton(QStringLiteral("Statistics"), this);
+  cmdstatistics = new QPushButton(tr("Statistics"), this);
   cmdstatistics->setObjectName("cmdstatistics");
-  cmdsave = new QPushButton(QStringLiteral("Save as CSV..."), this);
+  cmdsave = new QPushButton(tr("Save as CSV..."), this);
   cmdsave->setObjectName("cmdsave");
-  cmdclose = new QPushButton(QStringLiteral("Close"), this);
+  cmdclose = new QPushButton(tr("Close"), this);
   cmdclose->setObjectName("cmdclose");
   for (QPushButton* b : {cmdolder, cmdnewer})
     b->setStyleSheet(QStringLiteral("QPushButton:disabled { color: #6a5a48; border-color: #5a4424; background: #1c0608; }"));
@@ -157,25 +163,25 @@ QWidget* RecallWindow::buildRecall() {
   grid->setContentsMargins(12, 10, 12, 10);
   grid->setVerticalSpacing(6);
   int line = 0;
-  const auto fact = [&](const char* heading, const char* name) {
-    grid->addWidget(label(QString::fromLatin1(heading), "heading", facts), line, 0);
+  const auto fact = [&](const QString& heading, const char* name) {
+    grid->addWidget(label(heading, "heading", facts), line, 0);
     QLabel* value = label({}, "digits", facts, name);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(value, line++, 1);
     return value;
   };
-  lblbet = fact("BET PER LINE", "lblbet");
-  lbllines = fact("LINES", "lbllines");
-  lblstake = fact("STAKE", "lblstake");
-  lblcreditbefore = fact("CREDIT BEFORE", "lblcreditbefore");
-  lblspinwin = fact("SPIN WIN", "lblspinwin");
-  lblwin = fact("GAME WIN", "lblwin");
-  lblcreditafter = fact("CREDIT AFTER", "lblcreditafter");
+  lblbet = fact(tr("BET PER LINE"), "lblbet");
+  lbllines = fact(tr("LINES", "the number of paylines played"), "lbllines");
+  lblstake = fact(tr("STAKE"), "lblstake");
+  lblcreditbefore = fact(tr("CREDIT BEFORE"), "lblcreditbefore");
+  lblspinwin = fact(tr("SPIN WIN"), "lblspinwin");
+  lblwin = fact(tr("GAME WIN"), "lblwin");
+  lblcreditafter = fact(tr("CREDIT AFTER"), "lblcreditafter");
   right->addWidget(facts);
   QFrame* gamble = card(page);
   auto* gambleLayout = new QVBoxLayout(gamble);
   gambleLayout->setContentsMargins(12, 8, 12, 8);
-  gambleLayout->addWidget(label(QStringLiteral("GAMBLE"), "heading", gamble));
+  gambleLayout->addWidget(label(tr("GAMBLE"), "heading", gamble));
   gamblecards = new QWidget(gamble);
   gamblecards->setObjectName("gamblecards");
   auto* cardRow = new QHBoxLayout(gamblecards);
@@ -197,7 +203,7 @@ QWidget* RecallWindow::buildStatistics() {
   auto* page = new QWidget(this);
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(label(QStringLiteral("GAIN OR LOSS SINCE THE FIRST GAME"), "heading", page));
+  column->addWidget(label(tr("GAIN OR LOSS SINCE THE FIRST GAME"), "heading", page));
   chart = new CreditChart(page);
   chart->setAccessibleName(tr("Gain or loss since the first game, game by game"));
   column->addWidget(chart, 1);
@@ -207,14 +213,16 @@ QWidget* RecallWindow::buildStatistics() {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(14);
   grid->setVerticalSpacing(5);
-  static constexpr const char* kHeadings[kFigureCount] = {"STAKED / WON",     "YOUR RETURN",  "THE MACHINE'S RETURN",
-                                                          "95% BAND",         "HIT FREQUENCY", "FREE-SPIN SERIES",
-                                                          "BIGGEST WIN",      "LONGEST RUN WITHOUT A WIN"};
+  static constexpr const char* kHeadings[kFigureCount] = {
+      QT_TR_NOOP("STAKED / WON"),         QT_TR_NOOP("YOUR RETURN"),
+      QT_TR_NOOP("THE MACHINE'S RETURN"), QT_TR_NOOP("95% BAND"),
+      QT_TR_NOOP("HIT FREQUENCY"),        QT_TR_NOOP("FREE-SPIN SERIES"),
+      QT_TR_NOOP("BIGGEST WIN"),          QT_TR_NOOP("LONGEST RUN WITHOUT A WIN")};
   static constexpr const char* kNames[kFigureCount] = {"lblstaked", "lblreturn", "lblexact",   "lblband",
                                                        "lblhits",   "lblseries", "lblbiggest", "lbllongest"};
   for (int i = 0; i < kFigureCount; ++i) {
     const int row = i % 4, col = (i / 4) * 2;
-    grid->addWidget(label(QString::fromLatin1(kHeadings[i]), "heading", facts), row, col);
+    grid->addWidget(label(tr(kHeadings[i]), "heading", facts), row, col);
     figures[i] = label({}, "digits", facts, kNames[i]);
     figures[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(figures[i], row, col + 1);
@@ -225,11 +233,11 @@ QWidget* RecallWindow::buildStatistics() {
   lblverdict->setWordWrap(true);
   inside->addWidget(lblverdict);
   // What each figure counts, so that a figure can be checked against the games themselves.
-  lblmeaning = label(QStringLiteral("A game is a paid spin with its free spins and its gamble. A hit is a game that paid "
-                                    "anything; the biggest win is the most one game paid; a run without a win counts "
-                                    "games in a row that paid nothing. The 95% band is where 95 sessions in 100 of "
-                                    "these games at these bets end, from the machine's exact odds; it is drawn once "
-                                    "it lies wholly above a return of nothing."),
+  lblmeaning = label(tr("A game is a paid spin with its free spins and its gamble. A hit is a game that paid "
+                        "anything; the biggest win is the most one game paid; a run without a win counts "
+                        "games in a row that paid nothing. The 95% band is where 95 sessions in 100 of "
+                        "these games at these bets end, from the machine's exact odds; it is drawn once "
+                        "it lies wholly above a return of nothing."),
                      "note", facts, "lblmeaning");
   lblmeaning->setWordWrap(true);
   inside->addWidget(lblmeaning);
@@ -266,34 +274,33 @@ void RecallWindow::showStep() {
   reels->show(s, g ? g->linesplayed : 0);
   for (QLabel* l : gamblecards->findChildren<QLabel*>()) delete l;
   if (!g) {
-    lblgame->setText(player_.isEmpty() ? QStringLiteral("No games yet") : player_ + QStringLiteral(": no games yet"));
-    lbltime->setText(QStringLiteral("Games appear here once they are played."));
+    lblgame->setText(player_.isEmpty() ? tr("No games yet") : player_ + tr(": no games yet"));
+    lbltime->setText(tr("Games appear here once they are played."));
     for (QLabel* l : {lblstep, lblwins, lblbet, lbllines, lblstake, lblcreditbefore, lblspinwin, lblwin, lblcreditafter,
                       lblgamble})
       l->clear();
     return;
   }
   const int age = steps_[step_].game;
-  lblgame->setText(age == 0 ? QStringLiteral("Last game") : QStringLiteral("Game %1 before the last").arg(age));
-  lbltime->setText(QStringLiteral("%1 of the last %2 · %3%4")
-                       .arg(age + 1)
-                       .arg(games_.size())
-                       .arg(QDateTime::fromMSecsSinceEpoch(g->startedMs).toString(QStringLiteral("d MMM yyyy, HH:mm:ss")))
-                       .arg(g->state == GameState::Complete ? QString() : QStringLiteral(" · ") + stateText(g->state)));
+  lblgame->setText(age == 0 ? tr("Last game") : tr("Game %1 before the last").arg(age));
+  lbltime->setText(
+      tr("%1 of the last %2 · %3%4")
+          .arg(age + 1)
+          .arg(games_.size())
+          // The date in the language's own words and order (the default locale follows the language).
+          .arg(QLocale().toString(QDateTime::fromMSecsSinceEpoch(g->startedMs),
+                                  tr("d MMM yyyy, HH:mm:ss", "the date of a game, as QDateTime writes it")))
+          .arg(g->state == GameState::Complete ? QString() : QStringLiteral(" · ") + stateShown(g->state)));
   lblstep->setText(spinTitle(*s));
   QStringList wins;
   for (const LineWin& w : s->lineWins)
-    wins << QStringLiteral("Line %1: %2 x %3 pays %4")
-                .arg(w.line)
-                .arg(w.run)
-                .arg(QString::fromLatin1(symbolName(w.symbol).data(), static_cast<int>(symbolName(w.symbol).size())))
-                .arg(w.pay);
-  if (s->scatterPay > 0) wins << QStringLiteral("%1 scatters pay %2").arg(s->scatters).arg(s->scatterPay);
-  if (s->multiplier > 1 && s->spinwin > 0) wins << QStringLiteral("Multiplied by %1").arg(s->multiplier);
+    wins << tr("Line %1: %2 x %3 pays %4").arg(w.line).arg(w.run).arg(symbolTitle(w.symbol)).arg(w.pay);
+  if (s->scatterPay > 0) wins << tr("%1 scatters pay %2").arg(s->scatters).arg(s->scatterPay);
+  if (s->multiplier > 1 && s->spinwin > 0) wins << tr("Multiplied by %1").arg(s->multiplier);
   // Two to a row: a spin can pay on many lines.
   QString winText;
   for (int i = 0; i < wins.size(); ++i) winText += wins[i] + (i + 1 == wins.size() ? "" : i % 2 == 0 ? "      " : "\n");
-  lblwins->setText(wins.isEmpty() ? QStringLiteral("No win") : winText);
+  lblwins->setText(wins.isEmpty() ? tr("No win") : winText);
   lblbet->setText(QString::number(g->betperline));
   lbllines->setText(QString::number(g->linesplayed));
   lblstake->setText(g->resumed && !g->creditBefore ? QStringLiteral("-") : QString::number(g->stake));
@@ -307,7 +314,7 @@ void RecallWindow::showStep() {
     auto* c = new QLabel(gamblecards);
     const QPixmap face = art_.imagelistcards().picture(b.card);
     c->setPixmap(face.scaled(kCardPicture * face.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    c->setToolTip(QStringLiteral("%1 on %2: %3").arg(b.stake).arg(choiceText(b.choice), cardText(b.card)));
+    c->setToolTip(tr("%1 on %2: %3").arg(b.stake).arg(choiceText(b.choice), cardText(b.card)));
     c->setStyleSheet(b.won ? "border: 2px solid #ffdf7e; border-radius: 4px;" : "border: 2px solid #7a1010; border-radius: 4px;");
     c->setFixedSize(kCardPicture + QSize(4, 4));
     cards->insertWidget(place++, c);
@@ -315,12 +322,13 @@ void RecallWindow::showStep() {
   }
   QStringList bets;
   for (const BetRecord& b : g->bets)
-    bets << QStringLiteral("%1 on %2, %3: %4").arg(b.stake).arg(choiceText(b.choice), cardText(b.card),
-                                                          b.won ? QStringLiteral("won %1").arg(b.stakeAfter) : QStringLiteral("lost"));
+    bets << tr("%1 on %2, %3: %4")
+                .arg(b.stake)
+                .arg(choiceText(b.choice), cardText(b.card), b.won ? tr("won %1").arg(b.stakeAfter) : tr("lost"));
   if (!g->gambled())
-    lblgamble->setText(QStringLiteral("Not gambled"));
+    lblgamble->setText(tr("Not gambled"));
   else if (bets.isEmpty())
-    lblgamble->setText(QStringLiteral("%1 taken into the gamble and collected").arg(g->gambleStake));
+    lblgamble->setText(tr("%1 taken into the gamble and collected").arg(g->gambleStake));
   else
     lblgamble->setText(bets.join('\n'));
 }
@@ -359,13 +367,13 @@ bool RecallWindow::statisticsShown() const { return pages_->currentIndex() == 1;
 
 void RecallWindow::showStatistics(bool on) {
   pages_->setCurrentIndex(on ? 1 : 0);
-  lblbanner->setText(on ? QStringLiteral("STATISTICS") : QStringLiteral("RECALL"));
-  cmdstatistics->setText(on ? QStringLiteral("Recall") : QStringLiteral("Statistics"));
+  lblbanner->setText(on ? tr("STATISTICS") : tr("RECALL"));
+  cmdstatistics->setText(on ? tr("Recall") : tr("Statistics"));
   cmdolder->setVisible(!on);
   cmdnewer->setVisible(!on);
   if (on) {
-    lblgame->setText(player_.isEmpty() ? QStringLiteral("Statistics") : player_);
-    lbltime->setText(figuresShown_ ? figuresNote_ : QStringLiteral("Counting the games kept..."));
+    lblgame->setText(player_.isEmpty() ? tr("Statistics") : player_);
+    lbltime->setText(figuresShown_ ? figuresNote_ : tr("Counting the games kept..."));
   } else {
     showStep();
   }
@@ -374,22 +382,22 @@ void RecallWindow::showStatistics(bool on) {
 void RecallWindow::showFigures(const Figures& f, GainSeries series) {
   figuresShown_ = true;
   chart->setSeries(std::move(series));
-  figuresNote_ = QStringLiteral("%1 games kept").arg(f.games);
+  figuresNote_ = tr("%n games kept", nullptr, static_cast<int>(f.games));
   const QString none = QStringLiteral("-");
   figures[0]->setText(QStringLiteral("%1 / %2").arg(f.staked).arg(f.won));
   figures[1]->setText(f.staked > 0 ? percentText(f.actualReturn) : none);
   figures[2]->setText(f.theoreticalReturn ? percentText(*f.theoreticalReturn) : none);
   const std::optional<BandEnds> ends = bandEnds(f);
-  figures[3]->setText(ends                ? QStringLiteral("%1 to %2").arg(percentText(ends->low), percentText(ends->high))
-                      : f.gamesForBand ? QStringLiteral("after %1 games").arg(*f.gamesForBand)
+  figures[3]->setText(ends             ? tr("%1 to %2").arg(percentText(ends->low), percentText(ends->high))
+                      : f.gamesForBand ? tr("after %n games", nullptr, static_cast<int>(*f.gamesForBand))
                                        : none);
   figures[4]->setText(f.hitFrequency > 0 ? percentText(f.hitFrequency) + QStringLiteral(" (") +
                                                oneInText(f.hitFrequency) + ')'
                                          : none);
   figures[5]->setText(QString::number(f.series));
   figures[6]->setText(QString::number(f.biggestWin));
-  figures[7]->setText(f.longestRunWithoutWin == 1 ? QStringLiteral("1 game")
-                                                 : QStringLiteral("%1 games").arg(f.longestRunWithoutWin));
+  figures[7]->setText(f.longestRunWithoutWin == 1 ? tr("1 game")
+                                                  : tr("%n games", nullptr, static_cast<int>(f.longestRunWithoutWin)));
   lblverdict->setText(verdictText(verdictOf(f)));
   if (statisticsShown()) lbltime->setText(figuresNote_);
 }

@@ -16,12 +16,14 @@
 namespace murko {
 
 namespace {
-const char* const kNoticeLines[] = {" ..............PLEASE READ.................",
-                                    " When you use this function all other Functions are",
-                                    "   unavailable to you until you turn the Autoplay OFF ",
-                                    " To turn Autoplay OFF Click on the Autoplayoff button.",
-                                    "  ",
-                                    "  This message will not appear again"};
+// Each line keeps its own leading blanks; the blank line between is no text to translate.
+const char* const kNoticeLines[] = {
+    QT_TRANSLATE_NOOP("murko::Autoplay", " ..............PLEASE READ................."),
+    QT_TRANSLATE_NOOP("murko::Autoplay", " When you use this function all other Functions are"),
+    QT_TRANSLATE_NOOP("murko::Autoplay", "   unavailable to you until you turn the Autoplay OFF "),
+    QT_TRANSLATE_NOOP("murko::Autoplay", " To turn Autoplay OFF Click on the Autoplayoff button."),
+    "  ",
+    QT_TRANSLATE_NOOP("murko::Autoplay", "  This message will not appear again")};
 constexpr std::int16_t kAutoplayOn = 10;
 }  // namespace
 
@@ -66,16 +68,16 @@ void Autoplay::tellWhyStopped(AutoplayStop reason) {
       line.hide();
       return;
     case AutoplayStop::SpinsPlayed:
-      line.setText(QString("Autoplay stopped: %1 spins played").arg(run_.spinsPlayed));
+      line.setText(tr("Autoplay stopped: %n spins played", nullptr, run_.spinsPlayed));
       break;
     case AutoplayStop::LossLimit:
-      line.setText(QString("Autoplay stopped: the credit fell by %1 or more").arg(run_.limits.lossLimit));
+      line.setText(tr("Autoplay stopped: the credit fell by %1 or more").arg(run_.limits.lossLimit));
       break;
     case AutoplayStop::WinLimit:
-      line.setText(QString("Autoplay stopped: a win of %1").arg(run_.lastWin));
+      line.setText(tr("Autoplay stopped: a win of %1").arg(run_.lastWin));
       break;
     case AutoplayStop::FreeSpinsWon:
-      line.setText(QStringLiteral("Autoplay stopped: free spins won"));
+      line.setText(tr("Autoplay stopped: free spins won"));
       break;
   }
   line.show();
@@ -95,7 +97,8 @@ void Autoplay::autoplayon_Click() {
   loadNoticeFlag(noticeseen, g.host.settings());
   if (noticeseen == 0) {
     QStringList lines;
-    for (const char* line : kNoticeLines) lines << QString::fromLatin1(line);
+    for (const char* line : kNoticeLines)
+      lines << (QByteArray(line).trimmed().isEmpty() ? QString::fromLatin1(line) : tr(line));
     g.host.messageBox(lines.join('\r'), Game::messageTitle(), MessageIcon::Information);
   }
   noticeseen = kTrue;

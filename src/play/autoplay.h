@@ -1,6 +1,8 @@
 #pragma once
 // Autoplay: the machine presses play by itself until the player stops it or the credit
 // runs short.
+#include <QCoreApplication>
+
 #include <cstdint>
 
 #include "core/autoplaylimits.h"
@@ -13,6 +15,8 @@ class GameTimer;
 class Play;
 
 class Autoplay {
+  Q_DECLARE_TR_FUNCTIONS(murko::Autoplay)
+
  public:
   Autoplay(Game& game, Play& play);
   void autoplayon_Click();

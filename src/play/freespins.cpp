@@ -120,7 +120,8 @@ Step FreeSpins::holdClimax() {
 }
 
 void FreeSpins::showRemaining(int remaining) {
-  g.screen->spinsleft->setText(QStringLiteral("     Freespins Remaining =  ") + QString::number(remaining));
+  g.screen->spinsleft->setText(QStringLiteral("     ") + tr("Freespins Remaining =") + QStringLiteral("  ") +
+                               QString::number(remaining));
 }
 
 void FreeSpins::enterSeriesScreen() {
@@ -160,7 +161,7 @@ Step FreeSpins::award() {
   m.freespinmode = kTrue;
   p.autoplay->stopAutoSpin();
   enterSeriesScreen();
-  s.spinsleft->setText(QStringLiteral("  Freegames Won = ") + QString::number(awarded));
+  s.spinsleft->setText(QStringLiteral("  ") + tr("Freegames Won =") + QStringLiteral(" ") + QString::number(awarded));
   g.sound(107, true);
 }
 
@@ -186,7 +187,7 @@ void FreeSpins::endOfSeriesSpin() {
 void FreeSpins::showCompleted() {
   const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
+  s.spinsleft->setText(tr("Freespins Completed") + QStringLiteral("          "));
   g.savePlayer();
   if (p.autoplay->running()) {
     p.counter->startTicking();
@@ -232,7 +233,7 @@ void FreeSpins::resumeSeries() {
     p.wilds->startRespin();
   } else {
     m.freespinmode = kFalse;
-    s.spinsleft->setText(QStringLiteral("Freespins Completed          "));
+    s.spinsleft->setText(tr("Freespins Completed") + QStringLiteral("          "));
     g.mode.enter(Mode::TakeWin);
   }
 }

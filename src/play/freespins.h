@@ -2,6 +2,8 @@
 // Scatters and free spins: the scatter flash after a spin, the award of a series with the
 // free-spin panel's announcement, the end of each spin in a series, and the return of a
 // series that was still owed when the game last ended.
+#include <QCoreApplication>
+
 #include <cstdint>
 
 #include "game/sequence.h"
@@ -15,6 +17,8 @@ class GameTimer;
 class Play;
 
 class FreeSpins {
+  Q_DECLARE_TR_FUNCTIONS(murko::FreeSpins)
+
  public:
   FreeSpins(Game& game, Play& play);
   void Timerscatters_Timer();

@@ -155,7 +155,7 @@ void SpinSequence::play_Click(int Index) {
   p.freespins->stopScatterFlash();
   p.wilds->stopWildAnimation();
   if (!m.inFreeSpins()) {
-    s.LABWIN->setText("Good Luck");
+    s.LABWIN->setText(tr("Good Luck"));
     s.lblwin->setText(" ");
     s.lbllast->setText(QString::number(m.stake()));
     g.showCredit();
@@ -287,7 +287,7 @@ void SpinSequence::endOfSpin() {
     g.events.announce(WinCredited{WinCredited::EndOfSpin, Credits(m.bank) - before, m.bank});
     p.counter->startCounting();
   } else {
-    s.LABWIN->setText("No Win");
+    s.LABWIN->setText(tr("No Win", "the spin paid nothing"));
     s.lblwin->setText("");
   }
   if (p.autoplay->running()) p.counter->startTicking();

@@ -1,6 +1,8 @@
 #pragma once
 // Bets, lines and the road of one spin: play_Click → choosereel1..5 → spinbusiness,
 // with the reel animation and the reel-stop and win sounds.
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -19,6 +21,8 @@ class Play;
 int winSound(std::int32_t spinwin);
 
 class SpinSequence {
+  Q_DECLARE_TR_FUNCTIONS(murko::SpinSequence)
+
  public:
   SpinSequence(Game& game, Play& play);
 

@@ -13,7 +13,7 @@ QString murkoVersion() { return QStringLiteral(MURKO_VERSION); }
 
 AboutMurko::AboutMurko(const art::Pictures& art, QWidget* parent) : CabinetDialog(parent) {
   setObjectName("aboutmurko");
-  setWindowTitle("About Murko");
+  setWindowTitle(tr("About Murko"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(28, 22, 28, 20);
   outer->setSpacing(10);
@@ -38,16 +38,16 @@ AboutMurko::AboutMurko(const art::Pictures& art, QWidget* parent) : CabinetDialo
   head->addLayout(names, 1);
   outer->addLayout(head);
   lbldescription = label("lbldescription", nullptr,
-                         "A haunted five-reel video slot: 25 paylines, a wild Devil, a scatter Moon, free spins "
-                         "with multipliers and a card gamble. Played for fun credits only.");
+                         tr("A haunted five-reel video slot: 25 paylines, a wild Devil, a scatter Moon, free spins "
+                            "with multipliers and a card gamble. Played for fun credits only."));
   lblmaking = label("lblmaking", "note",
-                    "Every picture and sound is our own, made from scratch by the game's generators: the "
-                    "pictures are drawn as SVG by Python scripts, the sounds synthesised by another.");
-  lbllicence = label("lbllicence", "note", "Free software under the MIT licence.");
+                    tr("Every picture and sound is our own, made from scratch by the game's generators: the "
+                       "pictures are drawn as SVG by Python scripts, the sounds synthesised by another."));
+  lbllicence = label("lbllicence", "note", tr("Free software under the MIT licence."));
   outer->addWidget(lbldescription);
   outer->addWidget(lblmaking);
   outer->addWidget(lbllicence);
-  cmdok = new QPushButton("OK", this);
+  cmdok = new QPushButton(tr("OK"), this);
   cmdok->setObjectName("cmdok");
   cmdok->setDefault(true);
   cmdok->setMinimumWidth(110);
@@ -56,6 +56,6 @@ AboutMurko::AboutMurko(const art::Pictures& art, QWidget* parent) : CabinetDialo
   QObject::connect(cmdok, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void AboutMurko::setUp() { lblversion->setText(QStringLiteral("VERSION ") + murkoVersion()); }
+void AboutMurko::setUp() { lblversion->setText(tr("VERSION") + QStringLiteral(" ") + murkoVersion()); }
 
 }  // namespace murko

@@ -13,7 +13,7 @@ namespace {
 QLineEdit* amount(const char* name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  edit->setPlaceholderText("no limit");
+  edit->setPlaceholderText(AutoplaySettings::tr("no limit"));
   edit->setValidator(new QIntValidator(0, 2'000'000'000, edit));
   edit->setMaximumWidth(140);
   return edit;
@@ -28,24 +28,24 @@ std::int32_t amountOf(const QLineEdit* edit) {
 
 AutoplaySettings::AutoplaySettings(QWidget* parent) : CabinetDialog(parent) {
   setObjectName("autoplaysettings");
-  setWindowTitle("Autoplay settings");
+  setWindowTitle(tr("Autoplay settings"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(24, 20, 24, 18);
   outer->setSpacing(12);
-  auto* title = new QLabel("AUTOPLAY SETTINGS", this);
+  auto* title = new QLabel(tr("AUTOPLAY SETTINGS"), this);
   title->setProperty("role", "title");
   title->setAlignment(Qt::AlignCenter);
   outer->addWidget(title);
   outer->addWidget(buildSpinCount());
   outer->addWidget(buildAmounts());
-  stopfreespins = new QCheckBox("Stop when free spins are won", this);
+  stopfreespins = new QCheckBox(tr("Stop when free spins are won"), this);
   stopfreespins->setObjectName("stopfreespins");
   outer->addWidget(stopfreespins);
   auto* buttons = new QHBoxLayout;
-  cmdok = new QPushButton("OK", this);
+  cmdok = new QPushButton(tr("OK"), this);
   cmdok->setObjectName("cmdok");
   cmdok->setDefault(true);
-  cmdcancel = new QPushButton("Cancel", this);
+  cmdcancel = new QPushButton(tr("Cancel"), this);
   cmdcancel->setObjectName("cmdcancel");
   buttons->addStretch();
   buttons->addWidget(cmdok);
@@ -55,31 +55,31 @@ AutoplaySettings::AutoplaySettings(QWidget* parent) : CabinetDialog(parent) {
 }
 
 QWidget* AutoplaySettings::buildSpinCount() {
-  auto* box = new QGroupBox("Stop after", this);
+  auto* box = new QGroupBox(tr("Stop after"), this);
   box->setObjectName("framespins");
   auto* grid = new QGridLayout(box);
   for (std::size_t i = 0; i < kAutoplaySpinCounts.size(); ++i) {
-    spincount[i] = new QRadioButton(QString("%1 spins").arg(kAutoplaySpinCounts[i]), box);
+    spincount[i] = new QRadioButton(tr("%n spins", nullptr, kAutoplaySpinCounts[i]), box);
     spincount[i]->setObjectName(QString("spincount(%1)").arg(i));
     grid->addWidget(spincount[i], static_cast<int>(i) / 4, static_cast<int>(i) % 4);
   }
-  spincount.back() = new QRadioButton("No limit", box);
+  spincount.back() = new QRadioButton(tr("No limit"), box);
   spincount.back()->setObjectName(QString("spincount(%1)").arg(kAutoplaySpinCounts.size()));
   grid->addWidget(spincount.back(), 1, 2, 1, 2);
   return box;
 }
 
 QWidget* AutoplaySettings::buildAmounts() {
-  auto* box = new QGroupBox("Stop when", this);
+  auto* box = new QGroupBox(tr("Stop when"), this);
   box->setObjectName("frameamounts");
   auto* grid = new QGridLayout(box);
   losslimit = amount("losslimit", box);
   winlimit = amount("winlimit", box);
   losslimit->setAccessibleName(tr("Stop when the credit has fallen by"));
   winlimit->setAccessibleName(tr("Stop when one win reaches"));
-  grid->addWidget(new QLabel("the credit has fallen by", box), 0, 0);
+  grid->addWidget(new QLabel(tr("the credit has fallen by"), box), 0, 0);
   grid->addWidget(losslimit, 0, 1);
-  grid->addWidget(new QLabel("one win reaches", box), 1, 0);
+  grid->addWidget(new QLabel(tr("one win reaches"), box), 1, 0);
   grid->addWidget(winlimit, 1, 1);
   return box;
 }

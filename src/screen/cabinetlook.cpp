@@ -46,6 +46,11 @@ const char* const kCabinetStyle = R"(
   QLineEdit { color: #ffdf7e; font: bold 14px "DejaVu Sans Mono"; background: #0c0408;
       border: 2px solid #7a1010; border-radius: 6px; padding: 3px 6px; selection-background-color: #7a1010; }
   QLineEdit:focus { border-color: #c9a45c; }
+  QComboBox { color: #ffdf7e; font: bold 12px "DejaVu Serif"; background: #0c0408;
+      border: 2px solid #7a1010; border-radius: 6px; padding: 2px 6px; }
+  QComboBox:focus, QComboBox:hover { border-color: #c9a45c; }
+  QComboBox QAbstractItemView { color: #f0e0c0; background: #1a0a10; border: 1px solid #8a6a30;
+      selection-background-color: #7a1010; selection-color: #ffdf7e; }
   QFrame#card { background: rgba(16, 4, 14, 215); border: 1px solid #5a1010; border-radius: 8px; }
 )";
 

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "core/tables.h"
 #include "screen/meterlabel.h"
+#include "screen/murkopays.h"
 
 namespace murko {
 
@@ -43,19 +45,20 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
 
 FrmMurkoOptions::FrmMurkoOptions(QWidget* parent) : CabinetDialog(parent) {
   setObjectName("frmmurkooptions");
-  setWindowTitle("Murko Options");
+  setWindowTitle(tr("Murko Options"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(22, 18, 22, 18);
   outer->setSpacing(10);
   outer->addWidget(buildPlayerFrame());
   outer->addLayout(buildOptionsRow());
   outer->addLayout(buildBottomRow());
+  outer->addWidget(buildLanguage());
   outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // The player: slots, name entry, statistics.
 QGroupBox* FrmMurkoOptions::buildPlayerFrame() {
-  Framemain = frame("Framemain", "Murko Options", this);
+  Framemain = frame("Framemain", tr("Murko Options"), this);
   auto* mainGrid = new QGridLayout(Framemain);
   mainGrid->setHorizontalSpacing(22);
   mainGrid->addLayout(buildPlayerEntry(), 0, 0);
@@ -69,17 +72,19 @@ QVBoxLayout* FrmMurkoOptions::buildPlayerEntry() {
   auto* slotGrid = new QGridLayout(slotBox);
   slotGrid->setContentsMargins(0, 0, 0, 0);
   for (int i = 1; i <= 6; ++i) {
-    machine[i] = option("Vacant", QString("machine(%1)").arg(i), slotBox);
+    machine[i] = option(tr("Vacant", "an empty player slot"), QString("machine(%1)").arg(i), slotBox);
     // Six slots that may all read "Vacant": a screen reader hears which slot too.
     machine[i]->setProperty("accessibleNameFormat", tr("Player %1: %2").arg(i).arg(QStringLiteral("%1")));
     slotGrid->addWidget(machine[i], (i - 1) % 3, (i - 1) / 3);
   }
   auto* left = new QVBoxLayout;
-  auto* slotsHeading = plainLabel("PLAYERS", "slotsheading", "heading", Framemain);
+  auto* slotsHeading = plainLabel(tr("PLAYERS"), "slotsheading", "heading", Framemain);
   left->addWidget(slotsHeading);
   left->addWidget(slotBox);
+  // The game's own run of blanks between the two halves.
   lblplayername =
-      plainLabel("Input Player Name                                  Then Enter", "lblplayername", nullptr, Framemain);
+      plainLabel(tr("Input Player Name") + QStringLiteral("                                  ") + tr("Then Enter"),
+                 "lblplayername", nullptr, Framemain);
   left->addSpacing(6);
   left->addWidget(lblplayername);
   player1 = new QLineEdit(Framemain);
@@ -88,7 +93,7 @@ QVBoxLayout* FrmMurkoOptions::buildPlayerEntry() {
   player1->installEventFilter(this);
   left->addWidget(player1);
   left->addSpacing(6);
-  Btndeletedetails = button("Btndeletedetails", "Delete Current Player", Framemain);
+  Btndeletedetails = button("Btndeletedetails", tr("Delete Current Player"), Framemain);
   left->addWidget(Btndeletedetails);
   left->addStretch();
   return left;
@@ -97,7 +102,7 @@ QVBoxLayout* FrmMurkoOptions::buildPlayerEntry() {
 QVBoxLayout* FrmMurkoOptions::buildStatistics() {
   auto* stats = new QVBoxLayout;
   stats->setSpacing(3);
-  stats->addWidget(plainLabel("STATISTICS", "statsheading", "heading", Framemain));
+  stats->addWidget(plainLabel(tr("STATISTICS"), "statsheading", "heading", Framemain));
   const auto stat = [&](const char* name) {
     auto* label = new StatisticLabel(Framemain);
     label->setObjectName(name);
@@ -132,10 +137,10 @@ QHBoxLayout* FrmMurkoOptions::buildOptionsRow() {
 }
 
 QGroupBox* FrmMurkoOptions::buildSound() {
-  soundonof = frame("soundonof", "toggle sound", this);
+  soundonof = frame("soundonof", tr("toggle sound"), this);
   auto* soundLayout = new QVBoxLayout(soundonof);
-  sounds[1] = option(" ON", "sounds(1)", soundonof);
-  sounds[2] = option(" OFF", "sounds(2)", soundonof);
+  sounds[1] = option(QStringLiteral(" ") + tr("ON", "an option switched on"), "sounds(1)", soundonof);
+  sounds[2] = option(QStringLiteral(" ") + tr("OFF", "an option switched off"), "sounds(2)", soundonof);
   sounds[1]->setAccessibleName(tr("Sound on"));
   sounds[2]->setAccessibleName(tr("Sound off"));
   soundLayout->addWidget(sounds[1]);
@@ -144,20 +149,21 @@ QGroupBox* FrmMurkoOptions::buildSound() {
 }
 
 QGroupBox* FrmMurkoOptions::buildPayout() {
-  payout = frame("payout", "Payout %", this);
+  payout = frame("payout", tr("Payout %"), this);
   auto* payoutLayout = new QVBoxLayout(payout);
-  const char* levels[] = {"Realistic", "Loose", "Dream Machine !!"};
   for (int i = 0; i <= 2; ++i) {
-    Amtpayout[i] = option(levels[i], QString("Amtpayout(%1)").arg(i), payout);
+    Amtpayout[i] = option(payoutLevelTitle(kPayoutLevels[i]), QString("Amtpayout(%1)").arg(i), payout);
     payoutLayout->addWidget(Amtpayout[i]);
   }
   return payout;
 }
 
 QGroupBox* FrmMurkoOptions::buildSpeed() {
-  Framespeed = frame("Framespeed", "Reel Speed", this);
+  Framespeed = frame("Framespeed", tr("Reel Speed"), this);
   auto* speedLayout = new QVBoxLayout(Framespeed);
-  fastslow = plainLabel("<<<Faster                       Slower>>>", "fastslow", "note", Framespeed);
+  fastslow = plainLabel(QStringLiteral("<<<") + tr("Faster") + QStringLiteral("                       ") +
+                            tr("Slower") + QStringLiteral(">>>"),
+                        "fastslow", "note", Framespeed);
   speedLayout->addWidget(fastslow);
   auto* speedRow = new QHBoxLayout;
   for (int i = 0; i <= 4; ++i) {
@@ -174,7 +180,7 @@ QGroupBox* FrmMurkoOptions::buildSpeed() {
 }
 
 QGroupBox* FrmMurkoOptions::buildCounter() {
-  Framecounter = frame("Framecounter", "Win Counter", this);
+  Framecounter = frame("Framecounter", tr("Win Counter"), this);
   auto* counterLayout = new QVBoxLayout(Framecounter);
   wincounter[1] = option(QString(), "wincounter(1)", Framecounter);
   wincounter[2] = option(QString(), "wincounter(2)", Framecounter);
@@ -203,9 +209,9 @@ QHBoxLayout* FrmMurkoOptions::buildBottomRow() {
   // Autoplay's limits sit over the close button, so the dialog keeps its width.
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(4);
-  cmdautoplay = button("cmdautoplay", "Autoplay settings", this);
+  cmdautoplay = button("cmdautoplay", tr("Autoplay settings"), this);
   buttons->addWidget(cmdautoplay);
-  btnokplayer = button("btnokplayer", "O.K. Close and save changes", this);
+  btnokplayer = button("btnokplayer", tr("O.K. Close and save changes"), this);
   btnokplayer->setMinimumHeight(48);
   buttons->addWidget(btnokplayer);
   bottomRow->addLayout(buttons);
@@ -213,18 +219,34 @@ QHBoxLayout* FrmMurkoOptions::buildBottomRow() {
 }
 
 QGroupBox* FrmMurkoOptions::buildScreenSize() {
-  Frame1 = frame("Frame1", "Screen Size", this);
+  Frame1 = frame("Frame1", tr("Screen Size"), this);
   auto* screenLayout = new QHBoxLayout(Frame1);
-  cmdlargescreen = button("cmdlargescreen", "Large Size 800X600", Frame1);
-  cmdorigonal = button("cmdorigonal", "Origonal Screen Size", Frame1);
-  cmdfullscreen = button("cmdfullscreen", "Full Screen", Frame1);
-  cmdfullscreen->setToolTip("F11 goes in and out of full screen, Escape leaves it");
-  Text1 = plainLabel("Note :- Some machines \nmay not support this \noption.", "Text1", "note", Frame1);
+  cmdlargescreen = button("cmdlargescreen", tr("Large Size 800X600"), Frame1);
+  cmdorigonal = button("cmdorigonal", tr("Origonal Screen Size"), Frame1);
+  cmdfullscreen = button("cmdfullscreen", tr("Full Screen"), Frame1);
+  cmdfullscreen->setToolTip(tr("F11 goes in and out of full screen, Escape leaves it"));
+  Text1 = plainLabel(tr("Note :- Some machines \nmay not support this \noption."), "Text1", "note", Frame1);
   screenLayout->addWidget(cmdlargescreen);
   screenLayout->addWidget(cmdorigonal);
   screenLayout->addWidget(cmdfullscreen);
   screenLayout->addWidget(Text1);
   return Frame1;
+}
+
+// The language, a row of its own under the rest: the controls above keep their places.
+QGroupBox* FrmMurkoOptions::buildLanguage() {
+  Framelanguage = frame("Framelanguage", tr("Language"), this);
+  auto* languageRow = new QHBoxLayout(Framelanguage);
+  cmblanguage = new QComboBox(Framelanguage);
+  cmblanguage->setObjectName("cmblanguage");
+  cmblanguage->setAccessibleName(tr("Language"));
+  languageRow->addWidget(cmblanguage);
+  lbllanguagenote =
+      plainLabel(tr("The new language is used from the next start."), "lbllanguagenote", "note", Framelanguage);
+  lbllanguagenote->hide();
+  languageRow->addWidget(lbllanguagenote, 1);
+  languageRow->addStretch();
+  return Framelanguage;
 }
 
 void FrmMurkoOptions::select(QRadioButton* option) { option->setChecked(true); }

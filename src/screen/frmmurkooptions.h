@@ -1,9 +1,10 @@
 #pragma once
 // The options dialog `frmmurkooptions`: player slots, name entry, the player's statistics,
-// sound, payout, reel speed, win counter and screen size. Controls under their names, no
+// sound, payout, reel speed, win counter, screen size and language. Controls under their names, no
 // handlers; control arrays keep the game's indices (machine[1..6], sounds[1..2],
 // Amtpayout[0..2], setspeed[0..4], wincounter[1..2]).
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,11 @@ class FrmMurkoOptions : public CabinetDialog {
   QLabel* lblinvested = nullptr;
   QLabel* lblfreespins = nullptr;
   QPushButton* Btndeletedetails = nullptr;
+  // The game's language: the desktop's or one of those the game speaks (filled by its handler),
+  // and the note that a change is used from the next start.
+  QGroupBox* Framelanguage = nullptr;
+  QComboBox* cmblanguage = nullptr;
+  QLabel* lbllanguagenote = nullptr;
   QGroupBox* soundonof = nullptr;
   std::array<QRadioButton*, 3> sounds{};
   QGroupBox* payout = nullptr;
@@ -80,6 +86,7 @@ class FrmMurkoOptions : public CabinetDialog {
   QGroupBox* buildMotion();
   QHBoxLayout* buildBottomRow();
   QGroupBox* buildScreenSize();
+  QGroupBox* buildLanguage();
 };
 
 }  // namespace murko

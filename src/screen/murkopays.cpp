@@ -78,15 +78,16 @@ class PaylineThumb : public QWidget {
 
 // The payout level as a player reads it: how often a big win is allowed to stand.
 QString payoutInWords(int machinepay) {
-  return QString("The payout level sets how often a big win stands: a win of more than twice the stake is kept "
-                 "one time in %1 and otherwise the reels are drawn again (Realistic one in 5, Loose one in 4, "
-                 "Dream Machine one in 3).")
+  return MurkoPays::tr(
+             "The payout level sets how often a big win stands: a win of more than twice the stake is kept "
+             "one time in %1 and otherwise the reels are drawn again (Realistic one in 5, Loose one in 4, "
+             "Dream Machine one in 3).")
       .arg(std::max(machinepay, 1));
 }
 
 // The title and the line that names the bet, the lines and the payout level in force.
 void buildHeading(MurkoPays& w, QVBoxLayout* outer) {
-  auto* title = label("PAY TABLE", "title", &w);
+  auto* title = label(MurkoPays::tr("PAY TABLE"), "title", &w);
   title->setAlignment(Qt::AlignCenter);
   outer->addWidget(title);
   w.lblbet = label(QString(), "heading", &w, "lblbet");
@@ -119,10 +120,9 @@ QFrame* buildSymbolCard(MurkoPays& w, const art::Pictures& art, Symbol s) {
   row->addWidget(picture(art.symbol(s), s, c));
   auto* runs = new QGridLayout;
   runs->setVerticalSpacing(0);
-  runs->addWidget(label(QString::fromUtf8(symbolName(s).data(), symbolName(s).size()).toUpper(), "heading", c), 0, 0, 1,
-                  2);
+  runs->addWidget(label(symbolTitle(s).toUpper(), "heading", c), 0, 0, 1, 2);
   for (int run = 5; run >= 2; --run) {
-    runs->addWidget(label(QString("%1 ×").arg(run), "note", c), 6 - run, 0);
+    runs->addWidget(label(MurkoPays::tr("%1 ×", "a run of this many symbols").arg(run), "note", c), 6 - run, 0);
     QLabel* pay = label(QString(), "digits", c, QString("pays(%1,%2)").arg(symbolIndex(s)).arg(run));
     pay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pay->setMinimumWidth(38);
@@ -146,8 +146,9 @@ QString wildReels() {
   QString reels;
   for (int reel = 1; reel <= kReels; ++reel)
     if (std::find(kStrips[reel - 1].begin(), kStrips[reel - 1].end(), Symbol::Devil) != kStrips[reel - 1].end())
-      reels += (reels.isEmpty() ? "" : ", ") + QString::number(reel);
-  reels.replace(reels.lastIndexOf(", "), 2, " and ");
+      reels += (reels.isEmpty() ? "" : MurkoPays::tr(", ", "between reel numbers")) + QString::number(reel);
+  const QString comma = MurkoPays::tr(", ", "between reel numbers");
+  reels.replace(reels.lastIndexOf(comma), comma.size(), MurkoPays::tr(" and ", "before the last reel number"));
   return reels;
 }
 
@@ -155,9 +156,10 @@ QFrame* buildWildCard(const art::Pictures& art, QWidget* parent) {
   QFrame* wild = card(parent);
   auto* wildRow = new QHBoxLayout(wild);
   wildRow->addWidget(picture(art.symbol(Symbol::Devil), Symbol::Devil, wild));
-  auto* wildText = label(
-      QString("WILD DEVIL\nOn reels %1.\nStands in for every\nline symbol, counts\nas a scatter.").arg(wildReels()),
-      "stat", wild, "wildrule");
+  auto* wildText =
+      label(MurkoPays::tr("WILD DEVIL\nOn reels %1.\nStands in for every\nline symbol, counts\nas a scatter.")
+                .arg(wildReels()),
+            "stat", wild, "wildrule");
   wildRow->addWidget(wildText);
   return wild;
 }
@@ -168,17 +170,17 @@ QFrame* buildScatterCard(MurkoPays& w, const art::Pictures& art) {
   scatterRow->addWidget(picture(art.symbol(Symbol::Moon), Symbol::Moon, scatter));
   auto* scatterGrid = new QGridLayout;
   scatterGrid->setVerticalSpacing(0);
-  scatterGrid->addWidget(label("SCATTER MOON", "heading", scatter), 0, 0, 1, 2);
+  scatterGrid->addWidget(label(MurkoPays::tr("SCATTER MOON"), "heading", scatter), 0, 0, 1, 2);
   for (int count = kMostScatters; count >= 2; --count) {
-    scatterGrid->addWidget(label(QString("%1 ×").arg(count), "note", scatter), kMostScatters + 1 - count, 0);
-    w.scatterpays[count] = label(QString("%1 × bet").arg(kScatterMultiples[count]), "digits", scatter,
+    scatterGrid->addWidget(label(MurkoPays::tr("%1 ×", "a run of this many symbols").arg(count), "note", scatter),
+                           kMostScatters + 1 - count, 0);
+    w.scatterpays[count] = label(MurkoPays::tr("%1 × bet").arg(kScatterMultiples[count]), "digits", scatter,
                                  QString("scatterpays(%1)").arg(count));
-    w.scatterpays[count]->setAccessibleName(MurkoPays::tr("%1 pay %2 times the bet")
-                                                .arg(spokenRun(Symbol::Moon, count))
-                                                .arg(kScatterMultiples[count]));
+    w.scatterpays[count]->setAccessibleName(
+        MurkoPays::tr("%1 pay %2 times the bet").arg(spokenRun(Symbol::Moon, count)).arg(kScatterMultiples[count]));
     scatterGrid->addWidget(w.scatterpays[count], kMostScatters + 1 - count, 1);
   }
-  scatterGrid->addWidget(label("total bet, anywhere", "note", scatter), kMostScatters, 0, 1, 2);
+  scatterGrid->addWidget(label(MurkoPays::tr("total bet, anywhere"), "note", scatter), kMostScatters, 0, 1, 2);
   scatterRow->addLayout(scatterGrid);
   return scatter;
 }
@@ -186,11 +188,11 @@ QFrame* buildScatterCard(MurkoPays& w, const art::Pictures& art) {
 QFrame* buildFreeSpinCard(QWidget* parent) {
   QFrame* free = card(parent);
   auto* freeLayout = new QVBoxLayout(free);
-  freeLayout->addWidget(label("FREE SPINS", "heading", free));
+  freeLayout->addWidget(label(MurkoPays::tr("FREE SPINS"), "heading", free));
   QString awards;
   for (int count = 3; count <= kMostScatters; ++count)
-    awards += QString("%1 scatters: %2 spins\n").arg(count).arg(freeSpinsAwarded(count));
-  awards += "Retriggers add to\nthe spins still owed.";
+    awards += MurkoPays::tr("%1 scatters: %n spins\n", nullptr, freeSpinsAwarded(count)).arg(count);
+  awards += MurkoPays::tr("Retriggers add to\nthe spins still owed.");
   freeLayout->addWidget(label(awards, "stat", free, "freespinawards"));
   return free;
 }
@@ -198,14 +200,15 @@ QFrame* buildFreeSpinCard(QWidget* parent) {
 QFrame* buildMultiplierCard(QWidget* parent) {
   QFrame* multipliers = card(parent);
   auto* multiplierLayout = new QVBoxLayout(multipliers);
-  multiplierLayout->addWidget(label("MULTIPLIER", "heading", multipliers));
+  multiplierLayout->addWidget(label(MurkoPays::tr("MULTIPLIER"), "heading", multipliers));
   QString chances;
   int previous = 0;
   for (const MultiplierRow& row : kMultiplierDraw) {
-    chances += QString("×%1  %2 in %3\n").arg(row.multiplier).arg(row.lastDraw - previous).arg(kMultiplierDrawRange);
+    chances +=
+        MurkoPays::tr("×%1  %2 in %3\n").arg(row.multiplier).arg(row.lastDraw - previous).arg(kMultiplierDrawRange);
     previous = row.lastDraw;
   }
-  chances += "free-spin wins, with\na wild in view only";
+  chances += MurkoPays::tr("free-spin wins, with\na wild in view only");
   multiplierLayout->addWidget(label(chances, "stat", multipliers, "multiplierchances"));
   return multipliers;
 }
@@ -226,7 +229,7 @@ QFrame* buildPaylines(QWidget* parent) {
   QFrame* lines = card(parent);
   auto* linesLayout = new QVBoxLayout(lines);
   linesLayout->setContentsMargins(8, 4, 8, 4);
-  linesLayout->addWidget(label("THE 25 PAYLINES  ·  runs pay from the leftmost reel", "heading", lines));
+  linesLayout->addWidget(label(MurkoPays::tr("THE 25 PAYLINES  ·  runs pay from the leftmost reel"), "heading", lines));
   auto* thumbs = new QGridLayout;
   thumbs->setSpacing(2);
   for (int line = 1; line <= kLines; ++line)
@@ -241,18 +244,18 @@ QFrame* buildFigures(MurkoPays& w) {
   auto* figureGrid = new QGridLayout(figures);
   figureGrid->setContentsMargins(10, 4, 10, 4);
   figureGrid->setHorizontalSpacing(14);
-  const auto figure = [&](const char* caption, const char* name, int column) {
+  const auto figure = [&](const QString& caption, const char* name, int column) {
     figureGrid->addWidget(label(caption, "note", figures), 0, column);
     QLabel* value = label(QString(), "digits", figures, name);
     figureGrid->addWidget(value, 1, column);
     return value;
   };
-  w.lblreturn = figure("Return to player", "lblreturn", 0);
-  w.lblbase = figure("from the base game", "lblbase", 1);
-  w.lblfreeshare = figure("from free spins", "lblfreeshare", 2);
-  w.lblhits = figure("Spins that win", "lblhits", 3);
-  w.lbltriggers = figure("Free spins awarded", "lbltriggers", 4);
-  w.cmdclose = new QPushButton("Close", figures);
+  w.lblreturn = figure(MurkoPays::tr("Return to player"), "lblreturn", 0);
+  w.lblbase = figure(MurkoPays::tr("from the base game"), "lblbase", 1);
+  w.lblfreeshare = figure(MurkoPays::tr("from free spins"), "lblfreeshare", 2);
+  w.lblhits = figure(MurkoPays::tr("Spins that win"), "lblhits", 3);
+  w.lbltriggers = figure(MurkoPays::tr("Free spins awarded"), "lbltriggers", 4);
+  w.cmdclose = new QPushButton(MurkoPays::tr("Close"), figures);
   w.cmdclose->setObjectName("cmdclose");
   w.cmdclose->setDefault(true);
   figureGrid->addWidget(w.cmdclose, 0, 5, 2, 1);
@@ -262,12 +265,19 @@ QFrame* buildFigures(MurkoPays& w) {
 
 QString percentText(double fraction) { return QString::number(fraction * 100, 'f', 2) + " %"; }
 QString oneInText(double fraction) {
-  return fraction > 0 ? QStringLiteral("1 in ") + QString::number(1 / fraction, 'f', 1) : QStringLiteral("never");
+  return fraction > 0 ? MurkoPays::tr("1 in ") + QString::number(1 / fraction, 'f', 1) : MurkoPays::tr("never");
+}
+
+QString symbolTitle(Symbol s) { return QCoreApplication::translate("murko::Symbols", symbolName(s).data()); }
+
+QString payoutLevelTitle(int machinepay) {
+  const char* level = par::levelName(machinepay);
+  return level ? QCoreApplication::translate("murko::Payout", level) : QString::number(machinepay);
 }
 
 MurkoPays::MurkoPays(const art::Pictures& art, QWidget* parent) : CabinetDialog(parent) {
   setObjectName("murkopays");
-  setWindowTitle("Murko Pay Table");
+  setWindowTitle(tr("Murko Pay Table"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(22, 16, 22, 16);
   outer->setSpacing(8);
@@ -294,17 +304,16 @@ void MurkoPays::setUp(const PayTableSetting& setting) {
       pays[s][run - 2]->setAccessibleName(pay > 0 ? tr("%1 pay %2").arg(spokenRun(static_cast<Symbol>(s), run)).arg(pay)
                                                   : tr("%1 pay nothing").arg(spokenRun(static_cast<Symbol>(s), run)));
     }
-  const char* level = par::levelName(setting.machinepay);
-  lblbet->setText(QString("LINE PAYS IN CREDITS AT %1 PER LINE  ·  %2 %3  ·  PAYOUT %4")
+  lblbet->setText(tr("LINE PAYS IN CREDITS AT %1 PER LINE  ·  %2 %3  ·  PAYOUT %4")
                       .arg(setting.betperline)
                       .arg(setting.linesplayed)
-                      .arg(setting.linesplayed == 1 ? "LINE" : "LINES")
-                      .arg(level ? QString::fromUtf8(level).toUpper() : QString::number(setting.machinepay)));
+                      .arg(setting.linesplayed == 1 ? tr("LINE", "one payline played") : tr("LINES", "paylines played"))
+                      .arg(payoutLevelTitle(setting.machinepay).toUpper()));
   lblpayout->setText(payoutInWords(setting.machinepay));
   const par::SettingReport& r = setting.figures;
-  lblreturn->setText(r.totalReturn ? percentText(*r.totalReturn) : QStringLiteral("unbounded"));
+  lblreturn->setText(r.totalReturn ? percentText(*r.totalReturn) : tr("unbounded"));
   lblbase->setText(percentText(r.baseReturn));
-  lblfreeshare->setText(r.freespinReturn ? percentText(*r.freespinReturn) : QStringLiteral("unbounded"));
+  lblfreeshare->setText(r.freespinReturn ? percentText(*r.freespinReturn) : tr("unbounded"));
   lblhits->setText(oneInText(r.hitFrequency));
   lbltriggers->setText(oneInText(r.triggerFrequency));
   lblkeys->setText(setting.keys);

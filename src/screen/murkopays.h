@@ -59,5 +59,8 @@ class MurkoPays : public CabinetDialog {
 QString percentText(double fraction);
 // A frequency as "1 in N" with one decimal.
 QString oneInText(double fraction);
+// A symbol's and a payout level's name in the player's language.
+QString symbolTitle(Symbol s);
+QString payoutLevelTitle(int machinepay);
 
 }  // namespace murko

@@ -107,13 +107,17 @@ PictureButton::Faces faces(const art::Pictures& art, art::Button b) {
           art.button(b, art::ButtonState::Disabled)};
 }
 
+QString MurkoScreen::titleFor(const QString& player) {
+  return tr("Current Player", "window title, followed by the player's name") + QStringLiteral("       ") + player;
+}
+
 void MurkoScreen::placeTwips(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
 MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainWindow(parent), art(artwork) {
   setObjectName("murko");
-  setWindowTitle("Current Player       ");
+  setWindowTitle(titleFor(QString()));
   surface_ = new QWidget;
   surface_->setObjectName("formsurface");
   surface_->setFixedSize(px(kWidthTwips), px(kClientHeightTwips));
@@ -269,20 +273,20 @@ void MurkoScreen::resizeEvent(QResizeEvent* event) {
 void MurkoScreen::buildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("menubar");
-  const auto add = [&](const char* name, const char* caption) {
-    QAction* action = bar->addAction(QString::fromUtf8(caption));
+  const auto add = [&](const char* name, const QString& caption) {
+    QAction* action = bar->addAction(caption);
     action->setObjectName(name);
     return action;
   };
-  mnuplayer = add("mnuplayer", "Options");
-  mnuptble = add("mnuptble", "&Paytable");
-  mnuabout = add("mnuabout", "&about");
-  Mnupaylines = add("Mnupaylines", "PayLines");
-  mnuhistory = add("mnuhistory", "&History");
+  mnuplayer = add("mnuplayer", tr("Options", "menu"));
+  mnuptble = add("mnuptble", tr("&Paytable", "menu"));
+  mnuabout = add("mnuabout", tr("&about", "menu"));
+  Mnupaylines = add("Mnupaylines", tr("PayLines", "menu"));
+  mnuhistory = add("mnuhistory", tr("&History", "menu"));
   // The history may be looked at exactly when Options may: never mid-spin, in a series or gamble.
   connect(mnuplayer, &QAction::enabledChanged, mnuhistory, &QAction::setEnabled);
   connect(mnuplayer, &QAction::visibleChanged, mnuhistory, [this] { mnuhistory->setVisible(mnuplayer->isVisible()); });
-  mnuexit = add("mnuexit", "&exit");
+  mnuexit = add("mnuexit", tr("&exit", "menu"));
   // Every window from the keyboard as well (the menu's own letters stay as they are).
   mnuptble->setShortcut(Qt::Key_F1);
   mnuplayer->setShortcut(Qt::Key_F2);
@@ -353,18 +357,18 @@ void MurkoScreen::buildMeters() {
   const int x[3] = {left, left + widths + gap, left + 2 * (widths + gap)};
   // A screen reader hears each meter as one: its figure's name says its caption and money.
   auto* captioncredit = meterLabel("captioncredit", x[0], kMeterTop, widths, 210, "caption");
-  captioncredit->setText("CREDIT");
+  captioncredit->setText(tr("CREDIT", "meter caption"));
   PANELBANK = meterLabel("PANELBANK", x[0], kMeterTop + 180, widths / 2 + 300, 600, "digits");
   Lblcredit = meterLabel("Lblcredit", x[0] + widths / 2 + 300, kMeterTop + 240, widths / 2 - 300, 540, "money");
   auto* captionwin = meterLabel("captionwin", x[1], kMeterTop, widths, 210, "caption");
-  captionwin->setText("WIN");
+  captionwin->setText(tr("WIN", "meter caption: the win of the last spin"));
   LABWIN = meterLabel("LABWIN", x[1], kMeterTop + 180, widths / 2 + 300, 600, "digits");
   lblwin = meterLabel("lblwin", x[1] + widths / 2 + 300, kMeterTop + 240, widths / 2 - 300, 540, "money");
   LABLASTBET = meterLabel("LABLASTBET", x[2], kMeterTop, widths, 210, "caption");
-  LABLASTBET->setText("LAST BET");
+  LABLASTBET->setText(tr("LAST BET", "meter caption: the stake of the last spin"));
   lbllast = meterLabel("lbllast", x[2], kMeterTop + 180, widths, 600, "digits");
   LABTHISWIN = meterLabel("LABTHISWIN", x[2], kMeterTop, widths, 210, "caption");
-  LABTHISWIN->setText("THIS WIN");
+  LABTHISWIN->setText(tr("THIS WIN", "meter caption: the win of the free spin just played"));
   LABTHISWIN->hide();
   Lblcurrentwin = meterLabel("Lblcurrentwin", x[2], kMeterTop + 180, widths, 600, "digits");
   Lblcurrentwin->hide();
@@ -372,7 +376,8 @@ void MurkoScreen::buildMeters() {
   spinsleft->hide();
   PANELBANK->setText("0");
   Lblcredit->setText("$ 0");
-  for (QWidget* said : std::initializer_list<QWidget*>{captioncredit, Lblcredit, captionwin, lblwin, LABLASTBET, LABTHISWIN})
+  for (QWidget* said :
+       std::initializer_list<QWidget*>{captioncredit, Lblcredit, captionwin, lblwin, LABLASTBET, LABTHISWIN})
     hideFromScreenReader(said);
 }
 
@@ -412,7 +417,8 @@ void MurkoScreen::buildButtons() {
   notes->setAccessibleName(tr("Buy 5000 credits"));
   doublebutton->setAccessibleName(tr("Gamble the win"));
   autoplayon->setAccessibleName(tr("Autoplay on"));
-  autoplayon->setAccessibleDescription(tr("Spins at the bet in force until turned off; the context menu sets its limits"));
+  autoplayon->setAccessibleDescription(
+      tr("Spins at the bet in force until turned off; the context menu sets its limits"));
   autoplayoff->setAccessibleName(autoplayOffName(-1));
   takewin->setAccessibleName(takeWinName(0));
   for (int i = 1; i <= 6; ++i)
@@ -420,14 +426,14 @@ void MurkoScreen::buildButtons() {
                             1010 + (i - 1) * 1700, kButtonRowB);
   nameBetButtons(kLinesPlayed.back());
   Btnreturn2game = pictureButton("Btnreturn2game", static_cast<int>(art::Button::ReturnToGame), 1010, kButtonRowB);
-  Btnreturn2game->setText("Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )");
+  Btnreturn2game->setText(tr("Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )"));
   Btnreturn2game->setAccessibleName(tr("Return to game"));
   Btnreturn2game->setAccessibleDescription(Btnreturn2game->text());
   Btnreturn2game->hide();
 }
 
 void MurkoScreen::buildPanels() {
-  pannomoney = new QLabel("Not enough credit !", surface_);
+  pannomoney = new QLabel(tr("Not enough credit !"), surface_);
   pannomoney->setObjectName("pannomoney");
   new SheetWhenShown(pannomoney, kNoMoneyStyle);
   pannomoney->setAlignment(Qt::AlignCenter);
@@ -506,7 +512,7 @@ void MurkoScreen::buildGamblePanel() {
   gamblewin->setAccessibleName(tr("Won"));
   gamblelose->setObjectName("gamblelose");
   gamblelose->setAccessibleName(tr("Lost"));
-  Lblpasthistory = new QLabel("past history", pandouble);
+  Lblpasthistory = new QLabel(tr("past history", "the last five gamble cards"), pandouble);
   Lblpasthistory->setObjectName("Lblpasthistory");
   letterByRole(Lblpasthistory, "caption");
   Lblpasthistory->setGeometry(px(kHistoryLeftTwips[1]), px(kHistoryTopTwips) - 20, 200, 16);

@@ -141,6 +141,8 @@ class MurkoScreen : public QMainWindow {
   // The pictures, rendered again at the cabinet's new scale, put on every control.
   void refreshPictures();
 
+  // The window's title while `player` plays.
+  static QString titleFor(const QString& player);
   // The keyboard's way round the cabinet: rows of controls in reading order (the gamble's
   // panel over the reels, the payline markers, then the two rows of buttons). Tab follows it
   // whole; the arrows go along a row and from row to row.

@@ -43,8 +43,7 @@ void CreditInput::notes_Click() {
     g.savePlayer();
   } else {
     g.host.messageBox(
-        QStringLiteral(
-            "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"),
+        tr("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take toooo long !!!)"),
         Game::messageTitle(), MessageIcon::Information);
   }
 }

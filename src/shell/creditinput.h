@@ -1,5 +1,7 @@
 #pragma once
 // Buying credit with the coin and note buttons, and the space bar that spins.
+#include <QCoreApplication>
+
 #include <cstdint>
 
 #include "game/events.h"
@@ -13,6 +15,8 @@ inline constexpr int kNoteCredits = 5000;
 inline constexpr int kNoteCeiling = 50000;
 
 class CreditInput {
+  Q_DECLARE_TR_FUNCTIONS(murko::CreditInput)
+
  public:
   explicit CreditInput(Game& game);
   void COINSIN_Click();

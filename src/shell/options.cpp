@@ -10,41 +10,53 @@
 #include "game/notices.h"
 #include "game/players.h"
 #include "game/playerslot.h"
+#include "host/language.h"
 #include "screen/frmmurkooptions.h"
-#include "shell/autoplayoptions.h"
 #include "screen/murkoscreen.h"
+#include "shell/autoplayoptions.h"
 #include "shell/windowahead.h"
 #include "shell/windowplace.h"
 
 namespace murko {
 
 namespace {
-const QString kMainCaption = QStringLiteral("Current Player       ");
-
-// Each statistic's texts: with games played (on opening, after a slot change), and bare
-// (on opening, after a slot change). The runs of blanks are the game's own.
+// Each statistic's caption, then what follows it: with games played (on opening, after a slot
+// change), and bare (on opening, after a slot change). The runs of blanks are the game's own.
 struct StatisticTexts {
+  const char* caption;
   const char* playedOpening;
   const char* playedChange;
   const char* bareOpening;
   const char* bareChange;
+
+  QString text(const char* tail) const {
+    return QCoreApplication::translate("murko::Options", caption) + QLatin1String(tail);
+  }
 };
-constexpr StatisticTexts kCurrentPlayer = {"Current Player    ", "Current Player   ", "Current Player    ",
-                                           "Current Player    "};
-constexpr StatisticTexts kGames = {"Games Played            ", "Games Played            ", "Games Played      ",
-                                   "Games Played          "};
-constexpr StatisticTexts kWager = {"Total Wagered           ", "Total Wagered           ", "Total Wagered     ",
-                                   "Total Wagered         "};
-constexpr StatisticTexts kTotalWon = {"Total Won                   ", "Total Won                   ", "Total Won      ",
-                                      "Total Won          "};
-constexpr StatisticTexts kWinLose = {"Winning/Losing           ", "Winning/Losing           ", "Winning/Losing     ",
-                                     "Winning/Losing      "};
-constexpr StatisticTexts kReturned = {"Returned To Player     % ", "Returned To Player     % ",
-                                      "Returned To Player     ", "Returned To Player "};
-constexpr StatisticTexts kInvested = {"Total Invested             ", "Total Invested             ",
-                                      "Total Invested      ", "Total Invested     "};
-constexpr StatisticTexts kFreeSpins = {"Freespins Won            ", "Freespins Won     ", "Freespins Won     ",
-                                       "Freespins Won     "};
+constexpr StatisticTexts kCurrentPlayer = {QT_TRANSLATE_NOOP("murko::Options", "Current Player"), "    ", "   ", "    ",
+                                           "    "};
+constexpr StatisticTexts kGames = {QT_TRANSLATE_NOOP("murko::Options", "Games Played"), "            ", "            ",
+                                   "      ", "          "};
+constexpr StatisticTexts kWager = {QT_TRANSLATE_NOOP("murko::Options", "Total Wagered"), "           ", "           ",
+                                   "     ", "         "};
+constexpr StatisticTexts kTotalWon = {QT_TRANSLATE_NOOP("murko::Options", "Total Won"), "                   ",
+                                      "                   ", "      ", "          "};
+constexpr StatisticTexts kWinLose = {QT_TRANSLATE_NOOP("murko::Options", "Winning/Losing"), "           ",
+                                     "           ", "     ", "      "};
+constexpr StatisticTexts kReturned = {QT_TRANSLATE_NOOP("murko::Options", "Returned To Player"), "     % ", "     % ",
+                                      "     ", " "};
+constexpr StatisticTexts kInvested = {QT_TRANSLATE_NOOP("murko::Options", "Total Invested"), "             ",
+                                      "             ", "      ", "     "};
+constexpr StatisticTexts kFreeSpins = {QT_TRANSLATE_NOOP("murko::Options", "Freespins Won"), "            ", "     ",
+                                       "     ", "     "};
+
+QString onText() { return QCoreApplication::translate("murko::FrmMurkoOptions", "ON", "an option switched on"); }
+QString offText() { return QCoreApplication::translate("murko::FrmMurkoOptions", "OFF", "an option switched off"); }
+
+QString vacantText() { return QCoreApplication::translate("murko::FrmMurkoOptions", "Vacant", "an empty player slot"); }
+
+// The current player's caption with the run of blanks each moment gives it.
+QString currentPlayerText(const char* blanks) { return kCurrentPlayer.text(blanks); }
 
 constexpr std::int16_t kSpeeds[5] = {1, 2, 4, 8, 10};
 }  // namespace
@@ -95,6 +107,7 @@ void Options::connectControls() {
   QObject::connect(d.cmdlargescreen, &QAbstractButton::clicked, [this] { cmdlargescreen_Click(); });
   QObject::connect(d.cmdorigonal, &QAbstractButton::clicked, [this] { cmdorigonal_Click(); });
   QObject::connect(d.cmdfullscreen, &QAbstractButton::clicked, [this] { cmdfullscreen_Click(); });
+  QObject::connect(d.cmblanguage, &QComboBox::activated, [this](int index) { cmblanguage_Click(index); });
   QObject::connect(d.cmdautoplay, &QAbstractButton::clicked, [this] {
     if (dialog_) autoplayOptions_.cmdautoplay_Click(*dialog_);
   });
@@ -108,7 +121,7 @@ void Options::Form_Load() {
   g.savePlayer();
   for (int i = 1; i <= 6; ++i) {
     const QString name = slotName(g.host.settings(), i);
-    d.machine[i]->setText(name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper());
+    d.machine[i]->setText(name.isEmpty() ? vacantText() : name.toUpper());
   }
   if (const auto current = playerSlotOf(m.playerslot)) {
     FrmMurkoOptions::select(d.machine[current->number()]);
@@ -130,6 +143,27 @@ void Options::Form_Load() {
   }
   showStatistics(Moment::Opening);
   d.chkreducemotion->setChecked(m.reducemotion);
+  showLanguages();
+}
+
+// The desktop's language first, then each language under its own name.
+void Options::showLanguages() {
+  FrmMurkoOptions& d = *dialog_;
+  d.cmblanguage->clear();
+  d.cmblanguage->addItem(tr("As the desktop (%1)").arg(languageName(desktopLanguage())), QString());
+  for (const QString& code : kLanguages) d.cmblanguage->addItem(languageName(code), code);
+  d.cmblanguage->setCurrentIndex(std::max(0, d.cmblanguage->findData(storedLanguage(g.host.settings()))));
+  d.lbllanguagenote->setVisible(false);
+}
+
+// Kept at once for the whole game; the game speaks it from the next start, as its windows are
+// made ahead and the cabinet's texts are set as play goes.
+void Options::cmblanguage_Click(int Index) {
+  if (!dialog_ || Index < 0) return;
+  const QString code = dialog_->cmblanguage->itemData(Index).toString();
+  storeLanguage(g.host.settings(), code);
+  const QString chosen = code.isEmpty() ? desktopLanguage() : code;
+  dialog_->lbllanguagenote->setVisible(chosen != currentLanguage());
 }
 
 void Options::showStatistics(Moment moment) {
@@ -137,8 +171,8 @@ void Options::showStatistics(Moment moment) {
   FrmMurkoOptions& d = *dialog_;
   const bool played = m.games != 0;
   const auto text = [&](const StatisticTexts& t) {
-    return QString::fromLatin1(played ? (moment == Moment::Opening ? t.playedOpening : t.playedChange)
-                                      : (moment == Moment::Opening ? t.bareOpening : t.bareChange));
+    return t.text(played ? (moment == Moment::Opening ? t.playedOpening : t.playedChange)
+                         : (moment == Moment::Opening ? t.bareOpening : t.bareChange));
   };
   d.lblcurrentplayer->setText(text(kCurrentPlayer) + playerInCapitals());
   if (!played) {
@@ -164,11 +198,11 @@ void Options::showStatistics(Moment moment) {
 void Options::selectWinCounterAndSpeed() {
   FrmMurkoOptions& d = *dialog_;
   if (g.m.winroll == 1) {
-    d.wincounter[1]->setText(" ON ");
+    d.wincounter[1]->setText(QStringLiteral(" ") + onText() + QStringLiteral(" "));
     FrmMurkoOptions::select(d.wincounter[1]);
     wincounter_Click(1);
   } else {
-    d.wincounter[2]->setText(" OFF");
+    d.wincounter[2]->setText(QStringLiteral(" ") + offText());
     FrmMurkoOptions::select(d.wincounter[2]);
     wincounter_Click(2);
   }
@@ -215,10 +249,10 @@ void Options::machine_Click(int Index) {
   }
   if (!dialog_) return;  // closed meanwhile
   d.player1->setFocus();
-  d.lblcurrentplayer->setText(QStringLiteral("Current Player   ") + playerInCapitals());
+  d.lblcurrentplayer->setText(currentPlayerText("   ") + playerInCapitals());
   g.showCredit();
-  s.setWindowTitle(kMainCaption + playerInCapitals());
-  d.machine[Index]->setText(m.currentplayer.empty() ? QStringLiteral("Vacant") : playerInCapitals());
+  s.setWindowTitle(MurkoScreen::titleFor(playerInCapitals()));
+  d.machine[Index]->setText(m.currentplayer.empty() ? vacantText() : playerInCapitals());
   showStatistics(Moment::SlotChange);
   selectWinCounterAndSpeed();
   d.chkreducemotion->setChecked(m.reducemotion);  // each player's own
@@ -232,18 +266,18 @@ void Options::player1_KeyPress(int& KeyAscii) {
   FrmMurkoOptions& d = *dialog_;
   const QString typed = d.player1->text();
   if (typed.isEmpty() || typed.size() >= 13) {
-    g.host.messageBox(typed.isEmpty() ? QStringLiteral("Nothing Entered") : QStringLiteral("Name Too Long"), Game::messageTitle(),
+    g.host.messageBox(typed.isEmpty() ? tr("Nothing Entered") : tr("Name Too Long"), Game::messageTitle(),
                       MessageIcon::Information);
     if (!dialog_) return;
     d.player1->clear();
-    d.lblcurrentplayer->setText(QStringLiteral("Current Player  ") + playerInCapitals());
+    d.lblcurrentplayer->setText(currentPlayerText("  ") + playerInCapitals());
     return;
   }
   m.currentplayer = typed.toStdString();
   d.player1->clear();
-  d.lblcurrentplayer->setText(QStringLiteral("Current Player  ") + playerInCapitals());
+  d.lblcurrentplayer->setText(currentPlayerText("  ") + playerInCapitals());
   g.showCredit();
-  s.setWindowTitle(kMainCaption + playerInCapitals());
+  s.setWindowTitle(MurkoScreen::titleFor(playerInCapitals()));
   if (const auto current = playerSlotOf(m.playerslot)) d.machine[current->number()]->setText(playerInCapitals());
   g.savePlayer();
 }
@@ -251,7 +285,7 @@ void Options::player1_KeyPress(int& KeyAscii) {
 void Options::Btndeletedetails_Click() {
   if (!dialog_) return;
   const MessageAnswer answer =
-      g.host.messageBox(QStringLiteral("Are you sure you want to Delete Current Player's Details ?"), Game::messageTitle(),
+      g.host.messageBox(tr("Are you sure you want to Delete Current Player's Details ?"), Game::messageTitle(),
                         MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::No);
   if (!dialog_) return;
   if (answer == MessageAnswer::Yes) {
@@ -260,14 +294,14 @@ void Options::Btndeletedetails_Click() {
     forgetPendingWin();
     deletePlayerDetails(m, g.host.settings());
     g.events.announce(g.playerOnMachine(true));
-    d.lblcurrentplayer->setText(QStringLiteral("Current Player   ") + playerInCapitals());
-    d.lblgames->setText(QString::fromLatin1(kGames.playedOpening) + "0");
-    d.lblwager->setText(QString::fromLatin1(kWager.playedOpening) + "0");
-    d.lbltotalwon->setText(QString::fromLatin1(kTotalWon.playedOpening) + "0");
-    d.lblwinlose->setText(QString::fromLatin1(kWinLose.playedOpening) + "0");
-    d.lblreturned->setText(QString::fromLatin1(kReturned.playedOpening));
-    d.lblinvested->setText(QString::fromLatin1(kInvested.playedOpening) + "0");
-    d.lblfreespins->setText(QString::fromLatin1(kFreeSpins.playedChange) + "0");
+    d.lblcurrentplayer->setText(currentPlayerText("   ") + playerInCapitals());
+    d.lblgames->setText(kGames.text(kGames.playedOpening) + "0");
+    d.lblwager->setText(kWager.text(kWager.playedOpening) + "0");
+    d.lbltotalwon->setText(kTotalWon.text(kTotalWon.playedOpening) + "0");
+    d.lblwinlose->setText(kWinLose.text(kWinLose.playedOpening) + "0");
+    d.lblreturned->setText(kReturned.text(kReturned.playedOpening));
+    d.lblinvested->setText(kInvested.text(kInvested.playedOpening) + "0");
+    d.lblfreespins->setText(kFreeSpins.text(kFreeSpins.playedChange) + "0");
     // The credit reads 0, not blank, so the main window never shows a credit it does not have.
     g.showCredit();
   }
@@ -286,7 +320,7 @@ void Options::Amtpayout_Click(int Index) {
 void Options::setspeed_Click(int Index) {
   if (Index < 0 || Index > 4) return;
   g.m.setReelSpeed(kSpeeds[Index]);
-  if (dialog_) dialog_->speedlab->setText(QStringLiteral("Current Speed =   ") + QString::number(Index + 1));
+  if (dialog_) dialog_->speedlab->setText(tr("Current Speed =") + QStringLiteral("   ") + QString::number(Index + 1));
 }
 
 void Options::wincounter_Click(int Index) {
@@ -294,11 +328,11 @@ void Options::wincounter_Click(int Index) {
   FrmMurkoOptions& d = *dialog_;
   if (Index == 1) {
     g.m.winroll = 1;
-    d.wincounter[1]->setText(" ON");
+    d.wincounter[1]->setText(QStringLiteral(" ") + onText());
     d.wincounter[2]->setText(QString());
   } else if (Index == 2) {
     g.m.winroll = 0;
-    d.wincounter[2]->setText(" OFF");
+    d.wincounter[2]->setText(QStringLiteral(" ") + offText());
     d.wincounter[1]->setText(QString());
   }
 }
@@ -340,7 +374,7 @@ void Options::cmdlargescreen_Click() {
   if (!dialog_) return;
   const QSize screen = g.host.screenSize();
   if (screen == QSize(800, 600)) {
-    g.host.messageBox(QStringLiteral("Already 800 X 600 resolution !!\r"), Game::messageTitle(), MessageIcon::Information);
+    g.host.messageBox(tr("Already 800 X 600 resolution !!\r"), Game::messageTitle(), MessageIcon::Information);
   } else if (!g.host.canChangeScreenSize()) {
     tellCannotSwitch();
   } else {
@@ -380,7 +414,7 @@ void Options::cmdfullscreen_Click() {
 }
 
 void Options::tellCannotSwitch() {
-  g.host.messageBox(QStringLiteral("This display cannot change its screen size !!\r"), Game::messageTitle(),
+  g.host.messageBox(tr("This display cannot change its screen size !!\r"), Game::messageTitle(),
                     MessageIcon::Information);
 }
 

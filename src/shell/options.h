@@ -1,7 +1,8 @@
 #pragma once
 // The Options menu command and the handlers of the options dialog `frmmurkooptions`:
 // choosing, naming and clearing a player, the statistics, and the sound, payout, reel
-// speed, win counter and screen-size settings. The dialog is made fresh for each opening.
+// speed, win counter, screen-size and language settings. The dialog is made fresh for each opening.
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -11,10 +12,13 @@ namespace murko {
 class Game;
 class FrmMurkoOptions;
 class AutoplayOptions;
-template <class Window>
+// (Unnamed: Qt's lupdate reads a named `class` parameter as a class of its own.)
+template <typename>
 class WindowAhead;
 
 class Options {
+  Q_DECLARE_TR_FUNCTIONS(murko::Options)
+
  public:
   Options(Game& game, AutoplayOptions& autoplayOptions);
   ~Options();
@@ -25,6 +29,7 @@ class Options {
   void Form_QueryUnload();
   void machine_Click(int Index);
   void player1_KeyPress(int& KeyAscii);
+  void cmblanguage_Click(int Index);
   void Btndeletedetails_Click();
   void btnokplayer_Click();
   void sounds_Click(int Index);
@@ -45,6 +50,7 @@ class Options {
   void connectControls();
   void showStatistics(Moment moment);
   void selectWinCounterAndSpeed();
+  void showLanguages();
   void closeDialog();
   void forgetPendingWin();
   QString playerInCapitals() const;

@@ -14,18 +14,19 @@
 namespace murko {
 
 namespace {
-const QString kLargeFontsTitle = QStringLiteral("               LARGE FONTS BEING USED !!!");
-const char* const kLargeFontsLines[] = {"You are still using Large Fonts!!,This Game Will Not Run Correctly.",
-                                        "There is no facility in this software to change them.",
-                                        "To Change Manually :-",
-                                        "Right Click On DeskTop",
-                                        "Select Properties",
-                                        "Select Settings",
-                                        "Click Advanced Button",
-                                        "Select SMALL Fonts (or 96 DPI)",
-                                        "A Re-Boot Is Then Required",
-                                        "",
-                                        "To Change Back After Do The Reverse :-"};
+const char* const kLargeFontsTitle = QT_TRANSLATE_NOOP("murko::Shell", "LARGE FONTS BEING USED !!!");
+const char* const kLargeFontsLines[] = {
+    QT_TRANSLATE_NOOP("murko::Shell", "You are still using Large Fonts!!,This Game Will Not Run Correctly."),
+    QT_TRANSLATE_NOOP("murko::Shell", "There is no facility in this software to change them."),
+    QT_TRANSLATE_NOOP("murko::Shell", "To Change Manually :-"),
+    QT_TRANSLATE_NOOP("murko::Shell", "Right Click On DeskTop"),
+    QT_TRANSLATE_NOOP("murko::Shell", "Select Properties"),
+    QT_TRANSLATE_NOOP("murko::Shell", "Select Settings"),
+    QT_TRANSLATE_NOOP("murko::Shell", "Click Advanced Button"),
+    QT_TRANSLATE_NOOP("murko::Shell", "Select SMALL Fonts (or 96 DPI)"),
+    QT_TRANSLATE_NOOP("murko::Shell", "A Re-Boot Is Then Required"),
+    "",
+    QT_TRANSLATE_NOOP("murko::Shell", "To Change Back After Do The Reverse :-")};
 }  // namespace
 
 Shell::Shell(Game& game) : g(game) {
@@ -48,8 +49,8 @@ bool Shell::Form_Load() {
   g.playerLoaded = false;
   if (!IsScreenFontSmall()) {
     QString text;
-    for (const char* line : kLargeFontsLines) text += QString::fromUtf8(line) + '\r';
-    g.host.messageBox(text, kLargeFontsTitle, MessageIcon::Information);
+    for (const char* line : kLargeFontsLines) text += (*line ? tr(line) : QString()) + '\r';
+    g.host.messageBox(text, QStringLiteral("               ") + tr(kLargeFontsTitle), MessageIcon::Information);
     shutDown_ = true;  // nothing was loaded, so nothing is saved
     g.host.quit();
     return false;
@@ -69,7 +70,7 @@ bool Shell::Form_Load() {
   const LoadNotes notes = loadPlayer(m, g.host.settings());
   g.playerLoaded = true;
   g.events.announce(g.playerOnMachine());
-  s.setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(m.currentplayer));
+  s.setWindowTitle(MurkoScreen::titleFor(QString::fromStdString(m.currentplayer)));
   g.showCredit();
   g.host.restoreOverrideCursor();
   applyStartupCorrections(m);

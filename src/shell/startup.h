@@ -2,11 +2,15 @@
 // src/shell: start-up and shutdown, credit and keyboard, the menu and the options dialog's
 // handlers. A handler room.
 // Start-up and shutdown of the game screen, and the menu commands that lead elsewhere.
+#include <QCoreApplication>
+
 namespace murko {
 
 class Game;
 
 class Shell {
+  Q_DECLARE_TR_FUNCTIONS(murko::Shell)
+
  public:
   explicit Shell(Game& game);
   // True when the screen lays the game out at 96 pixels per logical inch.

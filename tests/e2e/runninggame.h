@@ -33,6 +33,7 @@ class RunningGame {
                        const QProcessEnvironment& extra = {}) {
     env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", home + "/.local/share");  // the game history, unless `extra` puts it elsewhere
+    env.insert("LANGUAGE", "en");  // the game's own English whatever the desktop's language, unless `extra` says
     env.insert(extra);
     env.insert("DISPLAY", qEnvironmentVariable("MURKO_TEST_DISPLAY"));
     env.insert("HOME", home);
@@ -53,13 +54,12 @@ class RunningGame {
       process.waitForFinished(5000);
     }
   }
-  bool waitForWindow() {
+  // `title`: the game screen's title in the language the game speaks.
+  bool waitForWindow(const QString& title = QStringLiteral("Current Player")) {
     for (int i = 0; i < 100 && window.isEmpty(); ++i) {
       if (process.state() == QProcess::NotRunning) return false;
-      window =
-          run({"search", "--onlyvisible", "--pid", QString::number(process.processId()), "--name", "Current Player"},
-              env)
-              .section('\n', 0, 0);
+      window = run({"search", "--onlyvisible", "--pid", QString::number(process.processId()), "--name", title}, env)
+                   .section('\n', 0, 0);
       if (window.isEmpty()) QTest::qWait(100);
     }
     if (window.isEmpty()) return false;

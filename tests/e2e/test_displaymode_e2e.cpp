@@ -16,7 +16,7 @@ using namespace murko::e2e;
 namespace {
 // The two screen-size buttons of the options dialog, which stands over the game window at the
 // screen's top left (the window manager-less server reports no place for the dialog itself).
-constexpr QPoint kLargeSize{123, 461}, kOriginalSize{299, 461};
+constexpr QPoint kLargeSize{123, 420}, kOriginalSize{299, 420};
 
 QString xrandrSize(const QString& display) {
   QProcess xrandr;
