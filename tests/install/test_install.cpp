@@ -15,6 +15,7 @@ class TestInstall : public QObject {
   void initTestCase();
   void installsGamesDesktopEntryIconsMetainfoAndManPages();
   void theGameFindsItsSoundModule();
+  void theGameLinksNoSoundLibrary();
   void commandLine_data();
   void commandLine();
   void startsQuietly_data();
@@ -74,6 +75,19 @@ void TestInstall::theGameFindsItsSoundModule() {
   QVERIFY2(QFileInfo(module).isFile(), qPrintable(module));
   const QFileInfo found(prefix_.path() + "/games/" MURKO_SOUND_MODULE_FROM_PROGRAM "/murko-sound.so");
   QCOMPARE(found.canonicalFilePath(), QFileInfo(module).canonicalFilePath());
+}
+
+// The sound libraries come with the module, after the first frame: the game's own start loads
+// none of them.
+void TestInstall::theGameLinksNoSoundLibrary() {
+  QProcess readelf;
+  readelf.start("readelf", {"--dynamic", BUILD_DIR "/murko"});
+  QVERIFY(readelf.waitForFinished(30000));
+  QCOMPARE(readelf.exitCode(), 0);
+  const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
+  QVERIFY(needed.contains("libQt6Core"));
+  for (const char* library : {"libpulse", "libsndfile", "libmpg123", "libspeexdsp"})
+    QVERIFY2(!needed.contains(library), library);
 }
 
 void TestInstall::commandLine_data() {
