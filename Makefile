@@ -58,11 +58,12 @@ sanitize: setup
 	./tests/with-services.sh ctest --test-dir $(BUILD)-sanitize -LE e2e --output-on-failure -j 2
 
 # Debian's own hardening flags (dpkg-buildflags, as lintian checks for them), without its -g -O2.
-# Expanded when the recipe runs, after setup-package has installed dpkg-dev.
+# Expanded when the recipe runs, after setup-package has installed dpkg-dev. The prefix /usr, as
+# the package's: libraries then go to Debian's multiarch folder (lib/<triplet>).
 buildflags = $(filter-out -g -O2,$(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1)))
 $(PACKAGE_BUILD)/CMakeCache.txt: Makefile
 	CXXFLAGS="$(call buildflags,CPPFLAGS) $(call buildflags,CXXFLAGS)" LDFLAGS="$(call buildflags,LDFLAGS)" \
-	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKO_WERROR=OFF $(LAUNCHER)
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DMURKO_WERROR=OFF $(LAUNCHER)
 
 # The Debian package $(PACKAGE_BUILD)/murko_<version>_amd64.deb, checked by lintian,
 # appstreamcli and desktop-file-validate.

@@ -13,11 +13,12 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
 #include "host/display/displaymode.h"
-#include "host/sound/soundplayer.h"
+#include "host/soundloader.h"
 #include "host/windowmanager.h"
 
 namespace murko {
@@ -51,7 +52,8 @@ class RealHost::Timer final : public GameTimer {
   bool running_ = false;
 };
 
-RealHost::RealHost(SettingsStore& store, DisplayMode* display) : store_(store), display_(display) {}
+RealHost::RealHost(SettingsStore& store, DisplayMode* display, QStringList soundFolders)
+    : store_(store), soundFolders_(std::move(soundFolders)), display_(display) {}
 
 RealHost::~RealHost() = default;
 
@@ -96,19 +98,41 @@ MessageAnswer RealHost::messageBox(const QString& text, const QString& title, Me
   return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
+// The sound module is loaded once, after the first frame, on a worker: its libraries take a few
+// milliseconds to load and relocate, which the UI thread does not wait for. The channel is then
+// opened here, on the UI thread, as before. Without the module the game plays on in silence, as
+// it does with no audio server, and says so once.
 void RealHost::loadSounds() {
-  if (sounds_) return;
-  soundBank_ = std::make_unique<SoundBank>();
-  sounds_ = std::make_unique<SoundPlayer>(*soundBank_);
+  if (soundState_ != SoundState::NotLoaded) return;
+  soundState_ = SoundState::Loading;
+  soundLoading_ = std::make_unique<QFutureWatcher<SoundModule>>();
+  QObject::connect(soundLoading_.get(), &QFutureWatcherBase::finished,
+                   [this] { soundModuleLoaded(soundLoading_->result()); });
+  const QStringList folders = soundFolders_.isEmpty() ? soundModuleFolders() : soundFolders_;
+  soundLoading_->setFuture(QtConcurrent::run([folders] { return SoundModule::load(folders); }));
+}
+
+void RealHost::soundModuleLoaded(SoundModule module) {
+  sounds_ = module.openChannel();
+  soundState_ = sounds_ ? SoundState::Open : SoundState::Silent;
+  if (!sounds_) {
+    qWarning("murko: sound: %s; the game plays without sound", qPrintable(module.error()));
+    return;
+  }
+  if (soundsPrepared_) sounds_->prepare();
+  if (soundWhileLoading_) sounds_->play(soundWhileLoading_->first, soundWhileLoading_->second);
+  soundWhileLoading_.reset();
 }
 
 void RealHost::prepareSounds() {
-  if (sounds_ && !soundsPrepared_) sounds_->prepare();
-  soundsPrepared_ = sounds_ != nullptr;
+  if (soundsPrepared_ || soundState_ == SoundState::NotLoaded) return;
+  soundsPrepared_ = true;
+  if (sounds_) sounds_->prepare();
 }
 
 void RealHost::playSound(int number, bool loop) {
   if (sounds_) sounds_->play(number, loop);
+  else if (soundState_ == SoundState::Loading) soundWhileLoading_ = {number, loop};
 }
 
 int RealHost::screenDpi() {

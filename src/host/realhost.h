@@ -2,23 +2,27 @@
 // The host on Qt: the event loop, QTimer, QMessageBox, the sound player, the settings
 // store, the screen and its display mode.
 #include <QObject>
+#include <QFutureWatcher>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
+#include "host/soundloader.h"
 
 namespace murko {
 
-class SoundBank;
-class SoundPlayer;
 class DisplayMode;
 
 class RealHost final : public Host {
  public:
-  RealHost(SettingsStore& store, DisplayMode* display);
+  // `soundFolders`: where the sound module is looked for; none gives soundModuleFolders().
+  RealHost(SettingsStore& store, DisplayMode* display, QStringList soundFolders = {});
   ~RealHost() override;
 
   // The game screen: message boxes sit on it, and the screen it is on is the one measured.
@@ -47,11 +51,23 @@ class RealHost final : public Host {
   void restoreOverrideCursor() override;
   void quit() override;
 
+  // The sound module is being loaded on a worker; sounds asked for meanwhile wait for it.
+  bool loadingSounds() const { return soundState_ == SoundState::Loading; }
+  // The open channel; null while loading or when the game stays silent.
+  SoundChannel* soundChannel() const { return sounds_.get(); }
+
  private:
   class Timer;
+  enum class SoundState { NotLoaded, Loading, Open, Silent };
+  void soundModuleLoaded(SoundModule module);
+
   SettingsStore& store_;
-  std::unique_ptr<SoundBank> soundBank_;
-  std::unique_ptr<SoundPlayer> sounds_;
+  QStringList soundFolders_;
+  SoundState soundState_ = SoundState::NotLoaded;
+  std::unique_ptr<QFutureWatcher<SoundModule>> soundLoading_;
+  std::unique_ptr<SoundChannel> sounds_;
+  // What was asked for while the module loaded: the last sound (it would have cut the others).
+  std::optional<std::pair<int, bool>> soundWhileLoading_;
   bool soundsPrepared_ = false;
   DisplayMode* display_;
   QPointer<QWidget> window_;

@@ -1,4 +1,5 @@
-// `cmake --install` lays the game out like any Debian game, and the game's command line answers
+// `cmake --install` lays the game out like any Debian game, with its sound module in a private
+// library folder, and the game's command line answers
 // --help and --version and refuses what it does not know, without a display.
 #include "qtry.h"
 
@@ -11,19 +12,28 @@
 class TestInstall : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase();
   void installsGamesDesktopEntryIconsMetainfoAndManPages();
+  void theGameFindsItsSoundModule();
+  void theGameLinksNoSoundLibrary();
   void commandLine_data();
   void commandLine();
   void startsQuietly_data();
   void startsQuietly();
+
+ private:
+  QTemporaryDir prefix_;  // what `cmake --install` laid out
 };
 
-void TestInstall::installsGamesDesktopEntryIconsMetainfoAndManPages() {
-  QTemporaryDir prefix;
+void TestInstall::initTestCase() {
   QProcess cmake;
-  cmake.start("cmake", {"--install", BUILD_DIR, "--prefix", prefix.path()});
+  cmake.start("cmake", {"--install", BUILD_DIR, "--prefix", prefix_.path()});
   QVERIFY(cmake.waitForFinished(60000));
   QCOMPARE(cmake.exitCode(), 0);
+}
+
+void TestInstall::installsGamesDesktopEntryIconsMetainfoAndManPages() {
+  const QTemporaryDir& prefix = prefix_;
   for (const char* program : {"/games/murko", "/games/murko-par"}) {
     const QFileInfo binary(prefix.path() + program);
     QVERIFY2(binary.isFile() && binary.isExecutable(), program);
@@ -56,6 +66,28 @@ void TestInstall::installsGamesDesktopEntryIconsMetainfoAndManPages() {
   QCOMPARE(entry.value("Icon").toString(), QString("murko"));
   QVERIFY(!entry.value("Comment").toString().isEmpty());
   QVERIFY(entry.value("Categories").toString().split(';').contains("Game"));
+}
+
+// The sound module lies in the private library folder, where the installed game looks for it
+// from its own folder.
+void TestInstall::theGameFindsItsSoundModule() {
+  const QString module = prefix_.path() + "/" MURKO_INSTALL_PKGLIBDIR "/murko-sound.so";
+  QVERIFY2(QFileInfo(module).isFile(), qPrintable(module));
+  const QFileInfo found(prefix_.path() + "/games/" MURKO_SOUND_MODULE_FROM_PROGRAM "/murko-sound.so");
+  QCOMPARE(found.canonicalFilePath(), QFileInfo(module).canonicalFilePath());
+}
+
+// The sound libraries come with the module, after the first frame: the game's own start loads
+// none of them.
+void TestInstall::theGameLinksNoSoundLibrary() {
+  QProcess readelf;
+  readelf.start("readelf", {"--dynamic", BUILD_DIR "/murko"});
+  QVERIFY(readelf.waitForFinished(30000));
+  QCOMPARE(readelf.exitCode(), 0);
+  const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
+  QVERIFY(needed.contains("libQt6Core"));
+  for (const char* library : {"libpulse", "libsndfile", "libmpg123", "libspeexdsp"})
+    QVERIFY2(!needed.contains(library), library);
 }
 
 void TestInstall::commandLine_data() {
@@ -110,6 +142,8 @@ void TestInstall::startsQuietly_data() {
   QTest::newRow("murko --version") << BUILD_DIR "/murko" << QStringList{"--version"};
   QTest::newRow("murko-par --version") << BUILD_DIR "/tools/murko-par" << QStringList{"--version"};
   QTest::newRow("the game") << BUILD_DIR "/murko" << QStringList{};
+  // Quiet also means it found its sound module: without it the game says it plays silent.
+  QTest::newRow("the installed game") << prefix_.path() + "/games/murko" << QStringList{};
 }
 
 // As a chroot, `su` or a service starts it: no LANG or LC_*, no XDG_RUNTIME_DIR, no session bus.

@@ -41,7 +41,8 @@ dpkg -L murko | sort >"$work/files"
 for f in /usr/games/murko /usr/games/murko-par /usr/share/applications/murko.desktop \
   /usr/share/icons/hicolor/scalable/apps/murko.svg /usr/share/icons/hicolor/48x48/apps/murko.png \
   /usr/share/man/man6/murko.6.gz /usr/share/man/man6/murko-par.6.gz \
-  /usr/share/man/{de,es,fr,pt_BR}/man6/murko{,-par}.6.gz /usr/share/doc/murko/copyright; do
+  /usr/share/man/{de,es,fr,pt_BR}/man6/murko{,-par}.6.gz /usr/share/doc/murko/copyright \
+  "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/murko/murko-sound.so"; do
   [ -e "$f" ] || fail "$f not installed"
 done
 metainfo=$(ls /usr/share/metainfo/*.metainfo.xml | xargs grep -l "<binary>murko</binary>")
@@ -75,6 +76,7 @@ status=$?
 set -e
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status after SIGTERM"
+! grep -q "murko: sound:" "$work/game.log" || fail "the installed game has no sound: $(cat "$work/game.log")"
 [ -s "$home/.config/zelto.ini" ] || fail "the game's shutdown did not save the player"
 grep -q "^\[player1\]" "$home/.config/zelto.ini" || fail "no player1 in the store"
 

@@ -1,7 +1,7 @@
 // A whole spin on the real host with sound on: the reels turn on the event loop of
 // this thread while the null sink "murko" must hear every reel's knock when that reel stops,
 // and the Moon's sound right after its knock.
-#include <QtTest>
+#include "qtry.h"
 
 #include <QElapsedTimer>
 
@@ -24,7 +24,7 @@ namespace {
 // The real host, noting when each sound was asked for.
 class NotingHost final : public Host {
  public:
-  explicit NotingHost(SettingsStore& store) : real(store, nullptr) {}
+  explicit NotingHost(SettingsStore& store) : real(store, nullptr, {SOUND_MODULE_DIR}) {}
   struct Asked {
     int number;
     Clock::time_point at;
@@ -102,6 +102,8 @@ void TestSoundSpin::knocksSoundAsTheReelsStop() {
   host.loadSounds();
   m.soundonoff = kTrue;
   host.prepareSounds();
+  // The stream opens before the recording starts, as it does in a game long before a spin.
+  QTRY_VERIFY(!host.real.loadingSounds());
   m.reelspeed = static_cast<std::int16_t>(speed);
   m.machinepay = 5;
   m.bank = 10000;
