@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 #include <map>
 #include <set>
@@ -23,6 +22,7 @@
 #include "host/language.h"
 #include "play/autoplay.h"
 #include "play/spinsequence.h"
+#include "qtry.h"
 #include "screen/aboutmurko.h"
 #include "screen/autoplaysettings.h"
 #include "screen/fittedwindow.h"
