@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "runninggame.h"
+#include "xserver.h"
 
 using namespace murko::e2e;
+using murko::XServer;
 
 namespace {
 // A win of 40 at 25 lines and 1 a line (the Devil and a Moon, Kings on line 5), a red card; then
@@ -33,8 +37,14 @@ int storedInt(const QString& home, const QString& key) { return stored(home, key
 
 class TestKeyboardEndToEnd : public QObject {
   Q_OBJECT
+  QTemporaryDir work;
+  // An X server of this test's own: where the keys go is the server's state, which the tests
+  // before this one on the shared display leave behind.
+  std::unique_ptr<XServer> server;
+
  private slots:
   void initTestCase();
+  void cleanupTestCase() { server.reset(); }
   void wholeSessionWithKeysAlone();
 
  private:
@@ -45,7 +55,11 @@ class TestKeyboardEndToEnd : public QObject {
 
 void TestKeyboardEndToEnd::initTestCase() {
   if (qEnvironmentVariableIsEmpty("MURKO_TEST_DISPLAY"))
-    QSKIP("needs the X display that tests/with-services.sh starts");
+    QSKIP("needs the services that tests/with-services.sh starts");
+  server = std::make_unique<XServer>("xvfb", work.filePath("x"));
+  const QString display = server->waitForDisplay();
+  QVERIFY2(display.startsWith(':'), qPrintable(display));
+  qputenv("MURKO_TEST_DISPLAY", display.toUtf8());
 }
 
 bool TestKeyboardEndToEnd::windowShown(RunningGame& game, const QString& title) {

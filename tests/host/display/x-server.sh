@@ -95,10 +95,10 @@ start() {
   local n=$1
   case $kind in
     xorg) Xorg ":$n" -noreset -nolisten tcp -config "$work/xorg.conf" -logfile "$work/xorg.log" >"$work/server.out" 2>&1 & ;;
-    xvfb) Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/server.out" 2>&1 & ;;
-    xvfb-norandr) Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -extension RANDR >"$work/server.out" 2>&1 & ;;
     # -noreset: the check below is the server's first client, and its leaving must not reset
-    # the server under the window manager connecting next.
+    # the server under the client connecting next (the window manager, or the game itself).
+    xvfb) Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/server.out" 2>&1 & ;;
+    xvfb-norandr) Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset -extension RANDR >"$work/server.out" 2>&1 & ;;
     openbox) Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/server.out" 2>&1 & ;;
     *) echo failed; exit 1 ;;
   esac
