@@ -86,7 +86,8 @@ void TestSoundLoader::theBuiltModulePlays() {
   std::unique_ptr<SoundChannel> channel = loaded.openChannel();
   QVERIFY(channel);
   // A second channel from the same module is a player of its own.
-  QVERIFY(loaded.openChannel());
+  const std::unique_ptr<SoundChannel> second = loaded.openChannel();
+  QVERIFY(second);
   if (!channel->hasOutput()) QSKIP("no audio server: run under tests/with-services.sh");
   channel->play(107, true);
   QCOMPARE(channel->playing(), 107);
