@@ -8,13 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <memory>
-
 #include "runninggame.h"
-#include "xserver.h"
 
 using namespace murko::e2e;
-using murko::XServer;
 
 namespace {
 // A win of 40 at 25 lines and 1 a line (the Devil and a Moon, Kings on line 5), a red card; then
@@ -37,18 +33,14 @@ int storedInt(const QString& home, const QString& key) { return stored(home, key
 
 class TestKeyboardEndToEnd : public QObject {
   Q_OBJECT
-  QTemporaryDir work;
-  // An X server of this test's own: where the keys go is the server's state, which the tests
-  // before this one on the shared display leave behind.
-  std::unique_ptr<XServer> server;
-
  private slots:
   void initTestCase();
-  void cleanupTestCase() { server.reset(); }
   void wholeSessionWithKeysAlone();
 
  private:
-  bool windowShown(RunningGame& game, const QString& title);
+  // The game's shown window of that title, or "" while there is none.
+  QString shownWindow(RunningGame& game, const QString& title);
+  bool windowShown(RunningGame& game, const QString& title) { return !shownWindow(game, title).isEmpty(); }
   // Opens a window with `open` (keys to the game), then closes it with `close` (keys to it).
   void openAndClose(RunningGame& game, const QString& title, const QStringList& open, const QStringList& close);
 };
@@ -56,17 +48,13 @@ class TestKeyboardEndToEnd : public QObject {
 void TestKeyboardEndToEnd::initTestCase() {
   if (qEnvironmentVariableIsEmpty("MURKO_TEST_DISPLAY"))
     QSKIP("needs the services that tests/with-services.sh starts");
-  server = std::make_unique<XServer>("xvfb", work.filePath("x"));
-  const QString display = server->waitForDisplay();
-  QVERIFY2(display.startsWith(':'), qPrintable(display));
-  qputenv("MURKO_TEST_DISPLAY", display.toUtf8());
 }
 
-bool TestKeyboardEndToEnd::windowShown(RunningGame& game, const QString& title) {
-  return !run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()), "--name",
-               "^" + title + "$"},
-              game.env)
-              .isEmpty();
+QString TestKeyboardEndToEnd::shownWindow(RunningGame& game, const QString& title) {
+  return run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()), "--name",
+              "^" + title + "$"},
+             game.env)
+      .section('\n', 0, 0);
 }
 
 void TestKeyboardEndToEnd::openAndClose(RunningGame& game, const QString& title, const QStringList& open,
@@ -78,10 +66,7 @@ void TestKeyboardEndToEnd::openAndClose(RunningGame& game, const QString& title,
   QVERIFY2(waitFor([&] { return windowShown(game, title); }, 5000), qPrintable(title + " did not open"));
   // The window takes the keyboard. With no window manager, Qt gives it the focus once the game
   // has seen it mapped, which a busy moment can put off past any fixed pause.
-  const QString opened = run({"search", "--all", "--onlyvisible", "--pid", QString::number(game.process.processId()),
-                              "--name", "^" + title + "$"},
-                             game.env)
-                             .section('\n', 0, 0);
+  const QString opened = shownWindow(game, title);
   QVERIFY2(waitFor([&] { return run({"getwindowfocus"}, game.env) == opened; }, 5000),
            qPrintable(title + " did not take the keyboard; it went to \"" +
                       run({"getwindowfocus", "getwindowname"}, game.env) + '"'));
