@@ -20,6 +20,8 @@ inline constexpr auto kNoticeKey = "autoplay";
 struct PlayerKey {
   const char* key;
   std::variant<std::int16_t Machine::*, std::int32_t Machine::*, std::string Machine::*> field;
+  // An amount the game only ever writes as 0 or more: a negative one is as unreadable as text.
+  bool neverNegative = false;
 };
 
 // The eleven keys of a player section, in the order they are always read and written.
@@ -29,10 +31,10 @@ inline constexpr std::array<PlayerKey, 11> kPlayerKeys{{
     {"machinepay", &Machine::machinepay},
     {"winroll", &Machine::winroll},
     {"reelspeed", &Machine::reelspeed},
-    {"amountinvested", &Machine::amountinvested},
-    {"wager", &Machine::wager},
+    {"amountinvested", &Machine::amountinvested, true},
+    {"wager", &Machine::wager, true},
     {"total", &Machine::total},
-    {"bank", &Machine::bank},
+    {"bank", &Machine::bank, true},
     {"games", &Machine::games},
     {"currentplayer", &Machine::currentplayer},
 }};
@@ -76,9 +78,9 @@ struct LoadNotes {
 };
 
 // The current slot's eleven keys into their variables; unusable numbers are left alone,
-// except that one unreadable amount of the books (bank, total, wager or amountinvested) is
-// the one the others and a stored series say it was. A whole stored series is loaded (see
-// loadSeries); one the game cannot play on is settled.
+// except that one unreadable amount of the books (bank, total, wager or amountinvested; a
+// negative one but the total) is the one the others and a stored series say it was. A whole
+// stored series is loaded (see loadSeries); one the game cannot play on is settled.
 LoadNotes loadPlayer(Machine& m, SettingsStore& store);
 // The current slot's stored series, when it is a whole one (see seriesResumable): its
 // counters, its win and its bet and lines. False, and nothing changed, when there is none.

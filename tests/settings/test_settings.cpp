@@ -374,9 +374,9 @@ void TestSettings::fullPlayerRoundTrip() {
   m.winroll = 1;
   m.reelspeed = 10;
   m.amountinvested = std::numeric_limits<std::int32_t>::max();
-  m.wager = std::numeric_limits<std::int32_t>::min();
-  m.total = 123456789;
-  m.bank = -5;
+  m.wager = 123456789;
+  m.total = std::numeric_limits<std::int32_t>::min();
+  m.bank = 5;
   m.games = 1;
   m.currentplayer = name.toStdString();
   IniSettingsStore store;
@@ -409,8 +409,9 @@ void TestSettings::conversion_data() {
                                         << "-32768" << qint64{-32768};
   QTest::newRow("32768 as an Integer") << "reelspeed"
                                        << "32768" << unchanged;
-  QTest::newRow("-5 as the bank") << "bank"
-                                  << "-5" << qint64{-5};
+  // The total gives back what a gamble loses and is taken as it stands, negative too.
+  QTest::newRow("-5 as the total") << "total"
+                                   << "-5" << qint64{-5};
   QTest::newRow("2147483647 as a Long") << "wager"
                                         << "2147483647" << qint64{2147483647};
   QTest::newRow("-2147483648 as a Long") << "total"
@@ -495,6 +496,18 @@ void TestSettings::booksSolveOneUnreadableAmount_data() {
                                << "wager" << qint64{2500} << true;
   QTest::newRow("invested too long") << "total=1500 wager=2500 bank=9000 amountinvested=" + QString(5000, '7')
                                      << "amountinvested" << qint64{10000} << true;
+  // Amounts the game never writes negative are as unreadable as text.
+  QTest::newRow("bank -500") << books + "bank=-500" << "bank" << qint64{9000} << true;
+  QTest::newRow("bank -1, a series owed")
+      << books + "bank=-1 freespinstotal=11 freespinsplayed=2 freespinwin=300 freespinbet=1 freespinlines=25"
+      << "bank" << qint64{8700} << true;
+  QTest::newRow("wager -2500") << "amountinvested=10000 total=1500 bank=9000 wager=-2500"
+                               << "wager" << qint64{2500} << true;
+  QTest::newRow("invested -10000") << "total=1500 wager=2500 bank=9000 amountinvested=-10000"
+                                   << "amountinvested" << qint64{10000} << true;
+  // Books that would make the bank negative: it keeps what it had (0), and the total takes up the rest.
+  QTest::newRow("bank -500, the books short") << "amountinvested=100 total=0 wager=600 bank=-500"
+                                              << "total" << qint64{500} << true;
   // Two unknown: the bank keeps what it had (0), and a statistic takes up the difference.
   QTest::newRow("bank and total") << "amountinvested=10000 wager=2500 bank=x total=y"
                                   << "total" << qint64{-7500} << true;
@@ -516,6 +529,9 @@ void TestSettings::booksSolveOneUnreadableAmount() {
   QCOMPARE(numberField(m, solved), value);
   QCOMPARE(notes.unclean, unclean);
   QVERIFY(!notes.seriesSettled);
+  QVERIFY(m.bank >= 0);
+  if (unclean)  // whatever was worked out, the books hold
+    QCOMPARE(qint64{m.bank} + m.freespinwin, qint64{m.amountinvested} + m.total - m.wager);
 }
 
 void TestSettings::seriesThatCannotResumeIsSettled_data() {
