@@ -16,10 +16,11 @@ QString toText(std::int32_t v) { return QString::number(v); }
 QString toText(const std::string& v) { return QString::fromStdString(v); }
 
 // Sets the variable when the text reads as the game writes it; false, and the variable left
-// alone, when it does not. The name is text: whatever is stored, an empty text included, is taken.
+// alone, when it does not. The name is text: whatever is stored, an empty text included, is
+// taken, but a name too long only as far as a name goes.
 bool take(const QString& text, std::string& variable, bool) {
-  variable = text.toStdString();
-  return true;
+  variable = boundedName(text).toStdString();
+  return text.size() <= kLongestName;
 }
 bool take(const QString& text, std::int16_t& variable, bool) { return takeNumber(text, variable); }
 bool take(const QString& text, std::int32_t& variable, bool neverNegative) {
@@ -118,6 +119,11 @@ bool takeNumber(const QString& text, std::int32_t& variable) {
   const int value = text.toInt(&ok, 10);
   if (ok) variable = value;
   return ok;
+}
+
+QString boundedName(const QString& stored) {
+  if (stored.size() <= kLongestName) return stored;
+  return stored.left(stored.at(kLongestName - 1).isHighSurrogate() ? kLongestName - 1 : kLongestName);
 }
 
 QString playerSection(const std::string& playerslot) {
@@ -248,7 +254,7 @@ bool deletePlayerDetails(Machine& m, SettingsStore& store) {
 }
 
 QString slotName(SettingsStore& store, int slot) {
-  return store.read(kPlayerApp, playerSection(std::to_string(slot)), QStringLiteral("currentplayer"));
+  return boundedName(store.read(kPlayerApp, playerSection(std::to_string(slot)), QStringLiteral("currentplayer")));
 }
 
 void loadNoticeFlag(std::int16_t& noticeseen, SettingsStore& store) {

@@ -57,6 +57,12 @@ inline constexpr std::array<const char*, 4> kAutoplayKeys = {"autoplayspins", "a
 // "Reduce motion", kept with the player as "1" or "0"; a section without it has it off.
 inline constexpr auto kReduceMotionKey = "reducemotion";
 
+// A name is 1 to 12 characters, as the name box counts them; empty for a vacant slot.
+inline constexpr qsizetype kLongestName = 12;
+// A stored name as far as a name goes: a longer one is cut to its first 12 characters, never
+// inside one (a surrogate pair stays whole); a shorter one is kept as it stands.
+QString boundedName(const QString& stored);
+
 // "player1" .. "player6" for a slot "1" .. "6"; any other slot gives the bare "player".
 QString playerSection(const std::string& playerslot);
 
@@ -93,7 +99,7 @@ LoadNotes selectSlot(Machine& m, SettingsStore& store, int slot);
 QStringList playerSectionKeys();
 // Clears the money and statistics (not the name or the options) and saves.
 bool deletePlayerDetails(Machine& m, SettingsStore& store);
-// The name stored in a slot; empty for a vacant one.
+// The name stored in a slot, bounded as a loaded one; empty for a vacant one.
 QString slotName(SettingsStore& store, int slot);
 
 // The autoplay notice: noticeseen becomes -1 once the flag is stored, else stays as it is.

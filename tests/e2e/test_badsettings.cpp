@@ -60,7 +60,8 @@ void TestBadSettings::startsAndEnds_data() {
                                       << with(kFirstRun, "reelspeed", "2");
   const QByteArray longName(1 << 20, 'x');
   QTest::newRow("1 MB name") << "file" << section("currentplayer=" + longName + "\nbank=300\n")
-                             << with(with(kFirstRun, "currentplayer", QString::fromLatin1(longName)), "bank", "300");
+                             << with(with(kFirstRun, "currentplayer", QString::fromLatin1(longName.left(12))), "bank",
+                                     "300");
   QByteArray junk(64 * 1024, '\0');
   QRandomGenerator noise(2026);
   for (char& c : junk) c = static_cast<char>(noise.bounded(256));

@@ -171,6 +171,8 @@ class TestSettings : public QObject {
   void seriesThatCannotResumeIsSettled();
   void unusableFile_data();
   void unusableFile();
+  void longNameIsCut_data();
+  void longNameIsCut();
   void selectSlotResetsThenLoads_data();
   void selectSlotResetsThenLoads();
   void deleteDetailsKeepsNameAndOptions();
@@ -349,18 +351,17 @@ void TestSettings::fullPlayerRoundTrip_data() {
   QTest::newRow("comma") << "4"
                          << "a, b";
   QTest::newRow("blanks around") << "5"
-                                 << "  lead and trail  ";
+                                 << "  lead end  ";
   QTest::newRow("quotes and backslash") << "6"
-                                        << "\"q\" back\\slash";
+                                        << "\"q\" b\\slash";
   QTest::newRow("ini syntax") << "1"
-                              << "[player2]=;#x";
+                              << "[player2]=;#";
   QTest::newRow("at sign") << "2"
                            << "@Variant(x)";
   QTest::newRow("not ascii") << "3"
-                             << "Ωμέγα ümlaut 幽霊";
+                             << "Ωμέγα ü 幽霊";
   QTest::newRow("control characters") << "4"
-                                      << "tab\there\nline\r";
-  QTest::newRow("1 MB") << "5" << QString(1 << 20, QChar('m'));
+                                      << "t\there\nli\r";
 }
 
 void TestSettings::fullPlayerRoundTrip() {
@@ -609,6 +610,35 @@ void TestSettings::unusableFile() {
   std::int16_t noticeseen = 0;
   loadNoticeFlag(noticeseen, store);
   QCOMPARE(noticeseen, kTrue);
+}
+
+void TestSettings::longNameIsCut_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<QString>("loaded");
+  const QString scream = QString::fromUtf8("\xF0\x9F\x98\xB1");  // one character, a surrogate pair
+  QTest::newRow("empty") << "" << "";
+  QTest::newRow("short, blanks kept") << " Ann " << " Ann ";
+  QTest::newRow("12") << "MixedCase_12" << "MixedCase_12";
+  QTest::newRow("13") << "MixedCase_13x" << "MixedCase_13";
+  QTest::newRow("10 MB") << QString(10 << 20, QChar('m')) << QString(12, QChar('m'));
+  QTest::newRow("not ascii") << "Ωμέγα ümlaut 幽霊" << "Ωμέγα ümlaut";
+  QTest::newRow("6 pairs, 12 in all") << scream.repeated(6) << scream.repeated(6);
+  QTest::newRow("a pair across the 12th") << "Abcdefghijk" + scream + "z" << "Abcdefghijk";
+  QTest::newRow("a pair right after the 12th") << "Abcdefghijkl" + scream << "Abcdefghijkl";
+}
+
+// As loaded and as the slot captions read it; a name the game never writes is reported.
+void TestSettings::longNameIsCut() {
+  QFETCH(QString, stored);
+  QFETCH(QString, loaded);
+  IniSettingsStore store;
+  QVERIFY(store.writeSection("zelto", "player2", {{"currentplayer", stored}, {"bank", "40"}}));
+  Machine m = namedPlayer();
+  const LoadNotes notes = selectSlot(m, store, 2);
+  QCOMPARE(QString::fromStdString(m.currentplayer), loaded);
+  QCOMPARE(m.bank, 40);
+  QCOMPARE(slotName(store, 2), loaded);
+  QCOMPARE(notes.unclean, stored != loaded);
 }
 
 void TestSettings::selectSlotResetsThenLoads_data() {
