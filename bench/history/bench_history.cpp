@@ -1,10 +1,11 @@
 // The game history with 10,000 games kept: what recording a game adds to the UI thread (its
-// write at the save, 99th percentile), opening the History window and turning to its statistics
-// page until it is painted, and the size of the database. Targets: under 1 ms, under 100 ms
-// each, under 10 MB.
+// write at the save, 99th percentile), loading a player a kill left a game behind, saving it all
+// as CSV, opening the History window and turning to its statistics page until it is painted,
+// and the size of the database. Targets: under 1 ms, under 100 ms each, under 10 MB.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -121,6 +122,39 @@ void BM_DatabaseSize(benchmark::State& state) {
   state.counters["games"] = f.store.count(1);
 }
 BENCHMARK(BM_DatabaseSize)->Iterations(1);
+
+// Loading the player after a kill left the history a game ahead of the store: that game undone,
+// the history checked against the store, on the UI thread at start-up.
+void BM_ReconcileAtLoad(benchmark::State& state) {
+  Filled& f = filled();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const BooksMark stored = f.books;
+    const std::int32_t credit = f.credit;
+    playGame(f.events, f.random, f.books, f.credit);
+    f.events.announce(PlayerSaving{PlayerSlot(1), f.books});
+    f.store.waitForCheckpoint();
+    f.books = stored;
+    f.credit = credit;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(f.store.reconcile(1, stored));
+  }
+  state.counters["kept"] = f.store.count(1);
+}
+BENCHMARK(BM_ReconcileAtLoad)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// Save as CSV of all 10,000 games.
+void BM_ExportCsv(benchmark::State& state) {
+  Filled& f = filled();
+  QByteArray bytes;
+  for (auto _ : state) {
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    benchmark::DoNotOptimize(f.store.exportCsv(1, out));
+  }
+  state.counters["MB"] = double(bytes.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ExportCsv)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The real game with 10,000 games of its player kept.
 struct World : bench::RealGame {
