@@ -27,8 +27,9 @@
 // with no word. A file that is not an SQLite database, fails its check, is another program's
 // (its application id or its tables) or of a later version is renamed to
 // "<name>.unreadable-<date and time>", a new history is started and the player is told once,
-// with that name. A file busy with another program or on a full disk is never set aside: it
-// is only waited for. A write that fails for any other reason sets the file aside as well.
+// with that name. A file busy with another program, on a full disk, or whose disk failed a read
+// or a write is never set aside: it is only waited for. A write that fails for any other reason
+// sets the file aside as well.
 //
 // This class owns the connection and hands each job to its part: the schema and its migration
 // (historyschema), writing and reconciling (historywriter), reading (historyreader) and the
@@ -57,8 +58,9 @@ class HistoryStore {
  public:
   // Waiting: the file is there but busy, or the disk is full; it is opened by retry().
   enum class Opened { Fresh, Existing, SetAside, Failed, Waiting };
-  // Why the store waits, if it does.
-  enum class Hold { None, Busy, Full };
+  // Why the store waits, if it does: another program, a full disk, a disk that failed a read or
+  // a write (a file whole at its check is not set aside for that).
+  enum class Hold { None, Busy, Full, Failing };
 
   explicit HistoryStore(QString folder);
   ~HistoryStore();
@@ -135,7 +137,7 @@ class HistoryStore {
   void close();
   void checkpointAside();
   // Why the last calls failed, with an I/O error on a full disk counted as a full disk; a
-  // failure of another kind is logged and gives Hold::None.
+  // failure of another kind gives Hold::None.
   Hold heldBy();
   void setHold(Hold hold);
   // Runs what waits, in order; false when the file is still held.
