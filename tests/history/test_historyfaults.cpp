@@ -17,6 +17,7 @@
 #include <optional>
 #include <tuple>
 
+#include "failurepoints.h"
 #include "faultyvfs.h"
 #include "gamble/gamble.h"
 #include "game/players.h"
@@ -305,27 +306,18 @@ void TestHistoryFaults::everyFailurePoint() {
   QVERIFY(clean > 0);
   QStringList operations;
   for (int n = 1; n <= clean; ++n) operations << FaultyVfs::operation(n);
-  // What each failure point showed, in runs of the same.
-  QString shown, last;
-  int from = 1;
-  for (int n = 1; n <= clean + 1; ++n) {
-    if (n <= clean) {
-      // A full disk fails writes alone: every other point fails as an I/O error does.
-      if (flavour == Flavour::DiskFull && !operations[n - 1].startsWith("write")) {
-        found = "as an I/O error";
-      } else {
-        play(path, n, failing, flavour, found);
-        if (QTest::currentTestFailed()) return;
-      }
+  FailurePoints points;
+  for (int n = 1; n <= clean; ++n) {
+    // A full disk fails writes alone: every other point fails as an I/O error does.
+    if (flavour == Flavour::DiskFull && !operations[n - 1].startsWith("write")) {
+      points.add("as an I/O error");
+      continue;
     }
-    if (n > 1 && (n > clean || found != last)) {
-      shown +=
-          QStringLiteral("%1%2: %3; ").arg(from).arg(n - 1 > from ? QStringLiteral("-%1").arg(n - 1) : "").arg(last);
-      from = n;
-    }
-    last = found;
+    play(path, n, failing, flavour, found);
+    if (QTest::currentTestFailed()) return;
+    points.add(found);
   }
-  qInfo("%d failure points: %s", clean, qPrintable(shown));
+  qInfo("%s", qPrintable(points.text()));
   qInfo("operations: %s", qPrintable(operations.join(", ")));
 }
 

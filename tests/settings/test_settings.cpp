@@ -17,6 +17,7 @@
 #include <cstring>
 #include <limits>
 
+#include "configfolder.h"
 #include "core/corrections.h"
 #include "core/series.h"
 #include "game/players.h"
@@ -190,12 +191,8 @@ class TestSettings : public QObject {
 };
 
 void TestSettings::initTestCase() {
-  QVERIFY(home_.isValid());
-  config_ = home_.filePath("config");
-  QVERIFY(QDir().mkpath(config_));
-  // Before the first QSettings: Qt fixes the configuration folder once per process.
-  qputenv("HOME", QFile::encodeName(home_.path()));
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
+  config_ = useConfigFolder(home_);
+  QVERIFY(!config_.isEmpty());
   zelto_ = config_ + "/zelto.ini";
   zizuzazir_ = config_ + "/zizuzazir.ini";
   QCOMPARE(IniSettingsStore::fileName("zelto"), zelto_);
