@@ -3,11 +3,17 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
+
+#include <unistd.h>
 
 namespace murko {
 
@@ -20,6 +26,43 @@ void clearAbandonedLock(const QString& iniFile) {
   QLockFile lock(name);
   lock.setStaleLockTime(2000);
   if (lock.tryLock(3000)) lock.unlock();
+}
+
+// Whether the file on the disk holds the section with these values: each value QSettings writes
+// as it stands (a number, a plain word) must be there as its key=value line. QSaveFile ignores
+// a sync that failed: the file is synced again here, and a failure counts.
+bool onDisk(const QString& file, const QString& section, const KeyValues& values) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly) || ::fdatasync(f.handle()) != 0) return false;
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  const QByteArray header = '[' + section.toUtf8() + ']';
+  auto line = std::find_if(lines.begin(), lines.end(), [&](const QByteArray& l) { return l.trimmed() == header; });
+  if (line == lines.end()) return false;
+  QSet<QByteArray> inSection;
+  for (++line; line != lines.end() && !line->startsWith('['); ++line) inSection.insert(line->trimmed());
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]+$"));
+  return std::all_of(values.begin(), values.end(), [&](const auto& kv) {
+    const auto& [key, value] = kv;
+    return !plain.match(key).hasMatch() || !plain.match(value).hasMatch() ||
+           inSection.contains((key + '=' + value).toUtf8());
+  });
+}
+
+// QSaveFile puts the new file in place even when its last write, the flush at commit, failed,
+// and QSettings then reports no error: the save is read back, and the file it replaced (kept
+// under a second name meanwhile, a hard link that writes nothing) is put back when the save is
+// not in it.
+bool syncWhole(QSettings& ini, const QString& section, const KeyValues& values) {
+  const QByteArray file = QFile::encodeName(ini.fileName()), kept = file + ".previous";
+  ::unlink(kept.constData());
+  const bool keeping = ::link(file.constData(), kept.constData()) == 0;
+  ini.sync();
+  // A file that read as damaged is written over all the same, with an error to say so.
+  const bool written = onDisk(ini.fileName(), section, values);
+  // Renaming a link over its own file does nothing: the name kept goes either way.
+  if (keeping && !written) ::rename(kept.constData(), file.constData());
+  if (keeping) ::unlink(kept.constData());
+  return written && ini.status() == QSettings::NoError;
 }
 
 }  // namespace
@@ -46,8 +89,7 @@ bool IniSettingsStore::writeSection(const QString& app, const QString& section, 
   for (const auto& [key, value] : values) ini.setValue(key, value);
   ini.endGroup();
   // One sync writes the whole section through QSaveFile: a temporary file renamed over the old.
-  ini.sync();
-  return ini.status() == QSettings::NoError;
+  return syncWhole(ini, section, values);
 }
 
 bool IniSettingsStore::contains(const QString& app, const QString& section, const QString& key) const {
