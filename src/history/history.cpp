@@ -79,17 +79,21 @@ void History::open() {
 }
 
 // A held file is only waited for: every second the store tries again, on the event loop, each
-// try failing at once while the file is still held. A full disk is told once in a run.
+// try failing at once while the file is still held. A full disk is told, and so is a disk that
+// still fails a read or a write at the next try (one that fails once is no news): like every
+// word of the history, once in a run.
 void History::held(history::HistoryStore::Hold hold) {
   if (hold == history::HistoryStore::Hold::None) return;
   retryLater();
-  if (hold != history::HistoryStore::Hold::Full || std::exchange(toldFull_, true)) return;
-  g.host.post([this] {
-    g.host.messageBox(tr("Sorry... The game history could not be written !!!\r"
-                         "The disk is full.\r"
-                         "Your games are kept, and written as soon as there is room."),
-                      Game::messageTitle(), MessageIcon::Information);
-  });
+  if (hold == history::HistoryStore::Hold::Full)
+    tellHeld(
+        tr("Sorry... The game history could not be written !!!\r"
+           "The disk is full.\r"
+           "Your games are kept, and written as soon as there is room."));
+}
+
+void History::tellHeld(const QString& text) {
+  g.host.post([this, text] { tellOnce(text); });
 }
 
 void History::retryLater() {
@@ -97,7 +101,13 @@ void History::retryLater() {
   g.host.after(kRetryMs, [this, alive = std::weak_ptr<bool>(alive_)] {
     if (alive.expired()) return;
     retrying_ = false;
-    if (store_.retry() == history::HistoryStore::Opened::Waiting) retryLater();
+    if (store_.retry() != history::HistoryStore::Opened::Waiting) return;
+    if (store_.hold() == history::HistoryStore::Hold::Failing)
+      tellHeld(
+          tr("Sorry... The game history could not be written !!!\r"
+             "The disk fails to read or write it.\r"
+             "Your games are kept, and written as soon as it answers."));
+    retryLater();
   });
 }
 
@@ -150,8 +160,9 @@ void History::countFigures(int slot) {
     window->showFigures(history::figuresOf(games, history::machineOdds()), history::gainSeries(games));
   };
   if (!store_.isOpen() && !store_.waiting()) return show({});
-  QtConcurrent::run([file = store_.fileName(), slot] { return history::readSummaries(file, slot); })
-      .then(window_, show);
+  QtConcurrent::run([file = store_.fileName(), slot] {
+    return history::readSummaries(file, slot);
+  }).then(window_, show);
 }
 
 void History::cmdsave_Click() {

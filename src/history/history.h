@@ -45,6 +45,7 @@ class History {
   bool afterWriteFailed();
   // The store waits for its file: tries again now and then, and tells of a full disk once.
   void held(history::HistoryStore::Hold hold);
+  void tellHeld(const QString& text);
   void retryLater();
   QString setAsideText() const;
   QString cannotKeepText() const;
@@ -56,7 +57,6 @@ class History {
   history::RecallWindow* window_ = nullptr;
   QString pendingNotice_;
   bool told_ = false;
-  bool toldFull_ = false;
   bool opened_ = false;
   bool retrying_ = false;
   // Whether this is still there when a retry comes due.

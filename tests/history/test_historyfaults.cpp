@@ -226,6 +226,7 @@ int TestHistoryFaults::play(Path path, int n, Failing failing, Flavour flavour, 
   const bool held = store.waiting();
   // A disk gone stays gone for a few retries, then comes back.
   f.run(2500);
+  const bool failingDisk = store.hold() == HistoryStore::Hold::Failing;
   FaultyVfs::disarm();
   f.run(2500);
   if (path == Path::LaterWrite) {
@@ -238,7 +239,8 @@ int TestHistoryFaults::play(Path path, int n, Failing failing, Flavour flavour, 
   const QStringList aside = setAside(folder);
   int told = 0;
   for (const TestHost::Message& m : f.host.messages) {
-    if (m.text.startsWith("Sorry... The game history could not be written !!!\rThe disk is full.")) ++told;
+    // A full disk, or a disk still failing at the next try: the games are kept, and it says so.
+    if (m.text.startsWith("Sorry... The game history could not be written !!!\rThe disk ")) ++told;
     if (m.text.contains("The game history could not be") && !aside.isEmpty() && m.text.contains(aside[0])) ++told;
     if (m.text.startsWith("The history could not be saved as")) ++told;
   }
@@ -248,6 +250,9 @@ int TestHistoryFaults::play(Path path, int n, Failing failing, Flavour flavour, 
              qPrintable(context + ": told " + (f.host.messages.empty() ? "" : f.host.messages[0].text)));
     QVERIFY2(aside.size() <= 1, qPrintable(context));
     QVERIFY2(aside.isEmpty() || told == 1, qPrintable(context + ": a file set aside, and nothing said"));
+    // Failing still at the next tries: no glitch. (A lock that fails is a busy file, waited
+    // for with no word.)
+    if (failingDisk) QVERIFY2(told == 1, qPrintable(context + ": the disk kept failing, and nothing said"));
     QVERIFY2(!store.waiting(), qPrintable(context + ": games still wait once the disk is back"));
     if (path == Path::Export) {
       QFile out(csv);
