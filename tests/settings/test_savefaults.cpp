@@ -80,26 +80,47 @@ Fn next(const char* name) {
   return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
 }
 
-int openCounted(const char* name, const char* path, int flags, mode_t mode) {
-  using Open = int (*)(const char*, int, ...);
-  static const Open real = next<Open>("open64");
-  if (const int error = counted(name, QByteArray(path), (flags & O_CREAT) ? ENOSPC : EIO)) {
+// The mode an open passes after its flags, when it passes one.
+mode_t modeOf(int flags, va_list args) { return (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, mode_t) : 0; }
+
+// What a failing open reports: a file it would make finds no room on a full disk.
+int openError(int flags) { return (flags & O_CREAT) ? ENOSPC : EIO; }
+
+// A path relative to a folder descriptor, made whole to be counted.
+QByteArray atPath(int dir, const char* path) {
+  if (path[0] == '/' || dir == AT_FDCWD) return QByteArray(path);
+  return pathOf(dir) + '/' + path;
+}
+
+}  // namespace
+
+// The calls Qt's file engine makes, as the C library exports them (and those a later Qt may
+// make in their place).
+extern "C" {
+int open64(const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = modeOf(flags, args);
+  va_end(args);
+  static const auto real = next<int (*)(const char*, int, ...)>("open64");
+  if (const int error = counted("open", QByteArray(path), openError(flags))) {
     errno = error;
     return -1;
   }
   return real(path, flags, mode);
 }
 
-}  // namespace
-
-// The calls Qt's file engine makes, as the C library exports them.
-extern "C" {
-int open64(const char* path, int flags, ...) {
+int openat64(int dir, const char* path, int flags, ...) {
   va_list args;
   va_start(args, flags);
-  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, mode_t) : 0;
+  const mode_t mode = modeOf(flags, args);
   va_end(args);
-  return openCounted("open", path, flags, mode);
+  static const auto real = next<int (*)(int, const char*, int, ...)>("openat64");
+  if (const int error = counted("open", atPath(dir, path), openError(flags))) {
+    errno = error;
+    return -1;
+  }
+  return real(dir, path, flags, mode);
 }
 
 ssize_t read(int fd, void* buffer, size_t size) {
@@ -143,6 +164,15 @@ int fsync(int fd) {
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) noexcept {
   static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
   if (const int error = counted("link", QByteArray(to))) {
+    errno = error;
+    return -1;
+  }
+  return real(fromDir, from, toDir, to, flags);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) noexcept {
+  static const auto real = next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+  if (const int error = counted("rename", atPath(toDir, to))) {
     errno = error;
     return -1;
   }
