@@ -25,6 +25,7 @@
 
 #include "configfolder.h"
 #include "failurepoints.h"
+#include "game/notices.h"
 #include "game/players.h"
 #include "gamefixture.h"
 
@@ -248,9 +249,26 @@ class TestSaveFaults : public QObject {
   void everyFailurePoint();
 
  private:
+  // Two players, each saved whole: the file's bytes.
+  QByteArray twoPlayers(IniSettingsStore& ini);
   // Saves with the nth operation failing (none when 0); the operations the save made.
   int saveWith(int n, Failing failing, int writeError, QString& found);
+  // Cuts a store grown with another program's keys down to the game's, the nth operation failing.
+  int trimWith(int n, Failing failing, int writeError, QString& found);
+  QByteArray contents() const {
+    QFile f(zelto_);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
 };
+
+QByteArray TestSaveFaults::twoPlayers(IniSettingsStore& ini) {
+  QDir(config_).removeRecursively();
+  QDir().mkpath(config_);
+  Machine other = player("Wraith", 700);
+  other.playerslot = "2";
+  if (!savePlayer(player("Vex", 1000), ini) || !savePlayer(other, ini)) qFatal("no store to start from");
+  return contents();
+}
 
 void TestSaveFaults::initTestCase() {
   config_ = useConfigFolder(home_);
@@ -261,26 +279,22 @@ void TestSaveFaults::initTestCase() {
 }
 
 void TestSaveFaults::everyFailurePoint_data() {
+  QTest::addColumn<bool>("trim");  // the store cut down to the game's own keys, not a save
   QTest::addColumn<Failing>("failing");
   QTest::addColumn<int>("writeError");
-  QTest::newRow("a glitch") << Failing::Glitch << EIO;
-  QTest::newRow("the disk gone") << Failing::DiskGone << EIO;
-  QTest::newRow("a full disk") << Failing::Glitch << ENOSPC;
-  QTest::newRow("a full disk for a while") << Failing::DiskGone << ENOSPC;
+  for (const bool trim : {false, true}) {
+    const char* write = trim ? "a trim" : "a save";
+    QTest::addRow("%s, a glitch", write) << trim << Failing::Glitch << EIO;
+    QTest::addRow("%s, the disk gone", write) << trim << Failing::DiskGone << EIO;
+    QTest::addRow("%s, a full disk", write) << trim << Failing::Glitch << ENOSPC;
+    QTest::addRow("%s, a full disk for a while", write) << trim << Failing::DiskGone << ENOSPC;
+  }
 }
 
 int TestSaveFaults::saveWith(int n, Failing failing, int writeError, QString& found) {
-  QDir(config_).removeRecursively();
-  QDir().mkpath(config_);
   // The last save of player 1, and a second player the save must leave as it is.
   IniSettingsStore ini;
-  Machine other = player("Wraith", 700);
-  other.playerslot = "2";
-  if (!savePlayer(player("Vex", 1000), ini) || !savePlayer(other, ini)) qFatal("no store to start from");
-  const QByteArray before = [this] {
-    QFile f(zelto_);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }();
+  const QByteArray before = twoPlayers(ini);
 
   GameFixture f;
   f.host.settingsOverride = &ini;
@@ -298,10 +312,7 @@ int TestSaveFaults::saveWith(int n, Failing failing, int writeError, QString& fo
 
   const QString context = QStringLiteral("operation %1 (%2)").arg(n).arg(n > 0 ? faults().made.value(n - 1) : "none");
   const QMap<QString, QString> first = section(zelto_, "player1"), second = section(zelto_, "player2");
-  const QByteArray after = [this] {
-    QFile file(zelto_);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }();
+  const QByteArray after = contents();
   [&] {
     QVERIFY2(second.value("bank") == "700" && second.value("currentplayer") == "Wraith",
              qPrintable(context + ": the other player is lost"));
@@ -343,20 +354,72 @@ int TestSaveFaults::saveWith(int n, Failing failing, int writeError, QString& fo
 }
 
 void TestSaveFaults::everyFailurePoint() {
+  QFETCH(bool, trim);
   QFETCH(Failing, failing);
   QFETCH(int, writeError);
+  const auto step = trim ? &TestSaveFaults::trimWith : &TestSaveFaults::saveWith;
   QString found;
-  const int clean = saveWith(0, failing, writeError, found);
+  const int clean = (this->*step)(0, failing, writeError, found);
   QVERIFY(clean > 0);
   const QStringList operations = faults().made;
   testing::FailurePoints points;
   for (int n = 1; n <= clean; ++n) {
-    saveWith(n, failing, writeError, found);
+    (this->*step)(n, failing, writeError, found);
     if (QTest::currentTestFailed()) return;
     points.add(found);
   }
   qInfo("%s", qPrintable(points.text()));
   qInfo("operations: %s", qPrintable(operations.join(", ")));
+}
+
+int TestSaveFaults::trimWith(int n, Failing failing, int writeError, QString& found) {
+  IniSettingsStore ini;
+  twoPlayers(ini);
+  {
+    QFile grown(zelto_);
+    if (!grown.open(QIODevice::Append)) qFatal("no store to grow");
+    grown.write("[another]\n");
+    for (int i = 0; i < 6000; ++i)
+      grown.write(QByteArray("key") + QByteArray::number(i) + '=' + QByteArray(48, 'x') + '\n');
+  }
+  const QByteArray before = contents();
+  GameFixture f;
+  f.host.settingsOverride = &ini;
+  arm(n, failing, writeError);
+  trimForeignKeys(f.game->game);
+  const int made = int(faults().made.size());
+  const bool failed = faults().failures > 0;
+  disarm();
+  if (n > 0 && !failed) return made;
+
+  const QString context = QStringLiteral("operation %1 (%2)").arg(n).arg(n > 0 ? faults().made.value(n - 1) : "none");
+  const QByteArray after = contents();
+  const bool trimmed = !after.contains("[another]");
+  QStringList copies = QDir(config_).entryList({"zelto.ini.unreadable-*"}, QDir::Files);
+  [&] {
+    QVERIFY2(section(zelto_, "player1").value("bank") == "1000" && section(zelto_, "player2").value("bank") == "700",
+             qPrintable(context + ": a player is lost"));
+    QVERIFY2(trimmed || after == before, qPrintable(context + ": the file is neither trimmed nor as it was"));
+    QVERIFY2(trimmed ? after.size() < 4096 : true, qPrintable(context));
+    // Told, with the copy kept, when it was cut down.
+    QVERIFY2(f.host.messages.size() == std::size_t(trimmed ? 1 : 0), qPrintable(context));
+    QVERIFY2(copies.size() == (trimmed ? 1 : 0), qPrintable(context + ": copies " + copies.join(' ')));
+    if (trimmed) {
+      QFile copy(config_ + "/" + copies[0]);
+      QVERIFY(copy.open(QIODevice::ReadOnly));
+      QVERIFY2(copy.readAll() == before, qPrintable(context + ": the copy kept is not the file"));
+      QVERIFY(f.host.messages[0].text.startsWith("The players' file held much the game does not use."));
+    }
+  }();
+  if (QTest::currentTestFailed()) return made;
+  // The next save works on what is left, the other player untouched.
+  [&] {
+    QVERIFY2(savePlayer(player("Vex", 1040), ini), qPrintable(context + ": the next save failed"));
+    QVERIFY2(section(zelto_, "player1").value("bank") == "1040" && section(zelto_, "player2").value("bank") == "700",
+             qPrintable(context + ": the next save reads back wrong"));
+  }();
+  found = trimmed ? "trimmed, told" : "left as it was";
+  return made;
 }
 
 QTEST_MAIN(TestSaveFaults)
