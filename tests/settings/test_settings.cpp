@@ -186,6 +186,7 @@ class TestSettings : public QObject {
   void nearestReelSpeed_data();
   void nearestReelSpeed();
   void saveReplacesTheFile();
+  void saveOverHandEditedSections();
   void saveSurvivesKillAtAnyMoment();
   void abandonedLockDoesNotBlockSaving();
 };
@@ -756,6 +757,22 @@ void TestSettings::saveReplacesTheFile() {
   QVERIFY(savePlayer(m, store));
   QVERIFY2(inodeOf(zelto_) != before, "a save must put a new file in place, not rewrite the old one");
   QCOMPARE(QDir(config_).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"zelto.ini"});
+}
+
+// A save reads its file back and refuses one that lost a section: sections QSettings does not
+// write back as they stood (no keys, a name it escapes) are not such a loss.
+void TestSettings::saveOverHandEditedSections() {
+  QFile file(zelto_);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("[empty]\n\n[my notes]\nfirst=1\n[player2]\nbank=700\n");
+  file.close();
+  IniSettingsStore store;
+  Machine m = namedPlayer();
+  QVERIFY(savePlayer(m, store));
+  m.bank = 401;
+  QVERIFY(savePlayer(m, store));
+  QCOMPARE(rawSection(zelto_, "player1").value("bank"), "401");
+  QCOMPARE(rawSection(zelto_, "player2").value("bank"), "700");
 }
 
 // A writer saving ever new players is killed at random moments while it saves; whatever

@@ -43,10 +43,18 @@ std::optional<QList<QByteArray>> linesOnDisk(const QString& file) {
 
 QByteArray header(const QString& section) { return '[' + section.toUtf8() + ']'; }
 
+// The sections of the lines that QSettings writes back as they stand: a plain name, with a key.
 QSet<QByteArray> headersIn(const QList<QByteArray>& lines) {
+  static const QRegularExpression plain(QStringLiteral("^\\[[A-Za-z0-9_-]+\\]$"));
   QSet<QByteArray> headers;
-  for (const QByteArray& line : lines)
-    if (line.trimmed().startsWith('[')) headers.insert(line.trimmed());
+  QByteArray current;
+  for (const QByteArray& line : lines) {
+    const QByteArray text = line.trimmed();
+    if (text.startsWith('['))
+      current = plain.match(QString::fromLatin1(text)).hasMatch() ? text : QByteArray();
+    else if (!current.isEmpty() && text.contains('=') && !text.startsWith(';') && !text.startsWith('#'))
+      headers.insert(current);
+  }
   return headers;
 }
 
