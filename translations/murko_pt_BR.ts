@@ -543,6 +543,10 @@ O jogo continua sem ele.</translation>
         <translation>Desculpe... Não foi possível gravar o histórico de jogos !!!<byte value="xd"/>O disco não consegue lê-lo nem gravá-lo.<byte value="xd"/>Seus jogos estão guardados e serão gravados assim que ele responder.</translation>
     </message>
     <message>
+        <source>Sorry... The game history could not be written !!!<byte value="xd"/>Its file can only be read.<byte value="xd"/>Your games are kept, and written as soon as it can be written.</source>
+        <translation>Desculpe... Não foi possível gravar o histórico de jogos !!!<byte value="xd"/>O arquivo dele só pode ser lido.<byte value="xd"/>Seus jogos estão guardados e serão gravados assim que ele puder ser gravado.</translation>
+    </message>
+    <message>
         <source>The game history cannot be written in
 %1
 The game plays on without it.</source>

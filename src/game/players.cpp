@@ -15,24 +15,25 @@ QString toText(std::int16_t v) { return QString::number(v); }
 QString toText(std::int32_t v) { return QString::number(v); }
 QString toText(const std::string& v) { return QString::fromStdString(v); }
 
-// The name is text: whatever is stored, an empty text included, is taken.
-void take(const QString& text, std::string& variable) { variable = text.toStdString(); }
-void take(const QString& text, std::int16_t& variable) { takeNumber(text, variable); }
-void take(const QString& text, std::int32_t& variable) { takeNumber(text, variable); }
-
-bool readable(const QString& text, std::int16_t) {
-  std::int16_t v = 0;
-  return takeNumber(text, v);
+// Sets the variable when the text reads as the game writes it; false, and the variable left
+// alone, when it does not. The name is text: whatever is stored, an empty text included, is
+// taken, but a name too long only as far as a name goes.
+bool take(const QString& text, std::string& variable, bool) {
+  variable = boundedName(text).toStdString();
+  return text.size() <= kLongestName;
 }
-bool readable(const QString& text, std::int32_t) {
-  std::int32_t v = 0;
-  return takeNumber(text, v);
+bool take(const QString& text, std::int16_t& variable, bool) { return takeNumber(text, variable); }
+bool take(const QString& text, std::int32_t& variable, bool neverNegative) {
+  std::int32_t value = 0;
+  if (!takeNumber(text, value) || (neverNegative && value < 0)) return false;
+  variable = value;
+  return true;
 }
-bool readable(const QString&, const std::string&) { return true; }
 
 // The books, bank + series win = amountinvested + total - wager, solved for one amount.
 // Statistics come first: with two amounts unreadable the bank keeps what it had and a
-// statistic takes up the difference, so credit is never made up.
+// statistic takes up the difference, so credit is never made up. So too where the books would
+// make the bank, the wager or the amount invested negative, which the game never writes.
 void solveBooks(Machine& m, const QStringList& unreadable, std::int64_t seriesWin) {
   const std::int64_t bank = m.bank, invested = m.amountinvested, total = m.total, wager = m.wager;
   const struct {
@@ -45,6 +46,7 @@ void solveBooks(Machine& m, const QStringList& unreadable, std::int64_t seriesWi
                 {"bank", &Machine::bank, invested + total - wager - seriesWin}};
   for (const auto& [key, field, value] : solved) {
     if (!unreadable.contains(QLatin1String(key))) continue;
+    if (value < 0 && field != &Machine::total) return solveBooks(m, {QStringLiteral("total")}, seriesWin);
     if (value >= INT32_MIN && value <= INT32_MAX) m.*field = static_cast<std::int32_t>(value);
     return;
   }
@@ -119,6 +121,11 @@ bool takeNumber(const QString& text, std::int32_t& variable) {
   return ok;
 }
 
+QString boundedName(const QString& stored) {
+  if (stored.size() <= kLongestName) return stored;
+  return stored.left(stored.at(kLongestName - 1).isHighSurrogate() ? kLongestName - 1 : kLongestName);
+}
+
 QString playerSection(const std::string& playerslot) {
   if (const auto slot = playerSlotOf(playerslot)) return QStringLiteral("player") + QString::number(slot->number());
   return QStringLiteral("player");
@@ -159,8 +166,7 @@ LoadNotes loadPlayer(Machine& m, SettingsStore& store) {
     const QString text = store.read(kPlayerApp, section, key);
     std::visit(
         [&](auto field) {
-          take(text, m.*field);
-          if (store.contains(kPlayerApp, section, key) && !readable(text, m.*field)) unreadable << key;
+          if (!take(text, m.*field, k.neverNegative) && store.contains(kPlayerApp, section, key)) unreadable << key;
         },
         k.field);
   }
@@ -248,7 +254,7 @@ bool deletePlayerDetails(Machine& m, SettingsStore& store) {
 }
 
 QString slotName(SettingsStore& store, int slot) {
-  return store.read(kPlayerApp, playerSection(std::to_string(slot)), QStringLiteral("currentplayer"));
+  return boundedName(store.read(kPlayerApp, playerSection(std::to_string(slot)), QStringLiteral("currentplayer")));
 }
 
 void loadNoticeFlag(std::int16_t& noticeseen, SettingsStore& store) {

@@ -20,6 +20,8 @@ inline constexpr auto kNoticeKey = "autoplay";
 struct PlayerKey {
   const char* key;
   std::variant<std::int16_t Machine::*, std::int32_t Machine::*, std::string Machine::*> field;
+  // An amount the game only ever writes as 0 or more: a negative one is as unreadable as text.
+  bool neverNegative = false;
 };
 
 // The eleven keys of a player section, in the order they are always read and written.
@@ -29,10 +31,10 @@ inline constexpr std::array<PlayerKey, 11> kPlayerKeys{{
     {"machinepay", &Machine::machinepay},
     {"winroll", &Machine::winroll},
     {"reelspeed", &Machine::reelspeed},
-    {"amountinvested", &Machine::amountinvested},
-    {"wager", &Machine::wager},
+    {"amountinvested", &Machine::amountinvested, true},
+    {"wager", &Machine::wager, true},
     {"total", &Machine::total},
-    {"bank", &Machine::bank},
+    {"bank", &Machine::bank, true},
     {"games", &Machine::games},
     {"currentplayer", &Machine::currentplayer},
 }};
@@ -55,6 +57,12 @@ inline constexpr std::array<const char*, 4> kAutoplayKeys = {"autoplayspins", "a
 // "Reduce motion", kept with the player as "1" or "0"; a section without it has it off.
 inline constexpr auto kReduceMotionKey = "reducemotion";
 
+// A name is 1 to 12 characters, as the name box counts them; empty for a vacant slot.
+inline constexpr qsizetype kLongestName = 12;
+// A stored name as far as a name goes: a longer one is cut to its first 12 characters, never
+// inside one (a surrogate pair stays whole); a shorter one is kept as it stands.
+QString boundedName(const QString& stored);
+
 // "player1" .. "player6" for a slot "1" .. "6"; any other slot gives the bare "player".
 QString playerSection(const std::string& playerslot);
 
@@ -76,9 +84,9 @@ struct LoadNotes {
 };
 
 // The current slot's eleven keys into their variables; unusable numbers are left alone,
-// except that one unreadable amount of the books (bank, total, wager or amountinvested) is
-// the one the others and a stored series say it was. A whole stored series is loaded (see
-// loadSeries); one the game cannot play on is settled.
+// except that one unreadable amount of the books (bank, total, wager or amountinvested; a
+// negative one but the total) is the one the others and a stored series say it was. A whole
+// stored series is loaded (see loadSeries); one the game cannot play on is settled.
 LoadNotes loadPlayer(Machine& m, SettingsStore& store);
 // The current slot's stored series, when it is a whole one (see seriesResumable): its
 // counters, its win and its bet and lines. False, and nothing changed, when there is none.
@@ -91,7 +99,7 @@ LoadNotes selectSlot(Machine& m, SettingsStore& store, int slot);
 QStringList playerSectionKeys();
 // Clears the money and statistics (not the name or the options) and saves.
 bool deletePlayerDetails(Machine& m, SettingsStore& store);
-// The name stored in a slot; empty for a vacant one.
+// The name stored in a slot, bounded as a loaded one; empty for a vacant one.
 QString slotName(SettingsStore& store, int slot);
 
 // The autoplay notice: noticeseen becomes -1 once the flag is stored, else stays as it is.

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "history/historyreader.h"
 #include "history/recallwindow.h"
+#include "history/savefile.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -27,7 +28,7 @@ QString fileSafe(const QString& name) {
 }
 }  // namespace
 
-History::History(Game& game) : g(game), store_(game.host.dataFolder()) {
+History::History(Game& game) : g(game), store_(game.host.dataFolder(), game.host.spareFolder()) {
   QObject::connect(g.screen->mnuhistory, &QAction::triggered, [this] { mnuhistory_Click(); });
   chooseCsvFile = [](QWidget& over, const QString& suggested) {
     return QFileDialog::getSaveFileName(&over, tr("Save as CSV..."), suggested, tr("CSV files (*.csv)"));
@@ -79,17 +80,24 @@ void History::open() {
 }
 
 // A held file is only waited for: every second the store tries again, on the event loop, each
-// try failing at once while the file is still held. A full disk is told, and so is a disk that
-// still fails a read or a write at the next try (one that fails once is no news): like every
-// word of the history, once in a run.
+// try failing at once while the file is still held. A full disk, or a file that can only be
+// read, is told once in a run; a disk that still fails a read or a write at the next try (one
+// that fails once is no news) is told as any other word of the history, once in a run.
 void History::held(history::HistoryStore::Hold hold) {
-  if (hold == history::HistoryStore::Hold::None) return;
+  using Hold = history::HistoryStore::Hold;
+  if (hold == Hold::None) return;
   retryLater();
-  if (hold == history::HistoryStore::Hold::Full)
-    tellHeld(
-        tr("Sorry... The game history could not be written !!!\r"
-           "The disk is full.\r"
-           "Your games are kept, and written as soon as there is room."));
+  // A failing disk is told at the next try, if it still fails.
+  if (hold == Hold::Busy || hold == Hold::Failing ||
+      std::exchange(hold == Hold::Full ? toldFull_ : toldReadOnly_, true))
+    return;
+  const QString text = hold == Hold::Full ? tr("Sorry... The game history could not be written !!!\r"
+                                               "The disk is full.\r"
+                                               "Your games are kept, and written as soon as there is room.")
+                                          : tr("Sorry... The game history could not be written !!!\r"
+                                               "Its file can only be read.\r"
+                                               "Your games are kept, and written as soon as it can be written.");
+  g.host.post([this, text] { g.host.messageBox(text, Game::messageTitle(), MessageIcon::Information); });
 }
 
 void History::tellHeld(const QString& text) {
@@ -173,7 +181,8 @@ void History::cmdsave_Click() {
   if (file.isEmpty()) return;
   QSaveFile out(file);
   const bool saved = out.open(QIODevice::WriteOnly) &&
-                     store_.exportCsv(history::slotNumber(playerSlotOf(g.m.playerslot)), out) && out.commit();
+                     store_.exportCsv(history::slotNumber(playerSlotOf(g.m.playerslot)), out) &&
+                     history::commitWhole(out);
   if (!saved)
     g.host.messageBox(tr("The history could not be saved as\n%1").arg(QDir::toNativeSeparators(file)),
                       Game::messageTitle(), MessageIcon::Critical);

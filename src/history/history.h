@@ -57,6 +57,8 @@ class History {
   history::RecallWindow* window_ = nullptr;
   QString pendingNotice_;
   bool told_ = false;
+  bool toldFull_ = false;
+  bool toldReadOnly_ = false;
   bool opened_ = false;
   bool retrying_ = false;
   // Whether this is still there when a retry comes due.

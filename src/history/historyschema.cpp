@@ -110,18 +110,24 @@ bool readyForUse(QSqlDatabase& db, bool& checkedWhole) {
       return false;
     if (value.toInt() > 0) return refused(db, QStringLiteral("it holds another program's tables"));
   }
-  if (!answer(q, "PRAGMA journal_mode=WAL", value)) return false;
-  if (value.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-    return refused(db, QStringLiteral("its journal stays in mode %1").arg(value.toString()));
-  // A process kill loses nothing in WAL mode at this level; only a power cut could lose the last writes.
-  for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=0"})
-    if (!checked(q.exec(QString::fromLatin1(pragma)), q)) return false;
+  // A file with tables must have ours, whole, before anything changes a byte of it: even the
+  // journal's mode is written into the file.
+  if (!answer(q, "SELECT count(*) FROM sqlite_master WHERE name IN ('games', 'spins', 'bets')", value)) return false;
+  if (version > 0 || value.toInt() > 0)
+    for (const char* select : kShape)
+      if (!checked(q.exec(QString::fromLatin1(select)), q)) return false;
   if (!checkedWhole) {
     if (!answer(q, "PRAGMA quick_check", value)) return false;
     if (value.toString() != QLatin1String("ok"))
       return refused(db, QStringLiteral("it is damaged: ") + value.toString());
     checkedWhole = true;
   }
+  if (!answer(q, "PRAGMA journal_mode=WAL", value)) return false;
+  if (value.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+    return refused(db, QStringLiteral("its journal stays in mode %1").arg(value.toString()));
+  // A process kill loses nothing in WAL mode at this level; only a power cut could lose the last writes.
+  for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=0"})
+    if (!checked(q.exec(QString::fromLatin1(pragma)), q)) return false;
   q.finish();
   return migrate(db, version);
 }

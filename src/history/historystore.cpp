@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStorageInfo>
@@ -48,7 +49,8 @@ QString setAsideAs(const QString& file) {
 }
 }  // namespace
 
-HistoryStore::HistoryStore(QString folder) : folder_(std::move(folder)) {
+HistoryStore::HistoryStore(QString folder, QString spareFolder)
+    : folder_(std::move(folder)), spareFolder_(std::move(spareFolder)) {
   static std::atomic<int> made{0};
   connection_ = QStringLiteral("murko-history-%1").arg(made++);
 }
@@ -119,10 +121,23 @@ HistoryStore::Opened HistoryStore::open() {
   return opened;
 }
 
+QStringList HistoryStore::waitingFiles() const {
+  QStringList files = {waitingFileName(fileName())};
+  if (!spareFolder_.isEmpty()) files << waitingFileName(fileName(spareFolder_));
+  return files;
+}
+
 void HistoryStore::takeInWaiting() {
   waitingSetAside_.clear();
   if (!pending_.empty()) return;  // this run's own, which the file on the disk only repeats
-  const QString file = waitingFileName(fileName());
+  // A kill between keeping the list in one place and removing it from the other leaves both:
+  // the newer is what waited last.
+  QString file;
+  for (const QString& candidate : waitingFiles())
+    if (QFileInfo::exists(candidate) &&
+        (file.isEmpty() || QFileInfo(candidate).lastModified() > QFileInfo(file).lastModified()))
+      file = candidate;
+  if (file.isEmpty()) return;
   QString why;
   std::optional<WaitingCalls> calls = loadWaiting(file, why);
   if (!calls) {
@@ -130,6 +145,8 @@ void HistoryStore::takeInWaiting() {
     waitingSetAside_ = setAsideAs(file);
     return;
   }
+  for (const QString& other : waitingFiles())
+    if (other != file) QFile::remove(other);
   if (calls->empty()) {
     QFile::remove(file);
     return;
@@ -164,6 +181,8 @@ HistoryStore::Hold HistoryStore::heldBy() {
   switch (failed.kind) {
     case Failure::Busy:
       return Hold::Busy;
+    case Failure::ReadOnly:
+      return Hold::ReadOnly;
     case Failure::Full:
       return Hold::Full;
     case Failure::Io:
@@ -180,6 +199,8 @@ void HistoryStore::setHold(Hold hold) {
   if (hold == hold_) return;
   if (hold == Hold::Busy)
     qWarning("murko: history: %s is held by another program: the games wait in memory", qPrintable(fileName()));
+  else if (hold == Hold::ReadOnly)
+    qWarning("murko: history: %s can only be read: the games wait in memory", qPrintable(fileName()));
   else if (hold == Hold::Full)
     qWarning("murko: history: the disk of %s is full: the games wait in memory", qPrintable(fileName()));
   else if (hold == Hold::Failing)
@@ -200,7 +221,7 @@ void HistoryStore::keep(Pending p) {
   // Clearing a slot drops what waits to be written in it.
   if (p.kind == Pending::Clear) {
     const auto inSlot = [&](const Pending& q) {
-      return q.kind == Pending::Reconcile ? q.slot == p.slot : q.kind == Pending::Write && q.game.slot == p.slot;
+      return q.kind == Pending::Write ? q.game.slot == p.slot : q.kind != Pending::Clear && q.slot == p.slot;
     };
     loaded_ -= std::size_t(std::count_if(pending_.begin(), pending_.begin() + std::ptrdiff_t(loaded_), inSlot));
     std::erase_if(pending_, inSlot);
@@ -210,17 +231,20 @@ void HistoryStore::keep(Pending p) {
 }
 
 void HistoryStore::keepOnDisk() {
-  const QString file = waitingFileName(fileName());
-  if (hold_ == Hold::Busy && !pending_.empty()) {
-    if (saveWaiting(file, pending_)) {
+  const QStringList files = waitingFiles();
+  qsizetype kept = -1;
+  if (hold_ != Hold::None && !pending_.empty()) {
+    // A disk with no room, or one that can only be read, leaves it to the spare folder.
+    for (qsizetype i = 0; i < files.size() && kept < 0; ++i)
+      if (QDir().mkpath(QFileInfo(files[i]).absolutePath()) && saveWaiting(files[i], pending_)) kept = i;
+    if (kept >= 0)
       unkept_ = false;
-      return;
-    }
-    if (!std::exchange(unkept_, true))
-      qWarning("murko: history: %s could not be written: the games wait in memory only", qPrintable(file));
+    else if (!std::exchange(unkept_, true))
+      qWarning("murko: history: %s could not be written: the games wait in memory only", qPrintable(files.front()));
   }
-  // What is there is older than what waits now.
-  if (QFile::exists(file)) QFile::remove(file);
+  // What is anywhere else is older than what waits now.
+  for (qsizetype i = 0; i < files.size(); ++i)
+    if (i != kept && QFile::exists(files[i])) QFile::remove(files[i]);
 }
 
 bool HistoryStore::inFile(const Pending& write, bool& failed) {
@@ -273,6 +297,11 @@ bool HistoryStore::perform(Pending& p) {
     case Pending::Reconcile:
       // The player's series went on in a game of its own meanwhile: the one reconciled is closed.
       return reconcileWrites(db, p.slot, p.mark, counts_, nullptr);
+    case Pending::Resume: {
+      // The series played on in the game reconciled, whose writes follow: it stays in play.
+      std::optional<GameRecord> inPlay;
+      return reconcileWrites(db, p.slot, p.mark, counts_, &inPlay);
+    }
     case Pending::Clear:
       return clearGames(db, p.slot, counts_);
   }
@@ -370,8 +399,30 @@ std::optional<GameRecord> HistoryStore::reconcile(int slot, const BooksMark& sto
     if (why == Hold::None) return std::nullopt;
     setHold(why);
   }
-  keep({Pending::Reconcile, {}, store, slot});
-  return std::nullopt;
+  // A series plays on in the game it began in, as it would with the file free: the reconcile
+  // that waits leaves that game in play.
+  std::optional<GameRecord> series = seriesWhileHeld(slot, store);
+  keep({series ? Pending::Resume : Pending::Reconcile, {}, store, slot});
+  return series;
+}
+
+std::optional<GameRecord> HistoryStore::seriesWhileHeld(int slot, const BooksMark& store) {
+  if (store.freespinstotal <= 0 || clearWaits(slot)) return std::nullopt;
+  // The newest game waiting, at its write for the store's save.
+  std::optional<std::int64_t> newest;
+  for (auto p = pending_.rbegin(); p != pending_.rend(); ++p) {
+    if (p->kind != Pending::Write || p->game.slot != slot) continue;
+    if (!newest) newest = fileId(p->game.id);
+    if (fileId(p->game.id) != *newest) break;
+    if (p->mark != store) continue;
+    GameRecord g = p->game;
+    markWritten(g);
+    return g.state == GameState::InPlay && g.hadSeries() ? std::optional(g) : std::nullopt;
+  }
+  // Otherwise the file's newest game, or the file's part of the game waiting.
+  std::optional<GameRecord> g;
+  if (!readable_ || (newest && *newest < 0) || !gameAtSave(database(), slot, newest, store, g)) return std::nullopt;
+  return g && g->state == GameState::InPlay && g->hadSeries() ? g : std::nullopt;
 }
 
 bool HistoryStore::clear(int slot) {
@@ -467,7 +518,12 @@ std::vector<GameSummary> HistoryStore::withWaiting(int slot, std::vector<GameSum
 
 bool HistoryStore::exportCsv(int slot, QIODevice& out) {
   flush();
-  return readable_ && writeCsv(database(), slot, out);
+  // What waits for the file is in the export, as it is in recall; a file that cannot be read
+  // makes no export, never one without its games.
+  const bool cleared = clearWaits(slot);
+  if (!readable_ && !cleared) return false;
+  const QSqlDatabase db = database();
+  return writeCsv(cleared ? nullptr : &db, slot, waitingGames(slot), out);
 }
 
 // Copying the journal into the database file (and syncing it to the disk) takes milliseconds:

@@ -15,13 +15,20 @@
 // written while waiting has a stand-in id (below zero) until it is in the file; the store
 // turns it into the file's own at the next write.
 //
-// While another program holds the file, what waits is kept beside it as well ("<name>.waiting",
-// rewritten whole at each change, gone once all is in the file): a run killed meanwhile loses
-// no game. Opening takes it in first and writes it as any waiting work, before the player is
-// reconciled, so the history is still at most one save ahead of the store. Writes a killed run
-// had already made are found in the file and not made twice. On a full disk there is no room
-// to keep it: the games wait in memory only. A list that cannot be read is set aside as a file
-// is (below), and the player told once.
+// While the file waits (another program holds it, it can only be read, or its disk is full),
+// what waits is kept on a disk as well ("<name>.waiting", rewritten whole at each change, gone
+// once all is in the file): beside the file, or, when that disk has no room or can only be
+// read, in the spare folder (on the settings store's disk). A run killed
+// meanwhile loses no game. Opening takes it in first and writes it as any waiting work, before
+// the player is reconciled, so the history is still at most one save ahead of the store.
+// Writes a killed run had already made are found in the file and not made twice. A list that
+// cannot be read is set aside as a file is (below), and the player told once.
+//
+// A history further ahead of the store than that one save (a store restored from an older
+// copy, or too damaged to read) is a record of play: reconciling leaves it as it is.
+//
+// A file that can only be read is never set aside either: its games are shown, and new ones
+// wait as for a held file.
 //
 // Which file is set aside, one rule: a file of no length is a new history, used as it is,
 // with no word. A file that is not an SQLite database, fails its check, is another program's
@@ -36,6 +43,7 @@
 // export (historyexport).
 #include <QFuture>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <deque>
@@ -58,11 +66,14 @@ class HistoryStore {
  public:
   // Waiting: the file is there but busy, or the disk is full; it is opened by retry().
   enum class Opened { Fresh, Existing, SetAside, Failed, Waiting };
-  // Why the store waits, if it does: another program, a full disk, a disk that failed a read or
-  // a write (a file whole at its check is not set aside for that).
-  enum class Hold { None, Busy, Full, Failing };
+  // Why the store waits, if it does: another program holds the file, the file or its disk can
+  // only be read (its games are still shown), the disk is full, or it failed a read or a write
+  // (a file whole at its check is not set aside for that).
+  enum class Hold { None, Busy, ReadOnly, Full, Failing };
 
-  explicit HistoryStore(QString folder);
+  // `spareFolder`: where what waits is kept when the history's own disk has no room for it
+  // (a folder on another disk); empty keeps none there.
+  explicit HistoryStore(QString folder, QString spareFolder = {});
   ~HistoryStore();
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;
@@ -120,9 +131,9 @@ class HistoryStore {
   QString waitingSetAsideName() const { return waitingSetAside_; }
 
   // A call that waits for the file: a write (of the game as it stood before it), reconciling
-  // a slot, or clearing one.
+  // a slot (Resume: one whose series played on in the game reconciled), or clearing one.
   struct Pending {
-    enum Kind { Write, Reconcile, Clear } kind = Write;
+    enum Kind { Write, Reconcile, Clear, Resume } kind = Write;
     GameRecord game;
     BooksMark mark;
     int slot = 0;
@@ -146,6 +157,8 @@ class HistoryStore {
   void keep(Pending p);
   // What waits, kept beside the file while another program holds it; no such file otherwise.
   void keepOnDisk();
+  // Where what waits is kept: beside the file, then in the spare folder.
+  QStringList waitingFiles() const;
   // Takes in what a run left waiting when it ended before the file was free.
   void takeInWaiting();
   // Of what a run left, drops the calls the file already has (that run was ended in the midst
@@ -158,6 +171,9 @@ class HistoryStore {
   // The latest state of each game waiting to be written, by its id (a stand-in or the file's).
   std::map<std::int64_t, const GameRecord*> waitingGames(int slot) const;
   bool clearWaits(int slot) const;
+  // While the file is held: the player's game that the store's series plays on, as it stood at
+  // the store's save, from what waits or what the file shows.
+  std::optional<GameRecord> seriesWhileHeld(int slot, const BooksMark& store);
 
   std::map<int, int> counts_;  // games kept per slot, once counted
   static constexpr int kWritesPerCheckpoint = 200;
@@ -165,18 +181,19 @@ class HistoryStore {
   QFuture<void> checkpoint_;
 
   QString folder_;
+  QString spareFolder_;
   QString connection_;
   QString setAside_;
   QString waitingSetAside_;
-  bool open_ = false;      // ready for writing
-  bool readable_ = false;  // open for reading: ready, or held by another program
+  bool open_ = false;          // ready for writing
+  bool readable_ = false;      // open for reading: ready, or held by another program
   bool checkedWhole_ = false;  // the file passed its check in this run: a retry does not check it again
   Hold hold_ = Hold::None;
   std::deque<Pending> pending_;
   std::int64_t nextStandIn_ = -1;
   std::map<std::int64_t, std::int64_t> fileIds_;  // stand-in id to the file's
-  std::size_t loaded_ = 0;
-  bool unkept_ = false;  // what waits could not be kept on the disk  // calls at the front that a run left, not yet checked against the file
+  std::size_t loaded_ = 0;  // calls at the front that a run left, not yet checked against the file
+  bool unkept_ = false;     // what waits could not be kept on any disk
 };
 
 }  // namespace murko::history

@@ -3,6 +3,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <limits>
+
 #include "history/historycolumns.h"
 #include "history/historyreader.h"
 #include "history/historystore.h"
@@ -119,25 +122,30 @@ bool finish(const QSqlDatabase& db, bool ok) {
   return false;
 }
 
-// The slot's newest game and the books mark of its last write.
+// A game of the slot and the books mark of its last write.
 struct Newest {
   std::int64_t id = 0;
   BooksMark mark;
 };
 
-// False when the database failed; `newest` is none when the slot has no game.
-bool newestGame(const QSqlDatabase& db, int slot, std::optional<Newest>& newest) {
+// The slot's game before `id` and the mark of its last write; none when `id` is its first.
+bool gameBefore(const QSqlDatabase& db, int slot, std::int64_t id, std::optional<Newest>& before) {
   QSqlQuery q(db);
   if (!run(q,
            QStringLiteral("SELECT id, mark_wager, mark_total, mark_played, mark_series FROM games WHERE slot = ?"
-                          " ORDER BY id DESC LIMIT 1"),
-           {slot}))
+                          " AND id < ? ORDER BY id DESC LIMIT 1"),
+           {slot, qlonglong(id)}))
     return false;
   if (!q.next()) return stepped(q);
-  newest = Newest{q.value(0).toLongLong(),
+  before = Newest{q.value(0).toLongLong(),
                   {q.value(1).toInt(), q.value(2).toInt(), static_cast<std::int16_t>(q.value(3).toInt()),
                    static_cast<std::int16_t>(q.value(4).toInt())}};
   return true;
+}
+
+// False when the database failed; `newest` is none when the slot has no game.
+bool newestGame(const QSqlDatabase& db, int slot, std::optional<Newest>& newest) {
+  return gameBefore(db, slot, std::numeric_limits<std::int64_t>::max(), newest);
 }
 
 // The game's last write made for the save at `store`; none when it has no write of that save.
@@ -214,42 +222,75 @@ bool writeGame(QSqlDatabase& db, GameRecord& game, const BooksMark& mark, KeptCo
 bool reconcileWrites(QSqlDatabase& db, int slot, const BooksMark& store, KeptCounts& kept,
                      std::optional<GameRecord>* inFlight) {
   if (!begin(db)) return false;
-  std::optional<std::int64_t> lastId;
-  bool ok = true;
-  // Only the newest games can be ahead of the store: a whole game it never saved goes, then
-  // the writes of the last game after the one the store has.
-  for (;;) {
-    std::optional<Newest> newest;
-    if (!(ok = newestGame(db, slot, newest)) || !newest) break;
-    lastId = newest->id;
-    if (newest->mark == store) break;
+  std::optional<Newest> last;
+  bool ok = newestGame(db, slot, last);
+  // A kill between the history's write and the store's save leaves the newest game, at most,
+  // ahead of the store: its writes after the store's are undone, or the game goes whole when
+  // none of it was saved. A history further ahead (a store restored from an older copy, or one
+  // too damaged to read) is a record of play, and is kept as it is.
+  bool agrees = !last || last->mark == store;
+  if (ok && !agrees) {
     std::optional<int> keptWrite;
-    if (!(ok = lastWriteFor(db, newest->id, store, keptWrite))) break;
-    if (keptWrite) {
-      ok = undoWritesAfter(db, newest->id, *keptWrite);
-      break;
-    }
     bool after = false;
-    if (!(ok = startedAfter(db, newest->id, store, after)) || !after) break;
-    QSqlQuery remove(db);
-    if (!(ok = run(remove, QStringLiteral("DELETE FROM games WHERE id = ?"), {qlonglong(newest->id)}))) break;
-    kept.erase(slot);
-    lastId.reset();
+    std::optional<Newest> before;
+    if ((ok = lastWriteFor(db, last->id, store, keptWrite)) && keptWrite) {
+      ok = undoWritesAfter(db, last->id, *keptWrite);
+      agrees = true;
+    } else if (ok && (ok = startedAfter(db, last->id, store, after) && gameBefore(db, slot, last->id, before)) &&
+               after && (!before || before->mark == store)) {
+      QSqlQuery remove(db);
+      ok = run(remove, QStringLiteral("DELETE FROM games WHERE id = ?"), {qlonglong(last->id)});
+      kept.erase(slot);
+      last = before;
+      agrees = true;
+    } else if (ok) {
+      qWarning("murko: history: player %d's history runs ahead of the store by more than a game: it is kept", slot);
+    }
   }
   std::optional<GameRecord> resumed;
-  if (ok && lastId) {
-    std::optional<GameRecord> last = readGame(db, *lastId);
-    ok = last.has_value();
-    if (ok && last->state == GameState::InPlay) {
-      if (inFlight && store.freespinstotal > 0 && last->hadSeries())
-        resumed = last;
+  if (ok && last) {
+    std::optional<GameRecord> game = readGame(db, last->id);
+    ok = game.has_value();
+    if (ok && game->state == GameState::InPlay) {
+      if (inFlight && agrees && store.freespinstotal > 0 && game->hadSeries())
+        resumed = game;
       else
-        last->state = GameState::ClosedAtRestart;
-      ok = updateSummary(db, *last, store);
+        game->state = GameState::ClosedAtRestart;
+      ok = updateSummary(db, *game, agrees ? store : last->mark);
     }
   }
   if (!finish(db, ok)) return false;
   if (inFlight) *inFlight = std::move(resumed);
+  return true;
+}
+
+bool gameAtSave(const QSqlDatabase& db, int slot, std::optional<std::int64_t> id, const BooksMark& store,
+                std::optional<GameRecord>& game) {
+  std::optional<Newest> at;
+  if (!gameBefore(db, slot, id ? *id + 1 : std::numeric_limits<std::int64_t>::max(), at)) return false;
+  if (!at || (id && at->id != *id)) return true;
+  std::optional<GameRecord> g = readGame(db, at->id);
+  if (!g) return false;
+  if (at->mark != store) {
+    std::optional<int> write;
+    if (!lastWriteFor(db, at->id, store, write)) return false;
+    if (!write) return true;
+    // Spins and bets are only ever added: those of the later writes are the last ones.
+    QSqlQuery q(db);
+    if (!run(q,
+             QStringLiteral("SELECT (SELECT count(*) FROM spins WHERE game = ? AND write <= ?),"
+                            " (SELECT count(*) FROM bets WHERE game = ? AND write <= ?)"),
+             {qlonglong(at->id), *write, qlonglong(at->id), *write}) ||
+        !checked(q.next(), q))
+      return false;
+    g->spins.resize(std::min(g->spins.size(), std::size_t(q.value(0).toLongLong())));
+    g->bets.resize(std::min(g->bets.size(), std::size_t(q.value(1).toLongLong())));
+    g->writes = *write;
+    g->state = GameState::InPlay;
+  }
+  g->spinsWritten = g->spins.size();
+  g->betsWritten = g->bets.size();
+  game = std::move(g);
   return true;
 }
 

@@ -25,6 +25,11 @@ bool writeGame(QSqlDatabase& db, GameRecord& game, const BooksMark& mark, KeptCo
 bool reconcileWrites(QSqlDatabase& db, int slot, const BooksMark& store, KeptCounts& kept,
                      std::optional<GameRecord>* inFlight);
 bool clearGames(const QSqlDatabase& db, int slot, KeptCounts& kept);
+// The slot's game `id` (its newest game when none) as it stood at its write for the save at
+// `store`; `game` is none when it has no write of that save. Reads only: another program may
+// hold the file. False when the database failed.
+bool gameAtSave(const QSqlDatabase& db, int slot, std::optional<std::int64_t> id, const BooksMark& store,
+                std::optional<GameRecord>& game);
 
 // How far the file has a game: its id there and how many writes made it.
 struct WrittenGame {

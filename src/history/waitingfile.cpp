@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "history/savefile.h"
+
 namespace murko::history {
 
 namespace {
@@ -152,7 +154,7 @@ bool get(QDataStream& in, HistoryStore::Pending& p) {
   qint8 kind = 0;
   in >> kind;
   get<qint32>(in, p.slot);
-  if (!get(in, p.mark) || kind < HistoryStore::Pending::Write || kind > HistoryStore::Pending::Clear) return false;
+  if (!get(in, p.mark) || kind < HistoryStore::Pending::Write || kind > HistoryStore::Pending::Resume) return false;
   p.kind = static_cast<HistoryStore::Pending::Kind>(kind);
   return p.kind != HistoryStore::Pending::Write || get(in, p.game);
 }
@@ -177,7 +179,7 @@ bool saveWaiting(const QString& file, const WaitingCalls& calls) {
   QDataStream out(&saved);
   out.setVersion(kStreamVersion);
   out << kMagic << kVersion << payload << checksum(payload);
-  return out.status() == QDataStream::Ok && saved.commit();
+  return out.status() == QDataStream::Ok && commitWhole(saved);
 }
 
 std::optional<WaitingCalls> loadWaiting(const QString& file, QString& why) {

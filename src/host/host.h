@@ -65,6 +65,9 @@ class Host {
   virtual SettingsStore& settings() = 0;
   // The folder of the game's own data files (the game history); empty keeps none.
   virtual QString dataFolder() = 0;
+  // A folder on the settings store's disk: where the history keeps the games that wait when the
+  // data folder's disk is full, so that a kill loses none of them; empty keeps none.
+  virtual QString spareFolder() { return {}; }
 
   // The screen: its logical DPI as windows are laid out, and the display mode.
   virtual int screenDpi() = 0;

@@ -24,6 +24,7 @@
 namespace murko {
 
 QString RealHost::dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString RealHost::spareFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
 
 class RealHost::Timer final : public GameTimer {
  public:

@@ -40,6 +40,7 @@ class RealHost final : public Host {
   void playSound(int number, bool loop) override;
   SettingsStore& settings() override { return store_; }
   QString dataFolder() override;
+  QString spareFolder() override;
   int screenDpi() override;
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;

@@ -163,8 +163,11 @@ void MurkoScreen::refreshPictures() {
 }
 
 // Without a window manager (a bare X server) nobody answers a request for full screen or
-// maximized: the window then takes the asked-for place itself, a moment later.
+// maximized: the window then takes the asked-for place itself, a moment later. Where one keeps
+// the state its answer is the place, and a Wayland compositor ends the connection of a window
+// that sets another beside it.
 void MurkoScreen::takeGeometry(std::function<QRect()> wanted) {
+  if (windowManagerKeepsState && windowManagerKeepsState()) return;
   QTimer::singleShot(200, this, [this, wanted = std::move(wanted)] {
     const QRect place = wanted();
     if (place.isValid() && geometry() != place && frameGeometry() != place) setGeometry(place);

@@ -265,7 +265,7 @@ void Options::player1_KeyPress(int& KeyAscii) {
   MurkoScreen& s = *g.screen;
   FrmMurkoOptions& d = *dialog_;
   const QString typed = d.player1->text();
-  if (typed.isEmpty() || typed.size() >= 13) {
+  if (typed.isEmpty() || typed.size() > kLongestName) {
     g.host.messageBox(typed.isEmpty() ? tr("Nothing Entered") : tr("Name Too Long"), Game::messageTitle(),
                       MessageIcon::Information);
     if (!dialog_) return;

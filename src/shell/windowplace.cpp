@@ -4,6 +4,7 @@
 #include "game/players.h"
 #include "host/host.h"
 #include "host/settings/store.h"
+#include "screen/fittedwindow.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -37,13 +38,15 @@ std::optional<WindowPlace> storedWindowPlace(Game& g, const QRect& area) {
   for (bool b : ok)
     if (!b) return std::nullopt;
   const QSize least = g.screen->minimumSizeHint();
-  // At least half of the window on the screen, and never smaller than the window can be.
-  const QRect seen = frame & area;
-  if (frame.width() < least.width() || frame.height() < least.height() ||
-      2 * static_cast<qint64>(seen.width()) * seen.height() < static_cast<qint64>(frame.width()) * frame.height())
-    return std::nullopt;
-  return WindowPlace{frame, read(g, kWindowSection, "maximized") == QLatin1String("1"),
+  if (frame.width() < least.width() || frame.height() < least.height()) return std::nullopt;
+  // Also the place a maximized window comes back to.
+  return WindowPlace{fittedPlace(frame, area, least), read(g, kWindowSection, "maximized") == QLatin1String("1"),
                      read(g, kWindowSection, "fullscreen") == QLatin1String("1")};
+}
+
+QRect fittedPlace(const QRect& kept, const QRect& area, QSize least) {
+  if (!area.isValid()) return kept;
+  return keptInside(QRect(kept.topLeft(), kept.size().boundedTo(area.size()).expandedTo(least)), area);
 }
 
 void storeWindowPlace(Game& g) {

@@ -18,9 +18,12 @@ struct WindowPlace {
   bool fullScreen = false;
 };
 
-// The place stored, or nothing when none is, or when the stored rectangle would leave the
-// window mostly off `area` (another monitor gone, a smaller screen).
+// The place stored, fitted into `area`; nothing when none is, or when it is smaller than the
+// window can be.
 std::optional<WindowPlace> storedWindowPlace(Game& g, const QRect& area);
+// A kept place on the screen it meets now (another size, a monitor gone): no larger than `area`
+// nor smaller than `least`, moved as little as needed to lie inside it.
+QRect fittedPlace(const QRect& kept, const QRect& area, QSize least);
 void storeWindowPlace(Game& g);
 // Shows the game screen where it was left and returns true; without a stored place it puts
 // it at the top left of the screen's usable area and returns false.

@@ -54,12 +54,14 @@ void TestBadSettings::startsAndEnds_data() {
       << "file" << section("wager=99999999999\ntotal=12\n") << with(with(kFirstRun, "total", "12"), "wager", "12");
   QTest::newRow("-40000 in a 16-bit key")
       << "file" << section("howmanyspins=-40000\nwinroll=1\n") << with(kFirstRun, "winroll", "1");
-  QTest::newRow("-5 as the bank") << "file" << section("bank=-5\n") << with(kFirstRun, "bank", "-5");
+  QTest::newRow("-5 as the bank") << "file" << section("bank=-5\namountinvested=20\n")
+                                  << with(with(kFirstRun, "amountinvested", "20"), "bank", "20");
   QTest::newRow("payout 2 becomes 5") << "file" << section("machinepay=2\nreelspeed=3\n")
                                       << with(kFirstRun, "reelspeed", "2");
   const QByteArray longName(1 << 20, 'x');
   QTest::newRow("1 MB name") << "file" << section("currentplayer=" + longName + "\nbank=300\n")
-                             << with(with(kFirstRun, "currentplayer", QString::fromLatin1(longName)), "bank", "300");
+                             << with(with(kFirstRun, "currentplayer", QString::fromLatin1(longName.left(12))), "bank",
+                                     "300");
   QByteArray junk(64 * 1024, '\0');
   QRandomGenerator noise(2026);
   for (char& c : junk) c = static_cast<char>(noise.bounded(256));

@@ -4,7 +4,8 @@
 //    of the same game on X11, which here runs on cage's Xwayland, so that both windows fill the
 //    same output at the same scale (and render the same pictures); one spin each, then SIGTERM,
 //    and the credit is in the store.
-//  - weston leaves the frames to Qt: there the game keeps the frame Qt draws.
+//  - weston leaves the frames to Qt: there the game keeps the frame Qt draws, and a window
+//    maximized there comes up maximized at the next start.
 #include <QtTest>
 
 #include <QLocalSocket>
@@ -54,19 +55,23 @@ qint64 statusKb(qint64 pid, const QByteArray& key) {
   return -1;
 }
 
-// The test build in a temporary HOME on one platform, driven through its remote control.
+// The test build in a temporary HOME, or the one of a game before it, on one platform, driven
+// through its remote control.
 class WaylandGame {
+  QTemporaryDir ownHome_;
+
  public:
-  explicit WaylandGame(const QProcessEnvironment& display) {
+  explicit WaylandGame(const QProcessEnvironment& display, const QString& homeOf = QString())
+      : home(homeOf.isEmpty() ? ownHome_.path() : homeOf) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"})
       env.remove(name);
     env.insert(display);
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-    env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
-    env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-    env.insert("MURKO_TEST_CONTROL", home.filePath("control"));
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("MURKO_TEST_CONTROL", home + "/control");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QStringLiteral(MURKO_BINARY), {});
@@ -79,7 +84,7 @@ class WaylandGame {
   // The control answers once the game window is up.
   bool connect() {
     for (int i = 0; i < 300 && process.state() != QProcess::NotRunning; ++i) {
-      control.connectToServer(home.filePath("control"));
+      control.connectToServer(home + "/control");
       if (control.waitForConnected(100)) return true;
       QTest::qWait(100);
     }
@@ -97,15 +102,15 @@ class WaylandGame {
                                  QStringLiteral("click %1 %2").arg(kCoinLeft).arg(kCoinTop),
                                  QStringLiteral("click %1 %2").arg(kBet1Left).arg(kBet1Top)})
       if (ask(click) != "ok") return false;
-    for (int i = 0; i < 150 && stored(home.path(), "games") != "1"; ++i) QTest::qWait(100);
-    return stored(home.path(), "games") == "1";
+    for (int i = 0; i < 150 && stored(home, "games") != "1"; ++i) QTest::qWait(100);
+    return stored(home, "games") == "1";
   }
   bool terminate() {
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   }
 
-  QTemporaryDir home;
+  const QString home;
   QProcess process;
   QLocalSocket control;
 };
@@ -145,7 +150,7 @@ void TestWaylandEndToEnd::memoryAsOnX11() {
           statusKb(pid, "VmRSS"), statusKb(pid, "RssShmem"));
     ++i;
     QVERIFY2(game.terminate(), qPrintable(platform));
-    const QString home = game.home.path();
+    const QString home = game.home;
     QCOMPARE(stored(home, "games"), "1");
     QCOMPARE(stored(home, "wager"), "25");
     QCOMPARE(stored(home, "amountinvested"), "40");
@@ -172,7 +177,18 @@ void TestWaylandEndToEnd::framesKeptWhereQtDrawsThem() {
   const QStringList frame = game.ask("frame").split(' ');
   QCOMPARE(frame.size(), 4);
   QVERIFY2(frame[1].toInt() > 0, "no title bar");
+  // Maximized as the frame's button does it, and kept so: the next start comes up maximized and plays.
+  QCOMPARE(game.ask("maximize"), "ok");
+  const QString place = game.home + "/.config/zizuzazir.ini";
+  for (int i = 0; i < 100 && QSettings(place, QSettings::IniFormat).value("window/maximized").toString() != "1"; ++i)
+    QTest::qWait(100);
+  QCOMPARE(QSettings(place, QSettings::IniFormat).value("window/maximized").toString(), "1");
   QVERIFY(game.terminate());
+  WaylandGame again(onWayland, game.home);
+  QVERIFY(again.connect());
+  QVERIFY(again.playOneSpin());
+  QCOMPARE(again.ask("state"), "maximized");
+  QVERIFY(again.terminate());
 }
 
 QTEST_GUILESS_MAIN(TestWaylandEndToEnd)

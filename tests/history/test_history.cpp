@@ -111,6 +111,8 @@ class TestHistory : public QObject {
   void aSeriesResumedAfterAKill();
   void writesTheStoreNeverGotAreUndone_data();
   void writesTheStoreNeverGotAreUndone();
+  void historyAheadOfAnOlderStoreIsKept_data();
+  void historyAheadOfAnOlderStoreIsKept();
   void deletingDetailsClearsThatPlayerOnly();
   void keepsTheNewestTenThousand();
   void historyFollowsOptions();
@@ -313,6 +315,48 @@ void TestHistory::writesTheStoreNeverGotAreUndone() {
   // Reconciled once, the history agrees with the store: a second load changes nothing.
   QVERIFY(!store.reconcile(1, marks[savesStored]));
   QCOMPARE(int(store.lastGames(1, 1).front().bets.size()), betsLeft);
+}
+
+// Five games, the last in play; the store has the books of save `storeAt` (0: none at all, as
+// a store too damaged to read gives). Only the one game a kill leaves unbooked is undone.
+void TestHistory::historyAheadOfAnOlderStoreIsKept_data() {
+  QTest::addColumn<int>("storeAt");
+  QTest::addColumn<int>("gamesLeft");
+  QTest::addColumn<int>("lastState");
+  QTest::newRow("the store has every save") << 5 << 5 << int(GameState::ClosedAtRestart);
+  QTest::newRow("a kill before the last save: that game goes") << 4 << 4 << int(GameState::Complete);
+  QTest::newRow("a store restored from an older copy") << 2 << 5 << int(GameState::ClosedAtRestart);
+  QTest::newRow("a store too damaged to read") << 0 << 5 << int(GameState::ClosedAtRestart);
+}
+
+void TestHistory::historyAheadOfAnOlderStoreIsKept() {
+  QFETCH(int, storeAt);
+  QFETCH(int, gamesLeft);
+  QFETCH(int, lastState);
+  QTemporaryDir data;
+  const auto markOf = [](int save) { return BooksMark{25 * save, 0, 0, 0}; };
+  std::vector<GameRecord> games;
+  {
+    HistoryStore store(data.path());
+    QCOMPARE(store.open(), HistoryStore::Opened::Fresh);
+    for (int save = 1; save <= 5; ++save) {
+      GameRecord g = madeGame(1, save == 5 ? 40 : 0);
+      g.state = save == 5 ? GameState::InPlay : GameState::Complete;
+      QVERIFY(store.write(g, markOf(save)));
+      games.push_back(g);
+    }
+  }
+  // Loaded twice, as two starts would: the second changes nothing.
+  for (int load = 0; load < 2; ++load) {
+    HistoryStore store(data.path());
+    QCOMPARE(store.open(), HistoryStore::Opened::Existing);
+    QVERIFY(!store.reconcile(1, markOf(storeAt)));
+    QCOMPARE(store.count(1), gamesLeft);
+    const GameRecord last = store.lastGames(1, 1).front();
+    QCOMPARE(last.id, games[std::size_t(gamesLeft - 1)].id);
+    QCOMPARE(int(last.state), lastState);
+    QCOMPARE(int(last.spins.size()), 1);
+  }
 }
 
 void TestHistory::deletingDetailsClearsThatPlayerOnly() {

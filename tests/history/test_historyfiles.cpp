@@ -23,10 +23,12 @@
 
 #include <unistd.h>
 
+#include "core/series.h"
 #include "game/players.h"
 #include "gamefixture.h"
 #include "history/history.h"
 #include "history/recallwindow.h"
+#include "play/play.h"
 #include "smalldisk.h"
 #include "historyfiles.h"
 
@@ -35,6 +37,7 @@ using namespace murko::history;
 
 namespace {
 constexpr int kLosing[5] = {2, 6, 1, 1, 1};
+constexpr int kThreeScatters[5] = {1, 1, 12, 1, 1};  // awards 10
 
 // A game of one losing spin, as a store used without the game around it has it.
 GameRecord oneSpin(std::int64_t startedMs) {
@@ -185,6 +188,10 @@ class TestHistoryFiles : public QObject {
   void fullDiskIsWaitedFor_data();
   void fullDiskIsWaitedFor();
   void readOnlyFile();
+  void seriesResumesWhileTheFileIsHeld_data();
+  void seriesResumesWhileTheFileIsHeld();
+  void exportHasTheWaitingGames();
+  void fullDataDiskLosesNoGameToAKill();
   void noFolderForIt();
   void versionOneIsUpgradedInPlace();
   void failuresReachTheLog_data();
@@ -203,6 +210,8 @@ void TestHistoryFiles::unusableFileIsSetAside_data() {
                                         "id 1718579821)";
   QTest::newRow("another program's tables")
       << "foreign tables" << "history.sqlite is not used: it holds another program's tables";
+  // Refused before its journal is switched to WAL, which would change its bytes.
+  QTest::newRow("another program's tables of our names") << "our names" << "no such column: slot";
 }
 
 void TestHistoryFiles::unusableFileIsSetAside() {
@@ -225,6 +234,8 @@ void TestHistoryFiles::unusableFileIsSetAside() {
     QVERIFY(runOn(file, {"PRAGMA journal_mode=DELETE", "PRAGMA user_version=3"}));
   } else if (fault == "foreign id") {
     QVERIFY(runOn(file, {"PRAGMA application_id = 1718579821", "CREATE TABLE games (id INTEGER PRIMARY KEY)"}));
+  } else if (fault == "our names") {
+    QVERIFY(runOn(file, {"CREATE TABLE games (id INTEGER PRIMARY KEY, title TEXT)", "INSERT INTO games VALUES (1, 'x')"}));
   } else {
     QVERIFY(runOn(file, {"CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)", "INSERT INTO notes VALUES (1, 'x')"}));
   }
@@ -525,32 +536,144 @@ void TestHistoryFiles::fullDiskIsWaitedFor() {
   QVERIFY(setAside(data.path()).isEmpty());
 }
 
+// A file that can only be read keeps its games in recall and is never set aside: the new game
+// waits, is told once, and goes in once the file can be written again.
 void TestHistoryFiles::readOnlyFile() {
   QTemporaryDir data;
   makeHistory(data.path(), 3);
   const QString file = HistoryStore::fileName(data.path());
+  const QByteArray bytes = contents(file);
   // Root writes any file a mode forbids; only the immutable flag stops it, and it stops a rename too.
   const bool root = ::geteuid() == 0;
   if (root && !setImmutable(file, true)) QSKIP("no chattr to make a file read-only for root");
   if (!root) QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
   GameFixture f;
-  playOn(f, data.path(), 1);
-  if (root) setImmutable(file, false);
+  playOn(f, data.path(), 1, 75);
+  HistoryStore& store = f.game->history->store();
   QCOMPARE(f.m.bank, 975);
   QCOMPARE(int(f.host.messages.size()), 1);
-  if (root) {
-    // Neither written nor moved: the game plays on without a history, and says so.
-    QVERIFY(f.host.messages[0].text.startsWith("The game history cannot be kept in"));
-    QVERIFY(!f.game->history->store().isOpen());
-  } else {
-    QVERIFY(f.host.messages[0].text.startsWith("The game history could not be read. It was kept as"));
-    QCOMPARE(f.game->history->store().count(1), 1);
+  QVERIFY(f.host.messages[0].text.contains("Its file can only be read."));
+  QVERIFY(store.waiting());
+  QCOMPARE(store.count(1), 4);
+  QVERIFY(setAside(data.path()).isEmpty());
+  QCOMPARE(contents(file), bytes);
+
+  if (root)
+    setImmutable(file, false);
+  else
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+  f.run(2000);
+  QVERIFY(!store.waiting());
+  QCOMPARE(gamesIn(file), 4);
+  QCOMPARE(int(f.host.messages.size()), 1);
+}
+
+void TestHistoryFiles::seriesResumesWhileTheFileIsHeld_data() {
+  QTest::addColumn<bool>("heldFromTheStart");  // held before the series began, or from its third free spin
+  QTest::addColumn<bool>("lastSaveLost");      // the players' store never got the run's last save
+  QTest::newRow("held from the start") << true << false;
+  QTest::newRow("held from the start, the last save lost") << true << true;
+  QTest::newRow("held in the series") << false << false;
+  QTest::newRow("held in the series, the last save lost") << false << true;
+}
+
+// A series killed in its free spins while `sqlite3` holds the history, and played on after a
+// restart while it still holds it: one game, the whole series, as with the file free.
+void TestHistoryFiles::seriesResumesWhileTheFileIsHeld() {
+  QFETCH(bool, heldFromTheStart);
+  QFETCH(bool, lastSaveLost);
+  QTemporaryDir data;
+  makeHistory(data.path(), 2);
+  const QString file = HistoryStore::fileName(data.path());
+  Holder holder;
+  GameFixture first;
+  playOn(first, data.path(), 0, 50);
+  if (heldFromTheStart) QVERIFY(holder.hold(file, "BEGIN IMMEDIATE;"));
+  first.queueSpin(kThreeScatters[0], kThreeScatters[1], kThreeScatters[2], kThreeScatters[3], kThreeScatters[4]);
+  first.rng.push(1);
+  for (int i = 0; i < 10; ++i) first.queueFreeSpin(kLosing);
+  first.pressPlay(1);
+  QVERIFY(first.runUntil([&] { return first.m.freespinsplayed >= 3; }));
+  if (!heldFromTheStart) QVERIFY(holder.hold(file, "BEGIN IMMEDIATE;"));
+  QVERIFY(first.runUntil([&] { return first.m.freespinsplayed >= 5; }));
+
+  GameFixture second;
+  copyStore(first, second, first.store.writes().size() - (lastSaveLost ? 1 : 0));
+  first.game.reset();
+  restart(second, data.path());
+  HistoryStore& store = second.game->history->store();
+  QVERIFY(store.waiting());
+  const int resumedAt = second.m.freespinsplayed;
+  QVERIFY(resumedAt >= 3);
+  QCOMPARE(store.count(1), 3);
+  for (int i = 0; i < 10; ++i) second.queueFreeSpin(kLosing);
+  second.game->game.play->resumeSeries();
+  QVERIFY(second.runUntil([&] { return seriesOwed(second.m) && !second.m.inFreeSpins(); }));
+  second.screen().takewin->click();
+  holder.release();
+  second.run(2000);
+
+  QVERIFY(!store.waiting());
+  QCOMPARE(gamesIn(file), 3);
+  const GameRecord g = store.lastGames(1, 1).front();
+  QCOMPARE(g.creditBefore, std::optional<std::int32_t>(1000));
+  // The paid spin and its ten free spins, each once, in order.
+  QCOMPARE(g.spins.size(), std::size_t{11});
+  for (std::size_t i = 2; i < g.spins.size(); ++i) QCOMPARE(g.spins[i].freeSpin, g.spins[i - 1].freeSpin + 1);
+  QCOMPARE(g.state, GameState::Complete);
+  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(second.m.bank));
+}
+
+// Saved as CSV while `sqlite3` holds the history: the games waiting for it are rows too.
+void TestHistoryFiles::exportHasTheWaitingGames() {
+  QTemporaryDir data;
+  makeHistory(data.path(), 3);
+  Holder holder;
+  GameFixture f;
+  playOn(f, data.path(), 1, 75);
+  QVERIFY(holder.hold(HistoryStore::fileName(data.path()), "BEGIN IMMEDIATE;"));
+  spin(f, 2);
+  HistoryStore& store = f.game->history->store();
+  QVERIFY(store.waiting());
+  QBuffer csv;
+  QVERIFY(csv.open(QIODevice::WriteOnly));
+  QVERIFY(store.exportCsv(1, csv));
+  const QList<QByteArray> rows = csv.data().trimmed().split('\n');
+  QCOMPARE(rows.size(), 1 + 3 + 1 + 2);
+  // The last row is the last game, with the credit it left.
+  QVERIFY2(rows.back().trimmed().endsWith(QByteArray::number(f.m.bank) + ",complete"), rows.back().constData());
+}
+
+// The data folder's disk full, the players' store on another: a kill loses none of the games
+// that wait, kept on the disk (beside the file when a moment's room allows, else in the spare
+// folder) until there is room.
+void TestHistoryFiles::fullDataDiskLosesNoGameToAKill() {
+  QTemporaryDir data, spare;
+  SmallDisk disk(data.path(), 512);
+  if (!disk.mounted()) QSKIP("mounting a small tmpfs to fill up needs root (CAP_SYS_ADMIN), as in CI");
+  makeHistory(data.path(), 3);
+  GameFixture first;
+  first.host.spareFolderOverride = spare.path();
+  playOn(first, data.path(), 1, 75);
+  // Filled again after each spin: a write that failed frees what it took.
+  for (int i = 0; i < 4; ++i) {
+    disk.fill();
+    spin(first, 1);
   }
-  HistoryStore old(data.path());
-  if (root) {
-    QCOMPARE(old.open(), HistoryStore::Opened::Existing);
-    QCOMPARE(old.count(1), 3);  // the file itself is untouched
-  }
+  QVERIFY(first.game->history->store().waiting());
+  QVERIFY(QFile::exists(waitingFile(data.path())) != QFile::exists(waitingFile(spare.path())));
+
+  GameFixture second;
+  second.host.spareFolderOverride = spare.path();
+  copyStore(first, second);
+  first.game.reset();
+  disk.free();
+  restart(second, data.path());
+  HistoryStore& store = second.game->history->store();
+  QVERIFY(!store.waiting());
+  QCOMPARE(gamesIn(HistoryStore::fileName(data.path())), 3 + 5);
+  QVERIFY(!QFile::exists(waitingFile(data.path())) && !QFile::exists(waitingFile(spare.path())));
+  QCOMPARE(store.lastGames(1, 1).front().creditAfter(), std::optional<std::int64_t>(second.m.bank));
 }
 
 void TestHistoryFiles::noFolderForIt() {

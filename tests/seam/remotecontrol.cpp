@@ -38,6 +38,14 @@ QByteArray answer(MurkoScreen& screen, const QByteArray& line) {
     return QByteArray::number(m.left()) + ' ' + QByteArray::number(m.top()) + ' ' + QByteArray::number(m.right()) +
            ' ' + QByteArray::number(m.bottom());
   }
+  if (words.size() == 1 && words[0] == "maximize" && screen.windowHandle()) {
+    screen.windowHandle()->showMaximized();
+    return "ok";
+  }
+  if (words.size() == 1 && words[0] == "state" && screen.windowHandle()) {
+    const Qt::WindowStates state = screen.windowHandle()->windowStates();
+    return state & Qt::WindowFullScreen ? "fullscreen" : state & Qt::WindowMaximized ? "maximized" : "normal";
+  }
   return "unknown command";
 }
 

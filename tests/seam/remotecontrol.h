@@ -6,6 +6,9 @@
 //               window as the mouse gives it: "ok", or "hidden" while the window is not shown
 //   frame       the frame Qt draws around the game window, "left top right bottom" in pixels
 //               (all 0 where the compositor draws it, or nobody does)
+//   maximize    asks for the window maximized, as the maximize button of Qt's frame does: "ok"
+//   state       the window's state as the display server last gave it: "maximized",
+//               "fullscreen" or "normal"
 // The installed `murko` is built without this file and has no such switch.
 namespace murko {
 class MurkoScreen;

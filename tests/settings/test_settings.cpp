@@ -172,6 +172,8 @@ class TestSettings : public QObject {
   void seriesThatCannotResumeIsSettled();
   void unusableFile_data();
   void unusableFile();
+  void longNameIsCut_data();
+  void longNameIsCut();
   void selectSlotResetsThenLoads_data();
   void selectSlotResetsThenLoads();
   void deleteDetailsKeepsNameAndOptions();
@@ -347,18 +349,17 @@ void TestSettings::fullPlayerRoundTrip_data() {
   QTest::newRow("comma") << "4"
                          << "a, b";
   QTest::newRow("blanks around") << "5"
-                                 << "  lead and trail  ";
+                                 << "  lead end  ";
   QTest::newRow("quotes and backslash") << "6"
-                                        << "\"q\" back\\slash";
+                                        << "\"q\" b\\slash";
   QTest::newRow("ini syntax") << "1"
-                              << "[player2]=;#x";
+                              << "[player2]=;#";
   QTest::newRow("at sign") << "2"
                            << "@Variant(x)";
   QTest::newRow("not ascii") << "3"
-                             << "Ωμέγα ümlaut 幽霊";
+                             << "Ωμέγα ü 幽霊";
   QTest::newRow("control characters") << "4"
-                                      << "tab\there\nline\r";
-  QTest::newRow("1 MB") << "5" << QString(1 << 20, QChar('m'));
+                                      << "t\there\nli\r";
 }
 
 void TestSettings::fullPlayerRoundTrip() {
@@ -372,9 +373,9 @@ void TestSettings::fullPlayerRoundTrip() {
   m.winroll = 1;
   m.reelspeed = 10;
   m.amountinvested = std::numeric_limits<std::int32_t>::max();
-  m.wager = std::numeric_limits<std::int32_t>::min();
-  m.total = 123456789;
-  m.bank = -5;
+  m.wager = 123456789;
+  m.total = std::numeric_limits<std::int32_t>::min();
+  m.bank = 5;
   m.games = 1;
   m.currentplayer = name.toStdString();
   IniSettingsStore store;
@@ -407,8 +408,9 @@ void TestSettings::conversion_data() {
                                         << "-32768" << qint64{-32768};
   QTest::newRow("32768 as an Integer") << "reelspeed"
                                        << "32768" << unchanged;
-  QTest::newRow("-5 as the bank") << "bank"
-                                  << "-5" << qint64{-5};
+  // The total gives back what a gamble loses and is taken as it stands, negative too.
+  QTest::newRow("-5 as the total") << "total"
+                                   << "-5" << qint64{-5};
   QTest::newRow("2147483647 as a Long") << "wager"
                                         << "2147483647" << qint64{2147483647};
   QTest::newRow("-2147483648 as a Long") << "total"
@@ -493,6 +495,18 @@ void TestSettings::booksSolveOneUnreadableAmount_data() {
                                << "wager" << qint64{2500} << true;
   QTest::newRow("invested too long") << "total=1500 wager=2500 bank=9000 amountinvested=" + QString(5000, '7')
                                      << "amountinvested" << qint64{10000} << true;
+  // Amounts the game never writes negative are as unreadable as text.
+  QTest::newRow("bank -500") << books + "bank=-500" << "bank" << qint64{9000} << true;
+  QTest::newRow("bank -1, a series owed")
+      << books + "bank=-1 freespinstotal=11 freespinsplayed=2 freespinwin=300 freespinbet=1 freespinlines=25"
+      << "bank" << qint64{8700} << true;
+  QTest::newRow("wager -2500") << "amountinvested=10000 total=1500 bank=9000 wager=-2500"
+                               << "wager" << qint64{2500} << true;
+  QTest::newRow("invested -10000") << "total=1500 wager=2500 bank=9000 amountinvested=-10000"
+                                   << "amountinvested" << qint64{10000} << true;
+  // Books that would make the bank negative: it keeps what it had (0), and the total takes up the rest.
+  QTest::newRow("bank -500, the books short") << "amountinvested=100 total=0 wager=600 bank=-500"
+                                              << "total" << qint64{500} << true;
   // Two unknown: the bank keeps what it had (0), and a statistic takes up the difference.
   QTest::newRow("bank and total") << "amountinvested=10000 wager=2500 bank=x total=y"
                                   << "total" << qint64{-7500} << true;
@@ -514,6 +528,9 @@ void TestSettings::booksSolveOneUnreadableAmount() {
   QCOMPARE(numberField(m, solved), value);
   QCOMPARE(notes.unclean, unclean);
   QVERIFY(!notes.seriesSettled);
+  QVERIFY(m.bank >= 0);
+  if (unclean)  // whatever was worked out, the books hold
+    QCOMPARE(qint64{m.bank} + m.freespinwin, qint64{m.amountinvested} + m.total - m.wager);
 }
 
 void TestSettings::seriesThatCannotResumeIsSettled_data() {
@@ -591,6 +608,35 @@ void TestSettings::unusableFile() {
   std::int16_t noticeseen = 0;
   loadNoticeFlag(noticeseen, store);
   QCOMPARE(noticeseen, kTrue);
+}
+
+void TestSettings::longNameIsCut_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<QString>("loaded");
+  const QString scream = QString::fromUtf8("\xF0\x9F\x98\xB1");  // one character, a surrogate pair
+  QTest::newRow("empty") << "" << "";
+  QTest::newRow("short, blanks kept") << " Ann " << " Ann ";
+  QTest::newRow("12") << "MixedCase_12" << "MixedCase_12";
+  QTest::newRow("13") << "MixedCase_13x" << "MixedCase_13";
+  QTest::newRow("10 MB") << QString(10 << 20, QChar('m')) << QString(12, QChar('m'));
+  QTest::newRow("not ascii") << "Ωμέγα ümlaut 幽霊" << "Ωμέγα ümlaut";
+  QTest::newRow("6 pairs, 12 in all") << scream.repeated(6) << scream.repeated(6);
+  QTest::newRow("a pair across the 12th") << "Abcdefghijk" + scream + "z" << "Abcdefghijk";
+  QTest::newRow("a pair right after the 12th") << "Abcdefghijkl" + scream << "Abcdefghijkl";
+}
+
+// As loaded and as the slot captions read it; a name the game never writes is reported.
+void TestSettings::longNameIsCut() {
+  QFETCH(QString, stored);
+  QFETCH(QString, loaded);
+  IniSettingsStore store;
+  QVERIFY(store.writeSection("zelto", "player2", {{"currentplayer", stored}, {"bank", "40"}}));
+  Machine m = namedPlayer();
+  const LoadNotes notes = selectSlot(m, store, 2);
+  QCOMPARE(QString::fromStdString(m.currentplayer), loaded);
+  QCOMPARE(m.bank, 40);
+  QCOMPARE(slotName(store, 2), loaded);
+  QCOMPARE(notes.unclean, stored != loaded);
 }
 
 void TestSettings::selectSlotResetsThenLoads_data() {

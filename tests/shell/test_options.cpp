@@ -56,6 +56,8 @@ class TestOptions : public QObject {
   void fullScreenFromOptionsAndKeys();
   void windowPlaceComesBack_data();
   void windowPlaceComesBack();
+  void keptPlaceFitsTheScreen_data();
+  void keptPlaceFitsTheScreen();
   void maximizedAndRestoredByTheWindowManager_data();
   void maximizedAndRestoredByTheWindowManager();
   void notDuringFreeSpinsOrGamble();
@@ -505,7 +507,8 @@ void TestOptions::windowPlaceComesBack_data() {
   QTest::newRow("nothing stored") << KeyValues{} << first << false;
   QTest::newRow("larger, moved") << place(100, 50, 900, 640, 0) << QRect(100, 50, 900, 640) << false;
   QTest::newRow("full screen") << place(20, 10, 813, 575, 1) << QRect() << true;
-  QTest::newRow("mostly off the screen") << place(900, 700, 900, 640, 0) << first << false;
+  // Moved onto it, frame and all (the offscreen platform's is 2 pixels a side).
+  QTest::newRow("mostly off the screen") << place(900, 700, 900, 640, 0) << QRect(122, 126, 900, 640) << false;
   QTest::newRow("not a number") << KeyValues{{"left", "x"}, {"top", "0"}, {"width", "900"}, {"height", "640"}}
                                 << first << false;
 }
@@ -523,6 +526,30 @@ void TestOptions::windowPlaceComesBack() {
     QCOMPARE(f.screen().frameGeometry().topLeft(), QPoint(0, 0));
   else
     QCOMPARE(f.screen().geometry().topLeft(), expected.topLeft());
+}
+
+void TestOptions::keptPlaceFitsTheScreen_data() {
+  QTest::addColumn<QRect>("kept");
+  QTest::addColumn<QRect>("area");  // the screen's usable area
+  QTest::addColumn<QRect>("fitted");
+  const QRect screen(0, 0, 1024, 768), belowPanel(0, 32, 1280, 992);
+  QTest::newRow("fits as it is") << QRect(100, 50, 900, 640) << screen << QRect(100, 50, 900, 640);
+  QTest::newRow("a larger screen's, maximized there") << QRect(0, 0, 1900, 1160) << screen << screen;
+  QTest::newRow("another size, partly off") << QRect(600, 400, 900, 640) << screen << QRect(124, 128, 900, 640);
+  QTest::newRow("a monitor gone, to the right") << QRect(1930, 100, 813, 575) << screen << QRect(211, 100, 813, 575);
+  QTest::newRow("a monitor gone, above and left") << QRect(-1500, -900, 813, 575) << screen << QRect(0, 0, 813, 575);
+  QTest::newRow("a negative position") << QRect(-3, -30, 813, 575) << screen << QRect(0, 0, 813, 575);
+  QTest::newRow("under a panel") << QRect(3, 0, 813, 575) << belowPanel << QRect(3, 32, 813, 575);
+  QTest::newRow("a screen smaller than the window can be") << QRect(0, 0, 813, 575) << QRect(0, 0, 320, 200)
+                                                           << QRect(0, 0, 400, 300);
+}
+
+// The least size here is 400x300: a window never shrinks below what it can be.
+void TestOptions::keptPlaceFitsTheScreen() {
+  QFETCH(QRect, kept);
+  QFETCH(QRect, area);
+  QFETCH(QRect, fitted);
+  QCOMPARE(fittedPlace(kept, area, QSize(400, 300)), fitted);
 }
 
 void TestOptions::maximizedAndRestoredByTheWindowManager_data() {

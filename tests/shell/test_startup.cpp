@@ -56,6 +56,10 @@ void TestStartup::storedPlayer_data() {
                                     << "abc"
                                     << "0"
                                     << "$ 0";
+  QTest::newRow("bank -500 is worked out from the books") << "bank"
+                                                         << "-500"
+                                                         << "0"
+                                                         << "$ 0";
   QTest::newRow("bank 1234") << "bank"
                              << "1234"
                              << "1234"

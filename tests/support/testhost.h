@@ -56,6 +56,8 @@ class TestHost final : public Host {
   // A fresh folder of this host's own, unless a test names another.
   QString dataFolder() override;
   QString dataFolderOverride;
+  QString spareFolder() override { return spareFolderOverride; }
+  QString spareFolderOverride;
   int screenDpi() override { return dpi; }
   bool changeScreenSize(int width, int height) override;
   void restoreScreenSize() override;
