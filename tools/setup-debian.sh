@@ -29,8 +29,9 @@ test=(
   # a window manager with its tools: maximize and restore, frames, window properties
   openbox wmctrl x11-utils
   pulseaudio pulseaudio-utils sox lame
-  # another program holding the game history's database
-  sqlite3
+  # another program holding the game history's database; SQLite's own header and library for
+  # the tests' VFS that fails the history's file operations one by one
+  sqlite3 libsqlite3-dev
   # the desktop's accessibility bus and a client of it: the game read as a screen reader reads it
   dbus-daemon at-spi2-core python3-pyatspi
   # the layer check and the generator of the SVG pictures (tools/art/make_pictures.py)

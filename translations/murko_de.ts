@@ -539,6 +539,10 @@ Das Spiel läuft ohne ihn weiter.</translation>
         <translation>Tut uns leid... Der Spielverlauf konnte nicht geschrieben werden !!!<byte value="xd"/>Die Festplatte ist voll.<byte value="xd"/>Ihre Spiele bleiben erhalten und werden geschrieben, sobald Platz ist.</translation>
     </message>
     <message>
+        <source>Sorry... The game history could not be written !!!<byte value="xd"/>The disk fails to read or write it.<byte value="xd"/>Your games are kept, and written as soon as it answers.</source>
+        <translation>Tut uns leid... Der Spielverlauf konnte nicht geschrieben werden !!!<byte value="xd"/>Die Festplatte kann ihn nicht lesen oder schreiben.<byte value="xd"/>Ihre Spiele bleiben erhalten und werden geschrieben, sobald sie wieder antwortet.</translation>
+    </message>
+    <message>
         <source>Sorry... The game history could not be written !!!<byte value="xd"/>Its file can only be read.<byte value="xd"/>Your games are kept, and written as soon as it can be written.</source>
         <translation>Tut uns leid... Der Spielverlauf konnte nicht geschrieben werden !!!<byte value="xd"/>Seine Datei kann nur gelesen werden.<byte value="xd"/>Ihre Spiele bleiben erhalten und werden geschrieben, sobald sie beschrieben werden kann.</translation>
     </message>

@@ -539,6 +539,10 @@ El juego sigue sin él.</translation>
         <translation>Lo siento... No se pudo escribir el historial de partidas !!!<byte value="xd"/>El disco está lleno.<byte value="xd"/>Sus partidas se conservan y se escribirán en cuanto haya espacio.</translation>
     </message>
     <message>
+        <source>Sorry... The game history could not be written !!!<byte value="xd"/>The disk fails to read or write it.<byte value="xd"/>Your games are kept, and written as soon as it answers.</source>
+        <translation>Lo siento... No se pudo escribir el historial de partidas !!!<byte value="xd"/>El disco no consigue leerlo ni escribirlo.<byte value="xd"/>Sus partidas se conservan y se escribirán en cuanto responda.</translation>
+    </message>
+    <message>
         <source>Sorry... The game history could not be written !!!<byte value="xd"/>Its file can only be read.<byte value="xd"/>Your games are kept, and written as soon as it can be written.</source>
         <translation>Lo siento... No se pudo escribir el historial de partidas !!!<byte value="xd"/>Su archivo solo se puede leer.<byte value="xd"/>Sus partidas se conservan y se escribirán en cuanto se pueda escribir en él.</translation>
     </message>

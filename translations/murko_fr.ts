@@ -539,6 +539,10 @@ Le jeu continue sans lui.</translation>
         <translation>Désolé... L&apos;historique des parties n&apos;a pas pu être écrit !!!<byte value="xd"/>Le disque est plein.<byte value="xd"/>Vos parties sont conservées et seront écrites dès qu&apos;il y aura de la place.</translation>
     </message>
     <message>
+        <source>Sorry... The game history could not be written !!!<byte value="xd"/>The disk fails to read or write it.<byte value="xd"/>Your games are kept, and written as soon as it answers.</source>
+        <translation>Désolé... L&apos;historique des parties n&apos;a pas pu être écrit !!!<byte value="xd"/>Le disque n&apos;arrive pas à le lire ou à l&apos;écrire.<byte value="xd"/>Vos parties sont conservées et seront écrites dès qu&apos;il répondra.</translation>
+    </message>
+    <message>
         <source>Sorry... The game history could not be written !!!<byte value="xd"/>Its file can only be read.<byte value="xd"/>Your games are kept, and written as soon as it can be written.</source>
         <translation>Désolé... L&apos;historique des parties n&apos;a pas pu être écrit !!!<byte value="xd"/>Son fichier ne peut qu&apos;être lu.<byte value="xd"/>Vos parties sont conservées et seront écrites dès qu&apos;il pourra être écrit.</translation>
     </message>

@@ -539,6 +539,10 @@ O jogo continua sem ele.</translation>
         <translation>Desculpe... Não foi possível gravar o histórico de jogos !!!<byte value="xd"/>O disco está cheio.<byte value="xd"/>Seus jogos estão guardados e serão gravados assim que houver espaço.</translation>
     </message>
     <message>
+        <source>Sorry... The game history could not be written !!!<byte value="xd"/>The disk fails to read or write it.<byte value="xd"/>Your games are kept, and written as soon as it answers.</source>
+        <translation>Desculpe... Não foi possível gravar o histórico de jogos !!!<byte value="xd"/>O disco não consegue lê-lo nem gravá-lo.<byte value="xd"/>Seus jogos estão guardados e serão gravados assim que ele responder.</translation>
+    </message>
+    <message>
         <source>Sorry... The game history could not be written !!!<byte value="xd"/>Its file can only be read.<byte value="xd"/>Your games are kept, and written as soon as it can be written.</source>
         <translation>Desculpe... Não foi possível gravar o histórico de jogos !!!<byte value="xd"/>O arquivo dele só pode ser lido.<byte value="xd"/>Seus jogos estão guardados e serão gravados assim que ele puder ser gravado.</translation>
     </message>

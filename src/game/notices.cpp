@@ -75,8 +75,11 @@ void trimForeignKeys(Game& game) {
   if (copy.isEmpty()) return;  // nothing is dropped that is not kept
   QStringList sections;
   for (int slot = 1; slot <= 6; ++slot) sections << playerSection(std::to_string(slot));
-  if (!store.keepOnly(app, sections, playerSectionKeys()) || store.size(app) == before) {
-    QFile::remove(copy);  // all of it was the game's own (a very long name): nothing to keep
+  // A cut that failed may have reached the file all the same: the copy goes only with a file
+  // as long as it was (all of it the game's own, or not cut at all).
+  store.keepOnly(app, sections, playerSectionKeys());
+  if (store.size(app) == before) {
+    QFile::remove(copy);
     return;
   }
   tell(game.host,

@@ -81,12 +81,16 @@ void History::open() {
 
 // A held file is only waited for: every second the store tries again, on the event loop, each
 // try failing at once while the file is still held. A full disk, or a file that can only be
-// read, is told once in a run.
+// read, is told once in a run; a disk that still fails a read or a write at the next try (one
+// that fails once is no news) is told as any other word of the history, once in a run.
 void History::held(history::HistoryStore::Hold hold) {
   using Hold = history::HistoryStore::Hold;
   if (hold == Hold::None) return;
   retryLater();
-  if (hold == Hold::Busy || std::exchange(hold == Hold::Full ? toldFull_ : toldReadOnly_, true)) return;
+  // A failing disk is told at the next try, if it still fails.
+  if (hold == Hold::Busy || hold == Hold::Failing ||
+      std::exchange(hold == Hold::Full ? toldFull_ : toldReadOnly_, true))
+    return;
   const QString text = hold == Hold::Full ? tr("Sorry... The game history could not be written !!!\r"
                                                "The disk is full.\r"
                                                "Your games are kept, and written as soon as there is room.")
@@ -96,12 +100,22 @@ void History::held(history::HistoryStore::Hold hold) {
   g.host.post([this, text] { g.host.messageBox(text, Game::messageTitle(), MessageIcon::Information); });
 }
 
+void History::tellHeld(const QString& text) {
+  g.host.post([this, text] { tellOnce(text); });
+}
+
 void History::retryLater() {
   if (std::exchange(retrying_, true)) return;
   g.host.after(kRetryMs, [this, alive = std::weak_ptr<bool>(alive_)] {
     if (alive.expired()) return;
     retrying_ = false;
-    if (store_.retry() == history::HistoryStore::Opened::Waiting) retryLater();
+    if (store_.retry() != history::HistoryStore::Opened::Waiting) return;
+    if (store_.hold() == history::HistoryStore::Hold::Failing)
+      tellHeld(
+          tr("Sorry... The game history could not be written !!!\r"
+             "The disk fails to read or write it.\r"
+             "Your games are kept, and written as soon as it answers."));
+    retryLater();
   });
 }
 
@@ -154,8 +168,9 @@ void History::countFigures(int slot) {
     window->showFigures(history::figuresOf(games, history::machineOdds()), history::gainSeries(games));
   };
   if (!store_.isOpen() && !store_.waiting()) return show({});
-  QtConcurrent::run([file = store_.fileName(), slot] { return history::readSummaries(file, slot); })
-      .then(window_, show);
+  QtConcurrent::run([file = store_.fileName(), slot] {
+    return history::readSummaries(file, slot);
+  }).then(window_, show);
 }
 
 void History::cmdsave_Click() {

@@ -43,8 +43,9 @@ class History {
   void countFigures(int slot);
   void tellOnce(const QString& text);
   bool afterWriteFailed();
-  // The store waits for its file: tries again now and then, and tells of a full disk once.
+  // The store waits for its file: tries again now and then, and tells of a full or failing disk.
   void held(history::HistoryStore::Hold hold);
+  void tellHeld(const QString& text);
   void retryLater();
   QString setAsideText() const;
   QString cannotKeepText() const;

@@ -189,7 +189,7 @@ HistoryStore::Hold HistoryStore::heldBy() {
       if (const QStorageInfo disk(folder_); disk.isValid() && disk.bytesAvailable() < kNearlyFull)
         return Hold::Full;
       qWarning("murko: history: %s", qPrintable(failed.text));
-      return Hold::None;
+      return Hold::Failing;
     default:
       return Hold::None;
   }
@@ -203,6 +203,8 @@ void HistoryStore::setHold(Hold hold) {
     qWarning("murko: history: %s can only be read: the games wait in memory", qPrintable(fileName()));
   else if (hold == Hold::Full)
     qWarning("murko: history: the disk of %s is full: the games wait in memory", qPrintable(fileName()));
+  else if (hold == Hold::Failing)
+    qWarning("murko: history: %s could not be read or written: the games wait in memory", qPrintable(fileName()));
   else
     qWarning("murko: history: %s: the games that waited are written", qPrintable(fileName()));
   hold_ = hold;

@@ -34,8 +34,9 @@
 // with no word. A file that is not an SQLite database, fails its check, is another program's
 // (its application id or its tables) or of a later version is renamed to
 // "<name>.unreadable-<date and time>", a new history is started and the player is told once,
-// with that name. A file busy with another program or on a full disk is never set aside: it
-// is only waited for. A write that fails for any other reason sets the file aside as well.
+// with that name. A file busy with another program, on a full disk, or whose disk failed a read
+// or a write is never set aside: it is only waited for. A write that fails for any other reason
+// sets the file aside as well.
 //
 // This class owns the connection and hands each job to its part: the schema and its migration
 // (historyschema), writing and reconciling (historywriter), reading (historyreader) and the
@@ -66,8 +67,9 @@ class HistoryStore {
   // Waiting: the file is there but busy, or the disk is full; it is opened by retry().
   enum class Opened { Fresh, Existing, SetAside, Failed, Waiting };
   // Why the store waits, if it does: another program holds the file, the file or its disk can
-  // only be read (its games are still shown), or the disk is full.
-  enum class Hold { None, Busy, ReadOnly, Full };
+  // only be read (its games are still shown), the disk is full, or it failed a read or a write
+  // (a file whole at its check is not set aside for that).
+  enum class Hold { None, Busy, ReadOnly, Full, Failing };
 
   // `spareFolder`: where what waits is kept when the history's own disk has no room for it
   // (a folder on another disk); empty keeps none there.
@@ -146,7 +148,7 @@ class HistoryStore {
   void close();
   void checkpointAside();
   // Why the last calls failed, with an I/O error on a full disk counted as a full disk; a
-  // failure of another kind is logged and gives Hold::None.
+  // failure of another kind gives Hold::None.
   Hold heldBy();
   void setHold(Hold hold);
   // Runs what waits, in order; false when the file is still held.
@@ -183,8 +185,8 @@ class HistoryStore {
   QString connection_;
   QString setAside_;
   QString waitingSetAside_;
-  bool open_ = false;      // ready for writing
-  bool readable_ = false;  // open for reading: ready, or held by another program
+  bool open_ = false;          // ready for writing
+  bool readable_ = false;      // open for reading: ready, or held by another program
   bool checkedWhole_ = false;  // the file passed its check in this run: a retry does not check it again
   Hold hold_ = Hold::None;
   std::deque<Pending> pending_;

@@ -8,16 +8,18 @@ namespace {
 thread_local Failed last;
 
 // SQLite's primary result codes (the low byte of an extended one).
-constexpr int kBusy = 5, kLocked = 6, kReadOnly = 8, kIoError = 10, kFull = 13;
+constexpr int kBusy = 5, kLocked = 6, kReadOnly = 8, kIoError = 10, kFull = 13, kCantOpen = 14, kProtocol = 15;
 
 Failure kindOf(const QSqlError& error) {
   bool number = false;
   const int code = error.nativeErrorCode().toInt(&number) & 0xff;
   if (!error.isValid() || !number) return Failure::Other;
-  if (code == kBusy || code == kLocked) return Failure::Busy;
+  // A WAL lock that other connections kept moving past every try is a busy file too.
+  if (code == kBusy || code == kLocked || code == kProtocol) return Failure::Busy;
   if (code == kReadOnly) return Failure::ReadOnly;
   if (code == kFull) return Failure::Full;
-  if (code == kIoError) return Failure::Io;
+  // A file that would not open this time is the disk's failure, not the file's.
+  if (code == kIoError || code == kCantOpen) return Failure::Io;
   return Failure::Other;
 }
 

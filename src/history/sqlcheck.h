@@ -8,9 +8,10 @@
 namespace murko::history {
 
 // What stopped the calls that failed: another program holding the database (busy), a file or
-// disk that can only be read, no room left on the disk (full), an I/O error (the disk filling
-// up, or worse: the store, which knows the disk, tells them apart), or anything else. Only the last reaches the log here: the others
-// may last a while, and the store says so once, not at every statement.
+// disk that can only be read, no room left on the disk (full), an I/O error or a file that would
+// not open (the disk filling up, or failing: the store, which knows the disk, tells them apart),
+// or anything else. Only the last reaches the log here: the others may last a while, and the
+// store says so once, not at every statement.
 enum class Failure { None, Busy, ReadOnly, Full, Io, Other };
 struct Failed {
   Failure kind = Failure::None;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <limits>
 
+#include "configfolder.h"
 #include "core/corrections.h"
 #include "core/series.h"
 #include "game/players.h"
@@ -187,17 +188,14 @@ class TestSettings : public QObject {
   void nearestReelSpeed_data();
   void nearestReelSpeed();
   void saveReplacesTheFile();
+  void saveOverHandEditedSections();
   void saveSurvivesKillAtAnyMoment();
   void abandonedLockDoesNotBlockSaving();
 };
 
 void TestSettings::initTestCase() {
-  QVERIFY(home_.isValid());
-  config_ = home_.filePath("config");
-  QVERIFY(QDir().mkpath(config_));
-  // Before the first QSettings: Qt fixes the configuration folder once per process.
-  qputenv("HOME", QFile::encodeName(home_.path()));
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
+  config_ = useConfigFolder(home_);
+  QVERIFY(!config_.isEmpty());
   zelto_ = config_ + "/zelto.ini";
   zizuzazir_ = config_ + "/zizuzazir.ini";
   QCOMPARE(IniSettingsStore::fileName("zelto"), zelto_);
@@ -805,6 +803,22 @@ void TestSettings::saveReplacesTheFile() {
   QVERIFY(savePlayer(m, store));
   QVERIFY2(inodeOf(zelto_) != before, "a save must put a new file in place, not rewrite the old one");
   QCOMPARE(QDir(config_).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"zelto.ini"});
+}
+
+// A save reads its file back and refuses one that lost a section: sections QSettings does not
+// write back as they stood (no keys, a name it escapes) are not such a loss.
+void TestSettings::saveOverHandEditedSections() {
+  QFile file(zelto_);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("[empty]\n\n[my notes]\nfirst=1\n[player2]\nbank=700\n");
+  file.close();
+  IniSettingsStore store;
+  Machine m = namedPlayer();
+  QVERIFY(savePlayer(m, store));
+  m.bank = 401;
+  QVERIFY(savePlayer(m, store));
+  QCOMPARE(rawSection(zelto_, "player1").value("bank"), "401");
+  QCOMPARE(rawSection(zelto_, "player2").value("bank"), "700");
 }
 
 // A writer saving ever new players is killed at random moments while it saves; whatever

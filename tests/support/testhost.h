@@ -50,7 +50,9 @@ class TestHost final : public Host {
     sounds.push_back({number, loop, now_});
     if (onSound) onSound(number);
   }
-  SettingsStore& settings() override { return store_; }
+  SettingsStore& settings() override { return settingsOverride ? *settingsOverride : store_; }
+  // A store of the test's own (files on a disk) in place of the one given at construction.
+  SettingsStore* settingsOverride = nullptr;
   // A fresh folder of this host's own, unless a test names another.
   QString dataFolder() override;
   QString dataFolderOverride;

@@ -3,11 +3,22 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace murko {
 
@@ -20,6 +31,85 @@ void clearAbandonedLock(const QString& iniFile) {
   QLockFile lock(name);
   lock.setStaleLockTime(2000);
   if (lock.tryLock(3000)) lock.unlock();
+}
+
+// The file's lines as the disk has them. QSaveFile ignores a sync that failed: the file is
+// synced again here, and a failure counts.
+std::optional<QList<QByteArray>> linesOnDisk(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly) || ::fdatasync(f.handle()) != 0) return std::nullopt;
+  return f.readAll().split('\n');
+}
+
+QByteArray header(const QString& section) { return '[' + section.toUtf8() + ']'; }
+
+// The sections of the lines that QSettings writes back as they stand: a plain name, with a key.
+QSet<QByteArray> headersIn(const QList<QByteArray>& lines) {
+  static const QRegularExpression plain(QStringLiteral("^\\[[A-Za-z0-9_-]+\\]$"));
+  QSet<QByteArray> headers;
+  QByteArray current;
+  for (const QByteArray& line : lines) {
+    const QByteArray text = line.trimmed();
+    if (text.startsWith('['))
+      current = plain.match(QString::fromLatin1(text)).hasMatch() ? text : QByteArray();
+    else if (!current.isEmpty() && text.contains('=') && !text.startsWith(';') && !text.startsWith('#'))
+      headers.insert(current);
+  }
+  return headers;
+}
+
+// The headers the file has for these groups; keys outside any group stand under [General].
+QSet<QByteArray> headersOf(const QStringList& groups) {
+  QSet<QByteArray> headers{QByteArrayLiteral("[General]")};
+  for (const QString& group : groups) headers.insert(header(group));
+  return headers;
+}
+
+// The file's section headers before a save; none when the disk fails to read it, no headers
+// when there is no file.
+std::optional<QSet<QByteArray>> headersBefore(const QString& file) {
+  QFile f(file);
+  if (!f.exists()) return QSet<QByteArray>();
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  return headersIn(bytes.split('\n'));
+}
+
+// Whether the lines hold the section with these values: each value QSettings writes as it
+// stands (a number, a plain word) must be there as its key=value line.
+bool holdsSection(const QList<QByteArray>& lines, const QString& section, const KeyValues& values) {
+  auto line =
+      std::find_if(lines.begin(), lines.end(), [&](const QByteArray& l) { return l.trimmed() == header(section); });
+  if (line == lines.end()) return false;
+  QSet<QByteArray> inSection;
+  for (++line; line != lines.end() && !line->startsWith('['); ++line) inSection.insert(line->trimmed());
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]+$"));
+  return std::all_of(values.begin(), values.end(), [&](const auto& kv) {
+    const auto& [key, value] = kv;
+    return !plain.match(key).hasMatch() || !plain.match(value).hasMatch() ||
+           inSection.contains((key + '=' + value).toUtf8());
+  });
+}
+
+// QSaveFile puts the new file in place even when its last write, the flush at commit, failed,
+// and QSettings then reports no error: the file is read back, and the one it replaced (kept
+// under a second name meanwhile, a hard link that writes nothing) is put back when `written`
+// does not find the write in it.
+bool syncWhole(QSettings& ini, const std::function<bool(const QList<QByteArray>&)>& written) {
+  const QByteArray file = QFile::encodeName(ini.fileName()), kept = file + ".previous";
+  ::unlink(kept.constData());
+  const bool keeping = ::link(file.constData(), kept.constData()) == 0;
+  ini.sync();
+  // A file that read as damaged is written over all the same, with an error to say so.
+  const std::optional<QList<QByteArray>> lines = linesOnDisk(ini.fileName());
+  const bool whole = lines && written(*lines);
+  // Renaming a link over its own file does nothing: the name kept goes either way. The file put
+  // back is made newer than what Qt keeps of the file, which then reads it again.
+  if (keeping && !whole && ::rename(kept.constData(), file.constData()) == 0)
+    ::utimensat(AT_FDCWD, file.constData(), nullptr, 0);
+  if (keeping) ::unlink(kept.constData());
+  return whole && ini.status() == QSettings::NoError;
 }
 
 }  // namespace
@@ -38,41 +128,67 @@ QString IniSettingsStore::read(const QString& app, const QString& section, const
 }
 
 bool IniSettingsStore::writeSection(const QString& app, const QString& section, const KeyValues& values) {
-  QSettings ini(QSettings::IniFormat, QSettings::UserScope, app);
+  // QSettings writes what it read of the file with the section: a read the disk failed leaves
+  // it less than the file had, and a save that drops a section is no save. Qt keeps what it
+  // read between saves; a file made newer is read again.
+  const std::optional<QSet<QByteArray>> before = headersBefore(fileName(app));
+  auto ini = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, app);
+  if (before && !headersOf(ini->childGroups()).contains(*before)) {
+    ini.reset();
+    ::utimensat(AT_FDCWD, QFile::encodeName(fileName(app)).constData(), nullptr, 0);
+    ini = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, app);
+  }
   // Refused before any value is set: a failed sync would keep them pending in Qt's cache.
-  if (!ini.isWritable()) return false;
-  clearAbandonedLock(ini.fileName());
-  ini.beginGroup(section);
-  for (const auto& [key, value] : values) ini.setValue(key, value);
-  ini.endGroup();
+  if (!ini->isWritable()) return false;
+  clearAbandonedLock(ini->fileName());
+  ini->beginGroup(section);
+  for (const auto& [key, value] : values) ini->setValue(key, value);
+  ini->endGroup();
   // One sync writes the whole section through QSaveFile: a temporary file renamed over the old.
-  ini.sync();
-  return ini.status() == QSettings::NoError;
+  return syncWhole(*ini, [&](const QList<QByteArray>& lines) {
+    return before && headersIn(lines).contains(*before) && holdsSection(lines, section, values);
+  });
 }
 
 bool IniSettingsStore::contains(const QString& app, const QString& section, const QString& key) const {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, app).contains(section + '/' + key);
 }
 
-bool IniSettingsStore::readsCleanly(const QString& app) {
-  QFile file(fileName(app));
-  if (!file.exists()) return true;
-  if (!file.open(QIODevice::ReadOnly)) return false;
+namespace {
+// How the file reads: as the store writes it, with something else in it, or not at all (a disk
+// that fails to read it says nothing of what is in it).
+enum class Reading { Clean, Unclean, Unreadable };
+
+Reading readingOf(const QString& app) {
+  QFile file(IniSettingsStore::fileName(app));
+  if (!file.exists()) return Reading::Clean;
+  if (!file.open(QIODevice::ReadOnly)) return Reading::Unreadable;
   const QByteArray bytes = file.readAll();
-  if (bytes.contains('\0')) return false;
+  if (file.error() != QFileDevice::NoError) return Reading::Unreadable;
+  if (bytes.contains('\0')) return Reading::Unclean;
   QStringDecoder utf8(QStringDecoder::Utf8);
   [[maybe_unused]] const QString text = utf8(bytes);
-  if (utf8.hasError()) return false;
+  if (utf8.hasError()) return Reading::Unclean;
   for (qsizetype from = 0; from < bytes.size();) {
     qsizetype end = bytes.indexOf('\n', from);
     if (end < 0) end = bytes.size();
     const QByteArrayView line = QByteArrayView(bytes).sliced(from, end - from).trimmed();
     from = end + 1;
     if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
-    if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('=')) return false;
+    if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('=')) return Reading::Unclean;
   }
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, app).status() == QSettings::NoError;
+  switch (QSettings(QSettings::IniFormat, QSettings::UserScope, app).status()) {
+    case QSettings::NoError:
+      return Reading::Clean;
+    case QSettings::AccessError:
+      return Reading::Unreadable;
+    default:
+      return Reading::Unclean;
+  }
 }
+}  // namespace
+
+bool IniSettingsStore::readsCleanly(const QString& app) { return readingOf(app) == Reading::Clean; }
 
 QString IniSettingsStore::keepCopy(const QString& app) {
   const QString name = fileName(app);
@@ -83,8 +199,9 @@ QString IniSettingsStore::keepCopy(const QString& app) {
   for (int n = 2; QFile::exists(copy); ++n) copy = copy.section('~', 0, 0) + '~' + QString::number(n);
   if (!QFile::copy(name, copy)) return {};
   // Qt's save reads the file again and reports its damage as a failure; with the copy kept,
-  // the file is written again from what could be read, so saves work.
-  if (!readsCleanly(app)) {
+  // the file is written again from what could be read, so saves work. A file the disk failed
+  // to read is not rewritten from nothing.
+  if (readingOf(app) == Reading::Unclean) {
     QList<std::pair<QString, QVariant>> readable;
     {
       const QSettings damaged(QSettings::IniFormat, QSettings::UserScope, app);
@@ -115,8 +232,10 @@ bool IniSettingsStore::keepOnly(const QString& app, const QStringList& sections,
     ini.endGroup();
   }
   for (const QString& key : ini.childKeys()) ini.remove(key);  // keys outside any section
-  ini.sync();
-  return ini.status() == QSettings::NoError;
+  const QStringList kept = ini.childGroups();
+  return syncWhole(ini, [&](const QList<QByteArray>& lines) {
+    return std::all_of(kept.begin(), kept.end(), [&](const QString& group) { return lines.contains(header(group)); });
+  });
 }
 
 QString IniSettingsStore::fileName(const QString& app) {
