@@ -8,15 +8,11 @@
 
 #include <optional>
 
+#include "shell/storedplace.h"
+
 namespace murko {
 
 class Game;
-
-struct WindowPlace {
-  QRect geometry;  // the normal (not maximized, not full-screen) frame, in screen pixels
-  bool maximized = false;
-  bool fullScreen = false;
-};
 
 // The place stored, or nothing when none is, or when the stored rectangle would leave the
 // window mostly off `area` (another monitor gone, a smaller screen).

@@ -1,0 +1,44 @@
+#include "shell/storedplace.h"
+
+#include <QStringList>
+
+#include "game/players.h"
+#include "host/settings/store.h"
+
+namespace murko {
+namespace {
+
+QString read(SettingsStore& store, const QString& section, const char* key) {
+  return store.read(QLatin1String(kNoticeApp), section, QLatin1String(key));
+}
+
+}  // namespace
+
+std::optional<WindowPlace> storedWindowPlace(SettingsStore& store, const QRect& area, const QSize& least) {
+  const QString section = QStringLiteral("window");
+  bool ok[4] = {};
+  const QRect frame(read(store, section, "left").toInt(&ok[0]), read(store, section, "top").toInt(&ok[1]),
+                    read(store, section, "width").toInt(&ok[2]), read(store, section, "height").toInt(&ok[3]));
+  for (bool b : ok)
+    if (!b) return std::nullopt;
+  // At least half of the window on the screen, and never smaller than the window can be.
+  const QRect seen = frame & area;
+  if (frame.width() < least.width() || frame.height() < least.height() ||
+      2 * static_cast<qint64>(seen.width()) * seen.height() < static_cast<qint64>(frame.width()) * frame.height())
+    return std::nullopt;
+  return WindowPlace{frame, read(store, section, "maximized") == QLatin1String("1"),
+                     read(store, section, "fullscreen") == QLatin1String("1")};
+}
+
+// "1024x768" and back.
+std::optional<QSize> storedOriginalMode(SettingsStore& store) {
+  const QStringList parts = read(store, QStringLiteral("display"), "originalmode").split('x');
+  bool w = false, h = false;
+  if (parts.size() != 2) return std::nullopt;
+  const QSize size(parts[0].toInt(&w), parts[1].toInt(&h));
+  if (!w || !h || size.width() < 320 || size.height() < 200 || size.width() > 32768 || size.height() > 32768)
+    return std::nullopt;
+  return size;
+}
+
+}  // namespace murko
