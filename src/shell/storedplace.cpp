@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 #include "game/players.h"
 #include "host/settings/store.h"
 
@@ -17,15 +19,18 @@ QString read(SettingsStore& store, const QString& section, const char* key) {
 std::optional<WindowPlace> storedWindowPlace(SettingsStore& store, const QRect& area, const QSize& least) {
   const QString section = QStringLiteral("window");
   bool ok[4] = {};
-  const QRect frame(read(store, section, "left").toInt(&ok[0]), read(store, section, "top").toInt(&ok[1]),
-                    read(store, section, "width").toInt(&ok[2]), read(store, section, "height").toInt(&ok[3]));
+  const int left = read(store, section, "left").toInt(&ok[0]), top = read(store, section, "top").toInt(&ok[1]);
+  const int width = read(store, section, "width").toInt(&ok[2]), height = read(store, section, "height").toInt(&ok[3]);
   for (bool b : ok)
     if (!b) return std::nullopt;
-  // At least half of the window on the screen, and never smaller than the window can be.
-  const QRect seen = frame & area;
-  if (frame.width() < least.width() || frame.height() < least.height() ||
-      2 * static_cast<qint64>(seen.width()) * seen.height() < static_cast<qint64>(frame.width()) * frame.height())
+  // Never smaller than the window can be, and with its far edges in reach of a QRect, which
+  // keeps them as ints.
+  if (width < least.width() || height < least.height() || qint64{left} + width > std::numeric_limits<int>::max() ||
+      qint64{top} + height > std::numeric_limits<int>::max())
     return std::nullopt;
+  // At least half of the window on the screen.
+  const QRect frame(left, top, width, height), seen = frame & area;
+  if (2 * static_cast<qint64>(seen.width()) * seen.height() < static_cast<qint64>(width) * height) return std::nullopt;
   return WindowPlace{frame, read(store, section, "maximized") == QLatin1String("1"),
                      read(store, section, "fullscreen") == QLatin1String("1")};
 }
