@@ -22,6 +22,20 @@ void clearAbandonedLock(const QString& iniFile) {
   if (lock.tryLock(3000)) lock.unlock();
 }
 
+// Qt reads a quote left open, or a backslash at a line's end, as going on over the next line:
+// the store never writes either, and Qt's next save reports such a file as a failure.
+bool endsOnItsLine(QByteArrayView line) {
+  bool quoted = false;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\') {
+      if (++i == line.size() || line[i] == '\r') return false;
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    }
+  }
+  return !quoted;
+}
+
 }  // namespace
 
 // The application name stands where QSettings expects an organization, so the file is
@@ -66,9 +80,11 @@ bool IniSettingsStore::readsCleanly(const QString& app) {
   for (qsizetype from = 0; from < bytes.size();) {
     qsizetype end = bytes.indexOf('\n', from);
     if (end < 0) end = bytes.size();
-    const QByteArrayView line = QByteArrayView(bytes).sliced(from, end - from).trimmed();
+    const QByteArrayView whole = QByteArrayView(bytes).sliced(from, end - from), line = whole.trimmed();
     from = end + 1;
-    if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+    if (line.isEmpty() || line.startsWith(';')) continue;
+    if (!endsOnItsLine(whole)) return false;
+    if (line.startsWith('#')) continue;
     if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('=')) return false;
   }
   return QSettings(QSettings::IniFormat, QSettings::UserScope, app).status() == QSettings::NoError;
