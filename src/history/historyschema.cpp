@@ -60,6 +60,8 @@ constexpr const char* kShape[] = {
     " spinwin, awarded, write, mark_wager FROM spins LIMIT 0",
     "SELECT game, n, stake, choice, suit, card, won, stake_after, write, mark_wager FROM bets LIMIT 0",
 };
+// The table each of those reads.
+constexpr const char* kShapeTables[] = {"games", "spins", "bets"};
 
 bool refused(const QSqlDatabase& db, const QString& why) {
   qWarning("murko: history: %s is not used: %s", qPrintable(db.databaseName()), qPrintable(why));
@@ -70,6 +72,22 @@ bool refused(const QSqlDatabase& db, const QString& why) {
 bool answer(QSqlQuery& q, const char* sql, QVariant& value) {
   if (!checked(q.exec(QString::fromLatin1(sql)), q) || !checked(q.next(), q)) return false;
   value = q.value(0);
+  return true;
+}
+
+// The tables a file has are of our shape, and a file of a version has all of them: read only, so
+// that a file found to be another's is set aside as it was.
+bool shapeFits(QSqlDatabase& db, int version) {
+  QSqlQuery q(db);
+  for (std::size_t i = 0; i < std::size(kShape); ++i) {
+    if (!run(q, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+             {QString::fromLatin1(kShapeTables[i])}) ||
+        !checked(q.next(), q))
+      return false;
+    const bool found = q.value(0).toInt() > 0;
+    if (found ? !checked(q.exec(QString::fromLatin1(kShape[i])), q) : version > 0)
+      return refused(db, QStringLiteral("its table %1 is not of this game's shape").arg(kShapeTables[i]));
+  }
   return true;
 }
 
@@ -110,18 +128,22 @@ bool readyForUse(QSqlDatabase& db, bool& checkedWhole) {
       return false;
     if (value.toInt() > 0) return refused(db, QStringLiteral("it holds another program's tables"));
   }
-  if (!answer(q, "PRAGMA journal_mode=WAL", value)) return false;
-  if (value.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-    return refused(db, QStringLiteral("its journal stays in mode %1").arg(value.toString()));
-  // A process kill loses nothing in WAL mode at this level; only a power cut could lose the last writes.
-  for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=0"})
-    if (!checked(q.exec(QString::fromLatin1(pragma)), q)) return false;
+  // Read whole and its tables' shape checked before its journal mode changes: switching to WAL
+  // writes the file's header, and a file set aside is set aside as it was.
   if (!checkedWhole) {
     if (!answer(q, "PRAGMA quick_check", value)) return false;
     if (value.toString() != QLatin1String("ok"))
       return refused(db, QStringLiteral("it is damaged: ") + value.toString());
     checkedWhole = true;
   }
+  q.finish();
+  if (!shapeFits(db, version)) return false;
+  if (!answer(q, "PRAGMA journal_mode=WAL", value)) return false;
+  if (value.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+    return refused(db, QStringLiteral("its journal stays in mode %1").arg(value.toString()));
+  // A process kill loses nothing in WAL mode at this level; only a power cut could lose the last writes.
+  for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=0"})
+    if (!checked(q.exec(QString::fromLatin1(pragma)), q)) return false;
   q.finish();
   return migrate(db, version);
 }
