@@ -57,8 +57,9 @@ constexpr const char* kShape[] = {
     " state, resumed, writes, spins_won, won, credit_after, series, mark_wager, mark_total, mark_played, mark_series"
     " FROM games LIMIT 0",
     "SELECT game, n, free_spin, free_spins_total, stops, window, line_wins, scatters, scatter_pay, multiplier,"
-    " spinwin, awarded, write, mark_wager FROM spins LIMIT 0",
-    "SELECT game, n, stake, choice, suit, card, won, stake_after, write, mark_wager FROM bets LIMIT 0",
+    " spinwin, awarded, write, mark_wager, mark_total, mark_played, mark_series FROM spins LIMIT 0",
+    "SELECT game, n, stake, choice, suit, card, won, stake_after, write, mark_wager, mark_total, mark_played,"
+    " mark_series FROM bets LIMIT 0",
 };
 // The table each of those reads.
 constexpr const char* kShapeTables[] = {"games", "spins", "bets"};
