@@ -52,14 +52,15 @@ constexpr std::span<const char* const> kSteps[] = {kVersion1, kVersion2};
 constexpr int kSchemaVersion = static_cast<int>(std::size(kSteps));
 
 // The columns we read and write: a file of another shape is not ours.
+// (Each statement in parentheses: clang takes a literal split over lines for a missing comma.)
 constexpr const char* kShape[] = {
-    "SELECT id, slot, player, started, betperline, linesplayed, machinepay, credit_before, stake, gamble_stake,"
-    " state, resumed, writes, spins_won, won, credit_after, series, mark_wager, mark_total, mark_played, mark_series"
-    " FROM games LIMIT 0",
-    "SELECT game, n, free_spin, free_spins_total, stops, window, line_wins, scatters, scatter_pay, multiplier,"
-    " spinwin, awarded, write, mark_wager, mark_total, mark_played, mark_series FROM spins LIMIT 0",
-    "SELECT game, n, stake, choice, suit, card, won, stake_after, write, mark_wager, mark_total, mark_played,"
-    " mark_series FROM bets LIMIT 0",
+    ("SELECT id, slot, player, started, betperline, linesplayed, machinepay, credit_before, stake, gamble_stake,"
+     " state, resumed, writes, spins_won, won, credit_after, series, mark_wager, mark_total, mark_played, mark_series"
+     " FROM games LIMIT 0"),
+    ("SELECT game, n, free_spin, free_spins_total, stops, window, line_wins, scatters, scatter_pay, multiplier,"
+     " spinwin, awarded, write, mark_wager, mark_total, mark_played, mark_series FROM spins LIMIT 0"),
+    ("SELECT game, n, stake, choice, suit, card, won, stake_after, write, mark_wager, mark_total, mark_played,"
+     " mark_series FROM bets LIMIT 0"),
 };
 // The table each of those reads.
 constexpr const char* kShapeTables[] = {"games", "spins", "bets"};
