@@ -133,7 +133,9 @@ bool readyForUse(QSqlDatabase& db, bool& checkedWhole) {
   // Read whole and its tables' shape checked before its journal mode changes: switching to WAL
   // writes the file's header, and a file set aside is set aside as it was.
   if (!checkedWhole) {
-    if (!answer(q, "PRAGMA quick_check", value)) return false;
+    // integrity_check, not quick_check: only it reads each index against its table, and recall and
+    // the statistics read the games through their index.
+    if (!answer(q, "PRAGMA integrity_check", value)) return false;
     if (value.toString() != QLatin1String("ok"))
       return refused(db, QStringLiteral("it is damaged: ") + value.toString());
     checkedWhole = true;
