@@ -22,18 +22,28 @@ void clearAbandonedLock(const QString& iniFile) {
   if (lock.tryLock(3000)) lock.unlock();
 }
 
-// Qt reads a quote left open, or a backslash at a line's end, as going on over the next line:
-// the store never writes either, and Qt's next save reports such a file as a failure.
-bool endsOnItsLine(QByteArrayView line) {
-  bool quoted = false;
+// Whether Qt reads the line as the store writes lines: a section, a key=value or nothing. Qt
+// takes a ';' outside quotes for the start of a comment, and a quote left open or a backslash at
+// the end for a line going on over the next; an '=' counts outside quotes only. A line read
+// otherwise is dropped at the next save, which Qt then reports as failed.
+bool readsAsWritten(QByteArrayView line) {
+  bool quoted = false, assigned = false;
+  qsizetype end = line.size();
   for (qsizetype i = 0; i < line.size(); ++i) {
     if (line[i] == '\\') {
       if (++i == line.size() || line[i] == '\r') return false;
     } else if (line[i] == '"') {
       quoted = !quoted;
+    } else if (!quoted && line[i] == ';') {
+      end = i;
+      break;
+    } else if (!quoted && line[i] == '=') {
+      assigned = true;
     }
   }
-  return !quoted;
+  if (quoted) return false;
+  const QByteArrayView read = line.first(end).trimmed();
+  return read.isEmpty() || (read.startsWith('[') ? read.endsWith(']') : assigned);
 }
 
 }  // namespace
@@ -80,12 +90,9 @@ bool IniSettingsStore::readsCleanly(const QString& app) {
   for (qsizetype from = 0; from < bytes.size();) {
     qsizetype end = bytes.indexOf('\n', from);
     if (end < 0) end = bytes.size();
-    const QByteArrayView whole = QByteArrayView(bytes).sliced(from, end - from), line = whole.trimmed();
+    const QByteArrayView line = QByteArrayView(bytes).sliced(from, end - from);
     from = end + 1;
-    if (line.isEmpty() || line.startsWith(';')) continue;
-    if (!endsOnItsLine(whole)) return false;
-    if (line.startsWith('#')) continue;
-    if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('=')) return false;
+    if (!readsAsWritten(line)) return false;
   }
   return QSettings(QSettings::IniFormat, QSettings::UserScope, app).status() == QSettings::NoError;
 }
