@@ -55,10 +55,11 @@ QString IniSettingsStore::read(const QString& app, const QString& section, const
   const QSettings ini(QSettings::IniFormat, QSettings::UserScope, app);
   const QVariant value = ini.value(section + '/' + key);
   // A hand-edited value with unquoted commas comes back as a list.
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
+  QString text =
+      value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", ")) : value.toString();
   // A NUL byte in the file ends a number for QString's conversion ("90<NUL>00" would read as
-  // 90): the value is taken as the damaged text it is.
-  return value.toString().replace(QChar(0), QChar(QChar::ReplacementCharacter));
+  // 90): the value is taken as the damaged text it is, a list's too.
+  return text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
 }
 
 bool IniSettingsStore::writeSection(const QString& app, const QString& section, const KeyValues& values) {
