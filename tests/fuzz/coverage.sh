@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The readers' branch coverage (`make fuzz-coverage`): each target of the coverage build replays its
 # seeds, its regression inputs and the corpus fuzzing grew, and llvm-cov reports each reader's
-# file. The branches never taken either way are listed in <coverage build>/uncovered.txt.
+# file. The branches not taken both ways are listed in <coverage build>/uncovered.txt.
 #   coverage.sh <coverage build folder> [<folder of the grown corpora>]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,8 +30,9 @@ for reader in "${readers[@]}"; do sources+=("$root/src/$reader"); done
 llvm-cov report "${objects[@]:1}" -instr-profile="$build/readers.profdata" "${sources[@]}" |
   sed "s|$root/src/||"
 llvm-cov show "${objects[@]:1}" -instr-profile="$build/readers.profdata" -show-branches=count \
-  -path-equivalence=/,/ "${sources[@]}" >"$build/coverage.txt"
-# A branch taken one way only: "Branch (line:column): [True: n, False: 0]" under its file.
-awk '/^\/.*\.cpp:$/ { file = $0 } /Branch \(/ && /(True: 0|False: 0)/ { print file " " $0 }' "$build/coverage.txt" |
-  sed "s|$root/src/||; s|:  *| |" >"$build/uncovered.txt"
-echo "$(wc -l <"$build/uncovered.txt") branches taken one way only: $build/uncovered.txt"
+  "${sources[@]}" >"$build/coverage.txt"
+# A branch not taken both ways, as <file>:<line>:<column> [True: n, False: 0].
+awk '/^\/.*\.cpp:$/ { file = substr($0, 1, length($0) - 1) }
+     /Branch \(/ && /(True: 0|False: 0)/ { match($0, /\(([0-9]+:[0-9]+)\)/); print file ":" substr($0, RSTART + 1, RLENGTH - 2) " " substr($0, index($0, "[")) }' \
+  "$build/coverage.txt" | sed "s|$root/src/||" >"$build/uncovered.txt"
+echo "$(wc -l <"$build/uncovered.txt") branches not taken both ways: $build/uncovered.txt"
