@@ -3,13 +3,16 @@ BUILD ?= build
 # `make run` builds the game alone in a folder of its own, without the tests and benchmarks.
 GAME_BUILD ?= build-game
 PACKAGE_BUILD ?= build-package
+# The fuzz targets of the readers (clang, libFuzzer), and how long `make fuzz` runs each.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 # Rebuilds in other checkouts reuse objects when ccache is there: paths inside the checkout are
 # hashed relative to it, so a fresh clone elsewhere finds what this one compiled.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all setup setup-game setup-package build game run test killruns bench sanitize package package-test debian13 screenshots clean
+.PHONY: all setup setup-game setup-package setup-fuzz build game run test killruns bench sanitize fuzz fuzz-coverage package package-test debian13 screenshots clean
 
 all: build
 
@@ -21,6 +24,9 @@ setup-game:
 
 setup-package:
 	@./tools/setup-debian.sh package
+
+setup-fuzz:
+	@./tools/setup-debian.sh fuzz
 
 # The developers' builds treat warnings as errors; `make run` and the package do not, so a newer
 # compiler or Qt never stops a player's build. A changed Makefile configures a build again.
@@ -57,6 +63,24 @@ sanitize: setup
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 MURKO_SOAK_EVENTS=20000 MURKO_LONG_RUN=20000 \
 	./tests/with-services.sh ctest --test-dir $(BUILD)-sanitize -LE e2e --output-on-failure -j 2
 
+# Every reader of outside bytes fuzzed for FUZZ_SECONDS each (tests/fuzz/run-fuzz.sh): built with
+# clang, libFuzzer and the sanitizers in $(FUZZ_BUILD), which keeps the growing corpora and any
+# input that failed (crashes/<target>/).
+$(FUZZ_BUILD)/CMakeCache.txt: Makefile
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURKO_FUZZ=ON -DMURKO_WERROR=ON $(LAUNCHER)
+
+fuzz: setup-fuzz $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	./tests/fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The readers' branch coverage from the seeds, the regression inputs and the corpora `make fuzz` grew.
+$(FUZZ_BUILD)-coverage/CMakeCache.txt: Makefile
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD)-coverage -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMURKO_FUZZ=ON -DMURKO_FUZZ_COVERAGE=ON -DMURKO_WERROR=ON $(LAUNCHER)
+
+fuzz-coverage: setup-fuzz $(FUZZ_BUILD)-coverage/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD)-coverage -j $(JOBS)
+	./tests/fuzz/coverage.sh $(FUZZ_BUILD)-coverage $(FUZZ_BUILD)/corpus
+
 # Debian's own hardening flags (dpkg-buildflags, as lintian checks for them), without its -g -O2.
 # Expanded when the recipe runs, after setup-package has installed dpkg-dev. The prefix /usr, as
 # the package's: libraries then go to Debian's multiarch folder (lib/<triplet>).
@@ -86,4 +110,4 @@ screenshots: game
 	./tests/with-services.sh ./packaging/take-screenshots.sh $(GAME_BUILD)/murko packaging/screenshots
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(GAME_BUILD) $(PACKAGE_BUILD) build-trixie
+	rm -rf $(BUILD) $(BUILD)-sanitize $(GAME_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD) $(FUZZ_BUILD)-coverage build-trixie

@@ -3,6 +3,7 @@
 #   setup-debian.sh game      building and playing the game (`make run`)
 #   setup-debian.sh test      the game's, then the tests' and benchmarks' (`make test`, `bench`, `sanitize`)
 #   setup-debian.sh package   the game's, then the Debian package's checks and its install test (`make package`)
+#   setup-debian.sh fuzz      the game's, then clang with libFuzzer and LLVM's coverage tools (`make fuzz`)
 # Several sets may be given; no set means test.
 set -euo pipefail
 
@@ -45,6 +46,12 @@ package=(
   xvfb xauth xdotool imagemagick
 )
 
+fuzz=(
+  # clang with its runtimes: libFuzzer (-fsanitize=fuzzer), AddressSanitizer and UBSan; llvm-cov and
+  # llvm-profdata for the readers' coverage. Unversioned: each release's own LLVM.
+  clang libclang-rt-dev llvm
+)
+
 packages=("${game[@]}")
 [ $# -eq 0 ] && set -- test
 for set in "$@"; do
@@ -52,7 +59,8 @@ for set in "$@"; do
     game) ;;
     test) packages+=("${test[@]}") ;;
     package) packages+=("${package[@]}") ;;
-    *) echo "usage: $0 [game|test|package]..." >&2; exit 2 ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    *) echo "usage: $0 [game|test|package|fuzz]..." >&2; exit 2 ;;
   esac
 done
 

@@ -10,6 +10,22 @@
 
 namespace murko {
 
+CommandLineRequest readCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
+  parser.setApplicationDescription(
+      QStringLiteral("A haunted five-reel video slot machine: 25 paylines, free spins and a card gamble.\n"
+                     "Played with the mouse and the space bar; players are kept in ~/.config/zelto.ini."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  if (!parser.parse(arguments)) return {CommandLineRequest::Refuse, parser.errorText()};
+  if (!parser.positionalArguments().isEmpty())
+    return {CommandLineRequest::Refuse,
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
+  // --help-all comes with the help option, under a name of its own.
+  if (parser.isSet(help) || parser.isSet(version) || parser.isSet(QStringLiteral("help-all")))
+    return {CommandLineRequest::Show, {}};
+  return {};
+}
+
 std::optional<int> handleCommandLine(int argc, char* argv[]) {
   if (argc <= 1) return std::nullopt;  // the usual start costs nothing
   // A copy of the arguments with the offscreen platform last, so it wins over any -platform given:
@@ -26,21 +42,12 @@ std::optional<int> handleCommandLine(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(MURKO_VERSION));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("A haunted five-reel video slot machine: 25 paylines, free spins and a card gamble.\n"
-                     "Played with the mouse and the space bar; players are kept in ~/.config/zelto.ini."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  if (!parser.parse(QApplication::arguments())) {
-    std::fprintf(stderr, "murko: %s\nTry 'murko --help' for more information.\n", qPrintable(parser.errorText()));
+  const CommandLineRequest request = readCommandLine(parser, QApplication::arguments());
+  if (request.action == CommandLineRequest::Refuse) {
+    std::fprintf(stderr, "murko: %s\nTry 'murko --help' for more information.\n", qPrintable(request.error));
     return 2;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "murko: unexpected argument '%s'\nTry 'murko --help' for more information.\n",
-                 qPrintable(parser.positionalArguments().first()));
-    return 2;
-  }
-  parser.process(app);  // --help, --help-all and --version print and exit here
+  if (request.action == CommandLineRequest::Show) parser.process(app);  // prints and exits
   return std::nullopt;
 }
 

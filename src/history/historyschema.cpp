@@ -52,14 +52,18 @@ constexpr std::span<const char* const> kSteps[] = {kVersion1, kVersion2};
 constexpr int kSchemaVersion = static_cast<int>(std::size(kSteps));
 
 // The columns we read and write: a file of another shape is not ours.
+// (Each statement in parentheses: clang takes a literal split over lines for a missing comma.)
 constexpr const char* kShape[] = {
-    "SELECT id, slot, player, started, betperline, linesplayed, machinepay, credit_before, stake, gamble_stake,"
-    " state, resumed, writes, spins_won, won, credit_after, series, mark_wager, mark_total, mark_played, mark_series"
-    " FROM games LIMIT 0",
-    "SELECT game, n, free_spin, free_spins_total, stops, window, line_wins, scatters, scatter_pay, multiplier,"
-    " spinwin, awarded, write, mark_wager FROM spins LIMIT 0",
-    "SELECT game, n, stake, choice, suit, card, won, stake_after, write, mark_wager FROM bets LIMIT 0",
+    ("SELECT id, slot, player, started, betperline, linesplayed, machinepay, credit_before, stake, gamble_stake,"
+     " state, resumed, writes, spins_won, won, credit_after, series, mark_wager, mark_total, mark_played, mark_series"
+     " FROM games LIMIT 0"),
+    ("SELECT game, n, free_spin, free_spins_total, stops, window, line_wins, scatters, scatter_pay, multiplier,"
+     " spinwin, awarded, write, mark_wager, mark_total, mark_played, mark_series FROM spins LIMIT 0"),
+    ("SELECT game, n, stake, choice, suit, card, won, stake_after, write, mark_wager, mark_total, mark_played,"
+     " mark_series FROM bets LIMIT 0"),
 };
+// The table each of those reads.
+constexpr const char* kShapeTables[] = {"games", "spins", "bets"};
 
 bool refused(const QSqlDatabase& db, const QString& why) {
   qWarning("murko: history: %s is not used: %s", qPrintable(db.databaseName()), qPrintable(why));
@@ -70,6 +74,22 @@ bool refused(const QSqlDatabase& db, const QString& why) {
 bool answer(QSqlQuery& q, const char* sql, QVariant& value) {
   if (!checked(q.exec(QString::fromLatin1(sql)), q) || !checked(q.next(), q)) return false;
   value = q.value(0);
+  return true;
+}
+
+// The tables a file has are of our shape, and a file of a version has all of them: read only, so
+// that a file found to be another's is set aside as it was.
+bool shapeFits(QSqlDatabase& db, int version) {
+  QSqlQuery q(db);
+  for (std::size_t i = 0; i < std::size(kShape); ++i) {
+    if (!run(q, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+             {QString::fromLatin1(kShapeTables[i])}) ||
+        !checked(q.next(), q))
+      return false;
+    const bool found = q.value(0).toInt() > 0;
+    if (found ? !checked(q.exec(QString::fromLatin1(kShape[i])), q) : version > 0)
+      return refused(db, QStringLiteral("its table %1 is not of this game's shape").arg(kShapeTables[i]));
+  }
   return true;
 }
 
@@ -110,18 +130,18 @@ bool readyForUse(QSqlDatabase& db, bool& checkedWhole) {
       return false;
     if (value.toInt() > 0) return refused(db, QStringLiteral("it holds another program's tables"));
   }
-  // A file with tables must have ours, whole, before anything changes a byte of it: even the
-  // journal's mode is written into the file.
-  if (!answer(q, "SELECT count(*) FROM sqlite_master WHERE name IN ('games', 'spins', 'bets')", value)) return false;
-  if (version > 0 || value.toInt() > 0)
-    for (const char* select : kShape)
-      if (!checked(q.exec(QString::fromLatin1(select)), q)) return false;
+  // Read whole and its tables' shape checked before its journal mode changes: switching to WAL
+  // writes the file's header, and a file set aside is set aside as it was.
   if (!checkedWhole) {
-    if (!answer(q, "PRAGMA quick_check", value)) return false;
+    // integrity_check, not quick_check: only it reads each index against its table, and recall and
+    // the statistics read the games through their index.
+    if (!answer(q, "PRAGMA integrity_check", value)) return false;
     if (value.toString() != QLatin1String("ok"))
       return refused(db, QStringLiteral("it is damaged: ") + value.toString());
     checkedWhole = true;
   }
+  q.finish();
+  if (!shapeFits(db, version)) return false;
   if (!answer(q, "PRAGMA journal_mode=WAL", value)) return false;
   if (value.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
     return refused(db, QStringLiteral("its journal stays in mode %1").arg(value.toString()));

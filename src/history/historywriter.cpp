@@ -196,6 +196,9 @@ std::optional<int> keptGames(const QSqlDatabase& db, int slot, KeptCounts& kept)
 }
 
 bool writeGame(QSqlDatabase& db, GameRecord& game, const BooksMark& mark, KeptCounts& kept) {
+  // A count of writes no game reaches: the record came from a damaged file, and one more would
+  // not fit.
+  if (game.writes == std::numeric_limits<int>::max()) return false;
   if (!begin(db)) return false;
   GameRecord next = game;
   ++next.writes;

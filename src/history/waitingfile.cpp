@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <limits>
+
 #include "history/savefile.h"
 
 namespace murko::history {
@@ -147,7 +149,10 @@ bool get(QDataStream& in, GameRecord& g) {
   get<qint32>(in, g.writes);
   if (state < 0 || state > static_cast<int>(GameState::ClosedAtRestart)) return false;
   g.state = static_cast<GameState>(state);
-  return in.status() == QDataStream::Ok && g.spinsWritten <= g.spins.size() && g.betsWritten <= g.bets.size();
+  // Stand-in ids count down from -1, and the next run's start below the lowest that came back:
+  // the lowest id there is would leave none below it.
+  return in.status() == QDataStream::Ok && g.spinsWritten <= g.spins.size() && g.betsWritten <= g.bets.size() &&
+         g.id != std::numeric_limits<std::int64_t>::min();
 }
 
 bool get(QDataStream& in, HistoryStore::Pending& p) {

@@ -14,39 +14,10 @@ const QString kWindowSection = QStringLiteral("window");
 const QString kDisplaySection = QStringLiteral("display");
 const QString kOriginalModeKey = QStringLiteral("originalmode");
 
-QString read(Game& g, const QString& section, const char* key) {
-  return g.host.settings().read(QLatin1String(kNoticeApp), section, QLatin1String(key));
-}
-
-// "1024x768" and back.
-std::optional<QSize> sizeOf(const QString& text) {
-  const QStringList parts = text.split('x');
-  bool w = false, h = false;
-  if (parts.size() != 2) return std::nullopt;
-  const QSize size(parts[0].toInt(&w), parts[1].toInt(&h));
-  if (!w || !h || size.width() < 320 || size.height() < 200 || size.width() > 32768 || size.height() > 32768)
-    return std::nullopt;
-  return size;
-}
-
 }  // namespace
 
 std::optional<WindowPlace> storedWindowPlace(Game& g, const QRect& area) {
-  bool ok[4] = {};
-  const QRect frame(read(g, kWindowSection, "left").toInt(&ok[0]), read(g, kWindowSection, "top").toInt(&ok[1]),
-                    read(g, kWindowSection, "width").toInt(&ok[2]), read(g, kWindowSection, "height").toInt(&ok[3]));
-  for (bool b : ok)
-    if (!b) return std::nullopt;
-  const QSize least = g.screen->minimumSizeHint();
-  if (frame.width() < least.width() || frame.height() < least.height()) return std::nullopt;
-  // Also the place a maximized window comes back to.
-  return WindowPlace{fittedPlace(frame, area, least), read(g, kWindowSection, "maximized") == QLatin1String("1"),
-                     read(g, kWindowSection, "fullscreen") == QLatin1String("1")};
-}
-
-QRect fittedPlace(const QRect& kept, const QRect& area, QSize least) {
-  if (!area.isValid()) return kept;
-  return keptInside(QRect(kept.topLeft(), kept.size().boundedTo(area.size()).expandedTo(least)), area);
+  return storedWindowPlace(g.host.settings(), area, g.screen->minimumSizeHint());
 }
 
 void storeWindowPlace(Game& g) {
@@ -93,7 +64,7 @@ bool showAtStoredPlace(Game& g) {
   return true;
 }
 
-std::optional<QSize> storedOriginalMode(Game& g) { return sizeOf(read(g, kDisplaySection, "originalmode")); }
+std::optional<QSize> storedOriginalMode(Game& g) { return storedOriginalMode(g.host.settings()); }
 
 void storeOriginalMode(Game& g, std::optional<QSize> mode) {
   const QString text = mode ? QStringLiteral("%1x%2").arg(mode->width()).arg(mode->height()) : QString();

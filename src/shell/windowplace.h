@@ -8,22 +8,15 @@
 
 #include <optional>
 
+#include "shell/storedplace.h"
+
 namespace murko {
 
 class Game;
 
-struct WindowPlace {
-  QRect geometry;  // the normal (not maximized, not full-screen) frame, in screen pixels
-  bool maximized = false;
-  bool fullScreen = false;
-};
-
 // The place stored, fitted into `area`; nothing when none is, or when it is smaller than the
 // window can be.
 std::optional<WindowPlace> storedWindowPlace(Game& g, const QRect& area);
-// A kept place on the screen it meets now (another size, a monitor gone): no larger than `area`
-// nor smaller than `least`, moved as little as needed to lie inside it.
-QRect fittedPlace(const QRect& kept, const QRect& area, QSize least);
 void storeWindowPlace(Game& g);
 // Shows the game screen where it was left and returns true; without a stored place it puts
 // it at the top left of the screen's usable area and returns false.

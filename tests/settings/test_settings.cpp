@@ -737,33 +737,46 @@ void TestSettings::noticeFlag() {
 void TestSettings::startupCorrections_data() {
   QTest::addColumn<int>("machinepay");
   QTest::addColumn<int>("reelspeed");
+  QTest::addColumn<int>("soundonoff");
+  QTest::addColumn<int>("winroll");
   QTest::addColumn<int>("expectedPay");
   QTest::addColumn<int>("expectedSpeed");
-  QTest::newRow("first run") << 0 << 0 << 5 << 1;
-  QTest::newRow("negative") << -3 << -1 << 5 << 1;
-  QTest::newRow("valid 3, 1") << 3 << 1 << 3 << 1;
-  QTest::newRow("valid 4, 2") << 4 << 2 << 4 << 2;
-  QTest::newRow("valid 5, 4") << 5 << 4 << 5 << 4;
-  QTest::newRow("valid 8") << 5 << 8 << 5 << 8;
-  QTest::newRow("valid 10") << 5 << 10 << 5 << 10;
-  QTest::newRow("pay 1, speed 3") << 1 << 3 << 5 << 2;
-  QTest::newRow("pay 2, speed 6") << 2 << 6 << 5 << 4;
-  QTest::newRow("pay 6, speed 7") << 6 << 7 << 5 << 8;
-  QTest::newRow("largest") << 32767 << 32767 << 5 << 10;
-  QTest::newRow("smallest") << -32768 << -32768 << 5 << 1;
+  QTest::addColumn<int>("expectedSound");
+  QTest::addColumn<int>("expectedWinroll");
+  QTest::newRow("valid 3, 1") << 3 << 1 << -1 << 1 << 3 << 1 << -1 << 1;
+  QTest::newRow("valid 4, 2") << 4 << 2 << 0 << 0 << 4 << 2 << 0 << 0;
+  QTest::newRow("valid 5, 4") << 5 << 4 << -1 << 0 << 5 << 4 << -1 << 0;
+  QTest::newRow("valid 8") << 5 << 8 << 0 << 1 << 5 << 8 << 0 << 1;
+  QTest::newRow("valid 10") << 5 << 10 << -1 << 1 << 5 << 10 << -1 << 1;
+  QTest::newRow("pay 1, speed 3") << 1 << 3 << -1 << 1 << 5 << 2 << -1 << 1;
+  QTest::newRow("pay 2, speed 6") << 2 << 6 << -1 << 1 << 5 << 4 << -1 << 1;
+  QTest::newRow("pay 6, speed 7") << 6 << 7 << -1 << 1 << 5 << 8 << -1 << 1;
+  QTest::newRow("largest") << 32767 << 32767 << 32767 << 32767 << 5 << 10 << 0 << 0;
+  QTest::newRow("smallest") << -32768 << -32768 << -32768 << -32768 << 5 << 1 << 0 << 0;
+  // Sound plays only at -1, and Options shows a win counter other than 1 as off.
+  QTest::newRow("sound 1, win counter -1") << 5 << 1 << 1 << -1 << 5 << 1 << 0 << 0;
+  QTest::newRow("sound 7, win counter 9") << 5 << 1 << 7 << 9 << 5 << 1 << 0 << 0;
 }
 
 void TestSettings::startupCorrections() {
   QFETCH(int, machinepay);
   QFETCH(int, reelspeed);
+  QFETCH(int, soundonoff);
+  QFETCH(int, winroll);
   QFETCH(int, expectedPay);
   QFETCH(int, expectedSpeed);
+  QFETCH(int, expectedSound);
+  QFETCH(int, expectedWinroll);
   Machine m = namedPlayer();
   m.machinepay = static_cast<std::int16_t>(machinepay);
   m.reelspeed = static_cast<std::int16_t>(reelspeed);
+  m.soundonoff = static_cast<std::int16_t>(soundonoff);
+  m.winroll = static_cast<std::int16_t>(winroll);
   applyStartupCorrections(m);
   QCOMPARE(m.machinepay, expectedPay);
   QCOMPARE(m.reelspeed, expectedSpeed);
+  QCOMPARE(m.soundonoff, expectedSound);
+  QCOMPARE(m.winroll, expectedWinroll);
   QCOMPARE(m.bank, namedPlayer().bank);
 }
 

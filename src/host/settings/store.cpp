@@ -112,6 +112,30 @@ bool syncWhole(QSettings& ini, const std::function<bool(const QList<QByteArray>&
   return whole && ini.status() == QSettings::NoError;
 }
 
+// Whether Qt reads the line as the store writes lines: a section, a key=value or nothing. Qt
+// takes a ';' outside quotes for the start of a comment, and a quote left open or a backslash at
+// the end for a line going on over the next; an '=' counts outside quotes only. A line read
+// otherwise is dropped at the next save, which Qt then reports as failed.
+bool readsAsWritten(QByteArrayView line) {
+  bool quoted = false, assigned = false;
+  qsizetype end = line.size();
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\') {
+      if (++i == line.size() || line[i] == '\r') return false;
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (!quoted && line[i] == ';') {
+      end = i;
+      break;
+    } else if (!quoted && line[i] == '=') {
+      assigned = true;
+    }
+  }
+  if (quoted) return false;
+  const QByteArrayView read = line.first(end).trimmed();
+  return read.isEmpty() || (read.startsWith('[') ? read.endsWith(']') : assigned);
+}
+
 }  // namespace
 
 // The application name stands where QSettings expects an organization, so the file is
@@ -121,10 +145,11 @@ QString IniSettingsStore::read(const QString& app, const QString& section, const
   const QSettings ini(QSettings::IniFormat, QSettings::UserScope, app);
   const QVariant value = ini.value(section + '/' + key);
   // A hand-edited value with unquoted commas comes back as a list.
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
+  QString text =
+      value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", ")) : value.toString();
   // A NUL byte in the file ends a number for QString's conversion ("90<NUL>00" would read as
-  // 90): the value is taken as the damaged text it is.
-  return value.toString().replace(QChar(0), QChar(QChar::ReplacementCharacter));
+  // 90): the value is taken as the damaged text it is, a list's too.
+  return text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
 }
 
 bool IniSettingsStore::writeSection(const QString& app, const QString& section, const KeyValues& values) {
@@ -172,10 +197,9 @@ Reading readingOf(const QString& app) {
   for (qsizetype from = 0; from < bytes.size();) {
     qsizetype end = bytes.indexOf('\n', from);
     if (end < 0) end = bytes.size();
-    const QByteArrayView line = QByteArrayView(bytes).sliced(from, end - from).trimmed();
+    const QByteArrayView line = QByteArrayView(bytes).sliced(from, end - from);
     from = end + 1;
-    if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
-    if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('=')) return Reading::Unclean;
+    if (!readsAsWritten(line)) return Reading::Unclean;
   }
   switch (QSettings(QSettings::IniFormat, QSettings::UserScope, app).status()) {
     case QSettings::NoError:
