@@ -311,10 +311,12 @@ bool writtenGame(const QSqlDatabase& db, const GameRecord& game, std::optional<W
   QSqlQuery q(db);
   const bool ok =
       game.id > 0 ? run(q, QStringLiteral("SELECT id, writes FROM games WHERE id = ?"), {qlonglong(game.id)})
+                  // Two games begun in one millisecond differ in the credit they began with.
                   : run(q,
                         QStringLiteral("SELECT id, writes FROM games WHERE slot = ? AND started = ? AND stake = ?"
-                                       " ORDER BY id DESC LIMIT 1"),
-                        {game.slot, qlonglong(game.startedMs), game.stake});
+                                       " AND credit_before IS ? ORDER BY id DESC LIMIT 1"),
+                        {game.slot, qlonglong(game.startedMs), game.stake,
+                         game.creditBefore ? QVariant(*game.creditBefore) : QVariant()});
   if (!ok) return false;
   if (!q.next()) return stepped(q);
   found = WrittenGame{q.value(0).toLongLong(), q.value(1).toInt()};
