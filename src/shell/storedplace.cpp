@@ -37,10 +37,11 @@ std::optional<WindowPlace> storedWindowPlace(SettingsStore& store, const QRect& 
 
 QRect fittedPlace(const QRect& kept, const QRect& area, QSize least) {
   if (!area.isValid()) return kept;
-  const QRect fitted(kept.topLeft(), kept.size().boundedTo(area.size()).expandedTo(least));
-  return fitted.translated(
-      std::max(area.left(), std::min(fitted.left(), area.right() + 1 - fitted.width())) - fitted.left(),
-      std::max(area.top(), std::min(fitted.top(), area.bottom() + 1 - fitted.height())) - fitted.top());
+  const QSize size = kept.size().boundedTo(area.size()).expandedTo(least);
+  // Placed, not moved by a difference: a place far off the screen is as far as an int goes.
+  const int left = std::max(area.left(), std::min(kept.left(), area.right() + 1 - size.width()));
+  const int top = std::max(area.top(), std::min(kept.top(), area.bottom() + 1 - size.height()));
+  return {QPoint(left, top), size};
 }
 
 // "1024x768" and back.
