@@ -329,12 +329,15 @@ bool HistoryStore::flush() {
       if (!open_) return false;
     }
   }
-  // Held again: what is left waits on.
-  const auto stillHeld = [this] {
+  // Held again: what is left waits on. The list on the disk is written again only when what
+  // waits or why it waits changed, or it could not be kept: not at every retry.
+  const std::size_t waited = pending_.size();
+  const auto stillHeld = [this, waited] {
     const Hold why = heldBy();
     if (why == Hold::None) return false;
+    const bool changed = why != hold_ || pending_.size() != waited || unkept_;
     setHold(why);
-    keepOnDisk();
+    if (changed) keepOnDisk();
     return true;
   };
   clearFailure();
