@@ -33,8 +33,9 @@ BENCHMARK(BM_PlaySpin)->Arg(25)->Arg(1);
 void BM_SetOutcome(benchmark::State& state) {
   Machine m = playingMachine(25);
   const std::int16_t stops[kReels] = {1, 1, 1, 1, 1};
+  SpinOutcome o;
   for (auto _ : state) {
-    SpinOutcome o = setOutcome(m, stops);
+    setOutcome(m, o, stops);
     benchmark::DoNotOptimize(o.win);
   }
   state.SetItemsProcessed(state.iterations());

@@ -290,6 +290,7 @@ Aggregates enumerateWithCore(int firstPrefix, int endPrefix) {
   Aggregates out;
   Machine m;
   m.setBetPerLine(1);
+  SpinOutcome o;
   for (int prefix = firstPrefix; prefix < endPrefix; ++prefix)
     for (int s4 = 1; s4 <= kStops; ++s4)
       for (int s5 = 1; s5 <= kStops; ++s5) {
@@ -297,7 +298,7 @@ Aggregates enumerateWithCore(int firstPrefix, int endPrefix) {
                                             static_cast<std::int16_t>(prefix / kStops % kStops + 1),
                                             static_cast<std::int16_t>(prefix % kStops + 1),
                                             static_cast<std::int16_t>(s4), static_cast<std::int16_t>(s5)};
-        SpinOutcome o = setOutcome(m, stops);
+        setOutcome(m, o, stops);
         for (int setting = 0; setting < kSettings; ++setting) {
           m.setLinesPlayed(kLinesPlayed[setting]);
           evaluate(m, o);

@@ -169,10 +169,15 @@ bool bookAndRegulate(Machine& m, SpinOutcome& o, RandomSource& rng) {
   return false;
 }
 
-SpinOutcome setOutcome(Machine& m, const std::int16_t (&stops)[kReels]) {
-  SpinOutcome o;
+void setOutcome(Machine& m, SpinOutcome& o, const std::int16_t (&stops)[kReels]) {
+  clearOutcome(o);
   for (Reel reel : every<Reel>) drawReel(m, o, reel, stops[reel.index()]);
   evaluate(m, o);
+}
+
+SpinOutcome setOutcome(Machine& m, const std::int16_t (&stops)[kReels]) {
+  SpinOutcome o;
+  setOutcome(m, o, stops);
   return o;
 }
 

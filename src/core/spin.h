@@ -78,7 +78,9 @@ bool bookAndRegulate(Machine& m, SpinOutcome& o, RandomSource& rng);
 // Returns the number of replays.
 int playSpin(Machine& m, SpinOutcome& o, RandomSource& rng);
 
-// The outcome of given stops, drawn and evaluated without booking.
+// The outcome of given stops, drawn and evaluated without booking: into `o`, whose storage a
+// caller going through many outcomes keeps, or as a value.
+void setOutcome(Machine& m, SpinOutcome& o, const std::int16_t (&stops)[kReels]);
 SpinOutcome setOutcome(Machine& m, const std::int16_t (&stops)[kReels]);
 
 // Whether the payout regulation may replay the outcome (a win above twice the stake).

@@ -20,8 +20,7 @@ const art::Pictures& testArtwork() {
 
 GameFixture::GameFixture(RandomSource* outcomes) : rng(outcomes ? outcomes : &fallback) {
   buildHouse();
-  given(m).machinepay(5);
-  given(m).reelspeed(1);
+  given(m).machinepay(5).reelspeed(1);
 }
 
 void GameFixture::buildHouse() {
@@ -59,9 +58,7 @@ void GameFixture::setAutoplay(bool on) {
 }
 
 void GameFixture::enterFreeSpins(int total, int played) {
-  given(m).freespinmode(true);
-  given(m).freespinstotal(static_cast<std::int16_t>(total));
-  given(m).freespinsplayed(static_cast<std::int16_t>(played));
+  given(m).series(static_cast<std::int16_t>(total), static_cast<std::int16_t>(played)).freespinmode(true);
   mode().enter(Mode::Series);
 }
 
