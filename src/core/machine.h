@@ -48,7 +48,7 @@ struct PlayerRecord {
 };
 
 // A win on its way through the game that no save keeps: the last spin's, a just taken series
-// total, and the gamble's stake. Only a test builds one, to start from a moment of play.
+// total, and the gamble's stake. Only a test or a benchmark builds one, to start from a moment of play.
 struct WinsInPlay {
   std::int32_t spinwin = 0;
   std::int32_t collectedwin = 0;
