@@ -37,6 +37,9 @@ struct RealGame {
   }
 };
 
+// The credit a benchmark plays from, bought or given back so that the books still add up.
+inline void setCredit(Machine& m, std::int32_t credit) { m.buyCredit(credit - m.bank()); }
+
 // What runWithApplication ends before its application goes: windows outliving it crash.
 inline std::vector<std::function<void()>>& endings() {
   static std::vector<std::function<void()>> list;

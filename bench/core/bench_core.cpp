@@ -9,10 +9,10 @@ namespace {
 
 Machine playingMachine(int lines) {
   Machine m;
-  m.linesplayed = static_cast<std::int16_t>(lines);
-  m.betperline = 1;
-  m.machinepay = 5;
-  m.bank = 1'000'000'000;
+  m.setLinesPlayed(static_cast<std::int16_t>(lines));
+  m.setBetPerLine(1);
+  m.setMachinePay(5);
+  m.buyCredit(1'000'000'000);
   return m;
 }
 
@@ -20,9 +20,10 @@ Machine playingMachine(int lines) {
 void BM_PlaySpin(benchmark::State& state) {
   Machine m = playingMachine(static_cast<int>(state.range(0)));
   GameRandom rng;
+  SpinOutcome o;
   for (auto _ : state) {
-    playSpin(m, rng);
-    benchmark::DoNotOptimize(m.spinwin);
+    playSpin(m, o, rng);
+    benchmark::DoNotOptimize(m.spinwin());
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -32,9 +33,10 @@ BENCHMARK(BM_PlaySpin)->Arg(25)->Arg(1);
 void BM_SetOutcome(benchmark::State& state) {
   Machine m = playingMachine(25);
   const std::int16_t stops[kReels] = {1, 1, 1, 1, 1};
+  SpinOutcome o;
   for (auto _ : state) {
-    setOutcome(m, stops);
-    benchmark::DoNotOptimize(m.spinwin);
+    setOutcome(m, o, stops);
+    benchmark::DoNotOptimize(o.win);
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -22,8 +22,9 @@ struct World : bench::RealGame {
   World() {
     art.waitUntilComplete();
     game.screen->loadPanelPictures();
-    m.bank = 1000;
-    m.spinwin = 40;
+    PlayerRecord record;
+    record.bank = record.amountinvested = 1000;
+    m = Machine(record, WinsInPlay{.spinwin = 40});
     game.screen->doublebutton->setEnabled(true);  // as a winning spin leaves it
     game.gamble->doublebutton_Click();
     QApplication::processEvents();
@@ -44,9 +45,10 @@ BENCHMARK(BM_BannerDrop)->Unit(benchmark::kMillisecond);
 
 void BM_WinningBet(benchmark::State& state) {
   World& w = world();
-  if (!w.m.gambleopen) state.SkipWithError("the gamble did not open");
+  if (!w.m.gambleopen()) state.SkipWithError("the gamble did not open");
   for (auto _ : state) {
-    w.m.atrisk = 40;  // a stake that never outgrows the credit
+    w.m =
+        Machine(w.m.record(), WinsInPlay{.atrisk = 40, .gambleopen = true});  // a stake that never outgrows the credit
     w.rng.push(1);
     w.game.gamble->betred_Click();
   }

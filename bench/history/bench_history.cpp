@@ -159,10 +159,10 @@ BENCHMARK(BM_ExportCsv)->Iterations(10)->Unit(benchmark::kMillisecond);
 // The real game with 10,000 games of its player kept.
 struct World : bench::RealGame {
   World() {
-    m.machinepay = 5;
-    m.reelspeed = 1;
-    m.playerslot = "1";
-    m.currentplayer = "ghoul";
+    m.setMachinePay(5);
+    m.setReelSpeed(1);
+    m.setPlayerSlot("1");
+    m.setCurrentPlayer("ghoul");
     art.waitUntilComplete();
     GameEvents& events = game.game.events;
     std::mt19937 random{5};

@@ -31,8 +31,8 @@ using namespace murko;
 
 struct World : bench::RealGame {
   World() {
-    m.machinepay = 5;
-    m.reelspeed = 1;
+    m.setMachinePay(5);
+    m.setReelSpeed(1);
     art.waitUntilComplete();
   }
 };
@@ -84,13 +84,11 @@ BENCHMARK(BM_OpenOptions)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->I
 
 void BM_OpenPayTable(benchmark::State& state) {
   World& w = world();
-  timeOpening(
-      state,
-      [&] {
-        w.m.machinepay = static_cast<std::int16_t>(3 + state.iterations() % 3);
-        w.game.info->mnuptble_Click();
-        return static_cast<QWidget*>(w.game.info->payTable());
-      });
+  timeOpening(state, [&] {
+    w.m.setMachinePay(static_cast<std::int16_t>(3 + state.iterations() % 3));
+    w.game.info->mnuptble_Click();
+    return static_cast<QWidget*>(w.game.info->payTable());
+  });
 }
 BENCHMARK(BM_OpenPayTable)->ArgName("loaded")->Arg(0)->Arg(1)->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 

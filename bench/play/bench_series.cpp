@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/reelspeed.h"
 #include "core/series.h"
+#include "core/spin.h"
 #include "game/game.h"
 #include "host/realhost.h"
 #include "host/settings/store.h"
@@ -30,8 +31,8 @@ struct World : bench::RealGame {
     art.waitUntilComplete();
     game.screen->loadPanelPictures();
     QApplication::processEvents();
-    m.machinepay = 5;
-    m.reelspeed = 1;
+    m.setMachinePay(5);
+    m.setReelSpeed(1);
   }
 };
 
@@ -54,7 +55,7 @@ double animationMs(int speed) {
 void BM_SeriesOfTen(benchmark::State& state) {
   World& w = world();
   for (auto _ : state) {
-    w.m.bank = 1'000'000;
+    bench::setCredit(w.m, 1'000'000);
     w.rng.pushStops(1, 1, 12, 1, 1);
     w.rng.push(1);  // the regulation keeps the win
     w.rng.push(1);  // award sound
@@ -92,10 +93,12 @@ BENCHMARK(BM_SeriesOfTen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 // Wilds on reels 2, 3 and 4 with a x10 badge: the overlay made and the three cells painted.
 void BM_TimerwildTick(benchmark::State& state) {
   World& w = world();
-  w.m.spinwin = 100;
-  w.m.freespinmultiplier = 10;
-  w.m.freespinpic = 33;
-  w.m.wildcell = {0, 0, 5, 8, 11, 0};
+  w.m = Machine(w.m.record(), WinsInPlay{.spinwin = 100});
+  SpinOutcome badge;
+  badge.multiplier = 10;
+  badge.badge = 33;
+  badge.wildcell = {0, 0, 5, 8, 11, 0};
+  w.game.wilds->showOutcome(badge);
   MurkoScreen& s = *w.game.screen;
   for (auto _ : state) {
     w.game.wilds->timerwild_Timer();

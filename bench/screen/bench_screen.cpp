@@ -54,7 +54,7 @@ void BM_MemoryAt4k(benchmark::State& state) {
   double atDefault = 0, at4k = 0;
   for (auto _ : state) {
     showAt(w, w.game.screen->size() - w.game.screen->view->size() + kCabinet);
-    w.m.bank = 1'000'000;
+    bench::setCredit(w.m, 1'000'000);
     w.game.spin->play_Click(1);
     atDefault = rssMegabytes();
     showAt(w, k4k);
@@ -100,10 +100,10 @@ BENCHMARK(BM_ResizeSettle4k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 void BM_WholeSpin(benchmark::State& state) {
   World& w = world();
   showAt(w, w.game.screen->size() - w.game.screen->view->size() + kCabinet);
-  w.m.reelspeed = static_cast<std::int16_t>(state.range(0));
-  w.m.machinepay = 5;
+  w.m.setReelSpeed(static_cast<std::int16_t>(state.range(0)));
+  w.m.setMachinePay(5);
   for (auto _ : state) {
-    w.m.bank = 1'000'000;
+    bench::setCredit(w.m, 1'000'000);
     w.game.spin->play_Click(1);
   }
 }

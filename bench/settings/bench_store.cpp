@@ -19,21 +19,24 @@ void BM_SavePlayer(benchmark::State& state) {
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   IniSettingsStore store;
-  Machine m;
-  m.currentplayer = "ghoul";
-  m.bank = 12'345;
-  m.amountinvested = 20'000;
-  m.wager = 9'000;
-  m.total = 1'345;
+  PlayerRecord record;
+  record.currentplayer = "ghoul";
+  record.bank = 12'345;
+  record.amountinvested = 20'000;
+  record.wager = 9'000;
+  record.total = 1'345;
+  Machine m(record);
   for (int slot = 1; slot <= 6; ++slot) {
-    m.playerslot = std::to_string(slot);
+    m.setPlayerSlot(std::to_string(slot));
     savePlayer(m, store);
   }
-  m.playerslot = "1";
+  m.setPlayerSlot("1");
   bool saved = true;
   for (auto _ : state) {
-    m.wager += 25;
-    m.total += 25;
+    record = m.record();
+    record.wager += 25;  // a spin lost and one won back: the books still add up
+    record.total += 25;
+    m.restore(record);
     saved = savePlayer(m, store) && saved;
   }
   if (!saved) state.SkipWithError("a save failed");

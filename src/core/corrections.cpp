@@ -3,10 +3,10 @@
 namespace murko {
 
 void applyStartupCorrections(Machine& m) {
-  if (m.machinepay < 3 || m.machinepay > 5) m.machinepay = 5;
-  if (!isReelSpeed(m.reelspeed)) m.reelspeed = nearestReelSpeed(m.reelspeed);
-  if (m.soundonoff != kTrue) m.soundonoff = kFalse;
-  if (m.winroll != 1) m.winroll = 0;
+  if (m.machinepay() < 3 || m.machinepay() > 5) m.setMachinePay(5);
+  if (!isReelSpeed(m.reelspeed())) m.setReelSpeed(m.reelspeed());
+  if (m.soundonoff() != kTrue) m.setSoundOn(false);
+  if (m.winroll() != 1) m.setWinRoll(0);
 }
 
 }  // namespace murko

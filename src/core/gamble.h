@@ -53,16 +53,6 @@ int drawCard(RandomSource& rng);
 // stays as it is (the bet still counts as won).
 std::int32_t stakeAfterWin(const Machine& m, int multiple);
 
-// The stake: a just collected series total, else the last spin's win. It leaves the bank
-// and is owed to the player until a loss or leaving. collectedwin is 0 afterwards.
-void enterGamble(Machine& m);
-// A won bet: the stake grows and `total` books what it gained.
-void winGambleBet(Machine& m, int multiple);
-// A lost bet: `total` gives back the stake; atrisk keeps the lost amount for the screen.
-void loseGambleBet(Machine& m);
-// Leaving: the stake as it stands goes back to the bank; the books are already right.
-void leaveGamble(Machine& m);
-
 // The bank as it would be if an open gamble were left now: what is stored for the player.
 std::int32_t bankWithOpenStake(const Machine& m);
 

@@ -289,7 +289,8 @@ Aggregates enumerateAll(int threads) {
 Aggregates enumerateWithCore(int firstPrefix, int endPrefix) {
   Aggregates out;
   Machine m;
-  m.betperline = 1;
+  m.setBetPerLine(1);
+  SpinOutcome o;
   for (int prefix = firstPrefix; prefix < endPrefix; ++prefix)
     for (int s4 = 1; s4 <= kStops; ++s4)
       for (int s5 = 1; s5 <= kStops; ++s5) {
@@ -297,12 +298,11 @@ Aggregates enumerateWithCore(int firstPrefix, int endPrefix) {
                                             static_cast<std::int16_t>(prefix / kStops % kStops + 1),
                                             static_cast<std::int16_t>(prefix % kStops + 1),
                                             static_cast<std::int16_t>(s4), static_cast<std::int16_t>(s5)};
-        setOutcome(m, stops);
+        setOutcome(m, o, stops);
         for (int setting = 0; setting < kSettings; ++setting) {
-          m.linesplayed = kLinesPlayed[setting];
-          m.linecount.fill(0);  // as every spin starts
-          evaluate(m);
-          out.add(setting, m.spinwin, m.scattercount, m.wildInView(), 1);
+          m.setLinesPlayed(kLinesPlayed[setting]);
+          evaluate(m, o);
+          out.add(setting, o.win, o.scattercount, o.wildInView(), 1);
         }
       }
   return out;

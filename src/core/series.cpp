@@ -17,35 +17,35 @@ bool checkedAdd16(std::int16_t& target, int amount) {
 }
 }  // namespace
 
-int bookSeriesSpin(Machine& m) {
-  const int awarded = freeSpinsAwarded(m.scattercount);
-  if (awarded == 0 && !m.inFreeSpins()) return 0;
-  checkedAdd(m.freespinwin, m.spinwin);
+int Machine::bookSeriesSpin(int scattercount) {
+  const int awarded = freeSpinsAwarded(scattercount);
+  if (awarded == 0 && !inFreeSpins()) return 0;
+  checkedAdd(r_.freespinwin, spinwin_);
   if (awarded > 0) {
-    checkedAdd16(m.howmanyspins, 1);
-    checkedAdd16(m.freespinstotal, awarded + 1);
+    checkedAdd16(r_.howmanyspins, 1);
+    checkedAdd16(r_.freespinstotal, awarded + 1);
   }
-  checkedAdd16(m.freespinsplayed, 1);
+  checkedAdd16(r_.freespinsplayed, 1);
   return awarded;
 }
 
-bool completeSeries(Machine& m) {
-  if (!m.inFreeSpins() || m.scattercount >= 3 || m.freespinsplayed != m.freespinstotal) return false;
-  m.freespinmode = kFalse;
+bool Machine::completeSeries(int scattercount) {
+  if (!inFreeSpins() || scattercount >= 3 || r_.freespinsplayed != r_.freespinstotal) return false;
+  freespinmode_ = kFalse;
   return true;
 }
 
-int freeSpinsRemaining(const Machine& m) { return m.freespinstotal - 1 - m.freespinsplayed; }
+int freeSpinsRemaining(const Machine& m) { return m.freespinstotal() - 1 - m.freespinsplayed(); }
 
-bool seriesOwed(const Machine& m) { return m.freespinstotal > 0; }
+bool seriesOwed(const Machine& m) { return m.freespinstotal() > 0; }
 
-bool takeSeries(Machine& m) {
-  if (!checkedAdd(m.bank, m.freespinwin)) return false;
-  m.freespinsplayed = 0;
-  m.freespinstotal = 0;
-  m.freespinmode = kFalse;
-  m.collectedwin = m.freespinwin;
-  m.freespinwin = 0;
+bool Machine::takeSeries() {
+  if (!checkedAdd(r_.bank, r_.freespinwin)) return false;
+  r_.freespinsplayed = 0;
+  r_.freespinstotal = 0;
+  freespinmode_ = kFalse;
+  collectedwin_ = r_.freespinwin;
+  r_.freespinwin = 0;
   return true;
 }
 
@@ -71,16 +71,16 @@ std::int64_t largestSpinWin(std::int32_t betperline, std::int32_t lines, int mul
 bool roomForNextWin(const Machine& m) {
   constexpr std::int64_t kLong = std::numeric_limits<std::int32_t>::max();
   constexpr int kTopMultiplier = kMultiplierDraw[0].multiplier;
-  const bool free = m.freespinsplayed < m.freespinstotal;
-  const std::int64_t most = largestSpinWin(m.betperline, m.linesplayed, free ? kTopMultiplier : 1);
-  const std::int64_t credit = free ? std::int64_t{m.bank} + m.freespinwin : std::int64_t{m.bank} - m.stake();
+  const bool free = m.freespinsplayed() < m.freespinstotal();
+  const std::int64_t most = largestSpinWin(m.betperline(), m.linesplayed(), free ? kTopMultiplier : 1);
+  const std::int64_t credit = free ? std::int64_t{m.bank()} + m.freespinwin() : std::int64_t{m.bank()} - m.stake();
   const std::int64_t staked = free ? 0 : m.stake();
-  return credit + most <= kLong && std::int64_t{m.total} + most <= kLong && std::int64_t{m.wager} + staked <= kLong;
+  return credit + most <= kLong && std::int64_t{m.total()} + most <= kLong && std::int64_t{m.wager()} + staked <= kLong;
 }
 
-void endSeriesNow(Machine& m) {
-  m.freespinsplayed = m.freespinstotal;
-  m.freespinmode = kFalse;
+void Machine::endSeriesNow() {
+  r_.freespinsplayed = r_.freespinstotal;
+  freespinmode_ = kFalse;
 }
 
 }  // namespace murko

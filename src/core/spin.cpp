@@ -49,63 +49,72 @@ static_assert(sievesAreExactOnSumsAndMissNoPayingCode());
 
 }  // namespace
 
-std::int32_t scatterPay(const Machine& m) {
-  const int count = std::clamp<int>(m.scattercount, 0, 5);
+bool SpinOutcome::wildInView() const {
+  for (Reel r : every<Reel>)
+    if (wildcell[r] != 0) return true;
+  return false;
+}
+
+std::int32_t scatterPay(const Machine& m, const SpinOutcome& o) {
+  const int count = std::clamp<int>(o.scattercount, 0, 5);
   return static_cast<std::int16_t>(kScatterMultiples[count] * m.stake());
 }
 
-void clearOutcome(Machine& m) {
-  m.scattercell.fill(0);
-  m.wildcell.fill(0);
-  m.scattercount = 0;
-  for (Symbol s : kLineArrayOrder) m.lineCodes(s).fill(0);
+void clearOutcome(SpinOutcome& o) {
+  for (LineArray& codes : o.linecodes) codes.fill(0);
+  o.scattercell.fill(0);
+  o.wildcell.fill(0);
+  o.scattercount = 0;
+  o.winline.fill(0);
+  o.linecount.fill(0);
+  o.lineWins.clear();
+  o.scatterWin = 0;
+  o.multiplier = 1;
+  o.badge = 0;
+  o.win = 0;
 }
 
 Stop drawStop(RandomSource& rng) { return rng.draw(kStops); }
 
-void drawReel(Machine& m, Reel reel, Stop stop) {
-  m.stop[reel] = static_cast<std::int16_t>(stop.number());
+void drawReel(Machine& m, SpinOutcome& o, Reel reel, Stop stop) {
+  m.setReelStop(reel, stop);
   const std::int16_t code = kReelCodes[reel.index()];
-  std::int32_t& reeltop = m.reeltop(reel);
-  reeltop = -kSymbolTwips * stop.index();
   for (int row = 1; row <= kRows; ++row) {
     const Symbol shown = windowSymbol(reel, stop, row);
     const RowList& lines = kRowLists[reel.index()][row - 1];
     if (isLineSymbol(shown)) {
-      LineArray& codes = m.lineCodes(shown);
+      LineArray& codes = o.lineCodes(shown);
       for (std::int16_t line : lines)
         if (line != 0) codes[line] = reel == 1 ? code : static_cast<std::int16_t>(codes[line] + code);
     } else if (shown == Symbol::Devil) {
-      for (Symbol s : kLineArrayOrder) {
-        LineArray& codes = m.lineCodes(s);
+      for (LineArray& codes : o.linecodes)
         for (std::int16_t line : lines)
           if (line != 0) codes[line] = static_cast<std::int16_t>(codes[line] + code);
-      }
     }
     if (shown == Symbol::Moon) {
-      ++m.scattercount;
-      m.scattercell[reel] = static_cast<std::int16_t>(cellOf(reel, row).number());
+      ++o.scattercount;
+      o.scattercell[reel] = static_cast<std::int16_t>(cellOf(reel, row).number());
     } else if (shown == Symbol::Devil) {
-      m.wildcell[reel] = static_cast<std::int16_t>(cellOf(reel, row).number());
-      ++m.scattercount;
+      o.wildcell[reel] = static_cast<std::int16_t>(cellOf(reel, row).number());
+      ++o.scattercount;
     }
   }
-  reeltop -= kSymbolTwips;
 }
 
-void evaluate(Machine& m, std::vector<LineWin>* wins) {
-  if (wins) wins->clear();
-  m.spinwin = 0;
-  m.atrisk = 0;
-  std::fill(m.winline.begin() + 1, m.winline.end(), std::int16_t{0});
-  m.spinwin += scatterPay(m);
-  const int lines = std::clamp<int>(m.linesplayed, 0, kLines);
+void evaluate(const Machine& m, SpinOutcome& o) {
+  o.lineWins.clear();
+  o.winline.fill(0);
+  o.linecount.fill(0);
+  o.scatterWin = scatterPay(m, o);
+  o.win = o.scatterWin;
+  const int lines = std::clamp<int>(m.linesplayed(), 0, kLines);
+  const std::int16_t betperline = m.betperline();
   // Only a line on which some symbol's code pays needs the walk through the symbols; a run
   // of 2 pays only for the Nine.
   std::array<const LineArray*, kLineSymbolCount> codes{};
   LineArray paying{};
   for (int i = 0; i < kLineSymbolCount; ++i) {
-    codes[i] = &m.lineCodes(kEvaluationOrder[i]);
+    codes[i] = &o.lineCodes(kEvaluationOrder[i]);
     const LineArray& symbolCodes = *codes[i];
     if (kEvaluationOrder[i] == Symbol::Nine) {
       for (int line = 0; line <= kLines; ++line)
@@ -124,75 +133,60 @@ void evaluate(Machine& m, std::vector<LineWin>* wins) {
       const int length = run((*codes[i])[line]);
       if (length == 0) continue;
       if (length == 2) {
-        if (s != Symbol::Nine || m.linecount[line] >= 3) continue;
+        if (s != Symbol::Nine || o.linecount[line] >= 3) continue;
       }
-      const std::int32_t pay = linePay(s, length) * m.betperline;
-      m.spinwin += pay;
-      if (wins) wins->push_back({line, s, length, pay});
-      m.winline[line] = static_cast<std::int16_t>(line);
-      m.linecount[line] = static_cast<std::int16_t>(length);
+      const std::int32_t pay = linePay(s, length) * betperline;
+      o.win += pay;
+      o.lineWins.push_back({line, s, length, pay});
+      o.winline[line] = static_cast<std::int16_t>(line);
+      o.linecount[line] = static_cast<std::int16_t>(length);
     }
   }
-  m.loopcounter = static_cast<std::int16_t>(lines + 1);
-  if (m.spinwin > 0) m.countstep = 1;
 }
 
-void freespinbusiness(Machine& m, RandomSource& rng) {
+void freespinbusiness(SpinOutcome& o, RandomSource& rng) {
   const int r = rng.draw(kMultiplierDrawRange);
   for (const MultiplierRow& row : kMultiplierDraw) {
     if (r <= row.lastDraw) {
-      m.freespinmultiplier = row.multiplier;
-      m.freespinpic = row.badge;
+      o.multiplier = row.multiplier;
+      o.badge = row.badge;
       break;
     }
   }
-  if (!m.wildInView()) m.freespinmultiplier = 1;
+  if (!o.wildInView()) o.multiplier = 1;
 }
 
-bool mayBeReplayed(const Machine& m) { return m.spinwin > 2 * m.stake(); }
+bool mayBeReplayed(const Machine& m, const SpinOutcome& o) { return o.win > 2 * m.stake(); }
 
-bool bookAndRegulate(Machine& m, RandomSource& rng) {
-  const std::int16_t stake = m.stake();
-  if (!m.inFreeSpins()) {
-    const bool booked = checkedAdd(m.total, m.spinwin);
-    checkedAdd(m.wager, stake);
-    checkedAdd(m.games, 1);
-    checkedAdd(m.bank, -stake);
-    if (rng.draw(m.machinepay) == 1 || !mayBeReplayed(m)) return true;
-    checkedAdd(m.wager, -stake);
-    if (booked) checkedAdd(m.total, -static_cast<std::int64_t>(m.spinwin));
-    checkedAdd(m.bank, stake);
-    checkedAdd(m.games, -1);
-  } else {
-    freespinbusiness(m, rng);
-    m.spinwin *= m.freespinmultiplier;
-    const bool booked = checkedAdd(m.total, m.spinwin);
-    if (rng.draw(m.machinepay) == 1 || !mayBeReplayed(m)) return true;
-    if (booked) checkedAdd(m.total, -static_cast<std::int64_t>(m.spinwin));
+bool bookAndRegulate(Machine& m, SpinOutcome& o, RandomSource& rng) {
+  if (m.inFreeSpins()) {
+    freespinbusiness(o, rng);
+    o.win *= o.multiplier;
   }
-  m.spinwin = 0;
-  m.scattercount = 0;
-  m.freespinmultiplier = 1;
-  // A replay starts from cleared run lengths, as every first draw does.
-  m.linecount.fill(0);
+  const bool booked = m.bookSpin(o.win);
+  if (rng.draw(m.machinepay()) == 1 || !mayBeReplayed(m, o)) return true;
+  m.takeBackSpin(booked);
   return false;
 }
 
-void setOutcome(Machine& m, const std::int16_t (&stops)[kReels]) {
-  clearOutcome(m);
-  for (Reel reel : every<Reel>) drawReel(m, reel, stops[reel.index()]);
-  evaluate(m);
+void setOutcome(Machine& m, SpinOutcome& o, const std::int16_t (&stops)[kReels]) {
+  clearOutcome(o);
+  for (Reel reel : every<Reel>) drawReel(m, o, reel, stops[reel.index()]);
+  evaluate(m, o);
 }
 
-int playSpin(Machine& m, RandomSource& rng) {
-  if (!m.inFreeSpins()) m.freespinmultiplier = 1;
-  m.scattercell.fill(0);
-  m.linecount.fill(0);
+SpinOutcome setOutcome(Machine& m, const std::int16_t (&stops)[kReels]) {
+  SpinOutcome o;
+  setOutcome(m, o, stops);
+  return o;
+}
+
+int playSpin(Machine& m, SpinOutcome& o, RandomSource& rng) {
   for (int replays = 0;; ++replays) {
-    clearOutcome(m);
-    for (Reel reel : every<Reel>) drawReel(m, reel, drawStop(rng));
-    evaluate(m);
-    if (bookAndRegulate(m, rng)) return replays;
+    clearOutcome(o);
+    for (Reel reel : every<Reel>) drawReel(m, o, reel, drawStop(rng));
+    evaluate(m, o);
+    if (bookAndRegulate(m, o, rng)) return replays;
   }
 }
 

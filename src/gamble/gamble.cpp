@@ -34,7 +34,7 @@ void Gamble::doublebutton_Click() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   // Only a win that lit GAMBLE, outside autoplay and free spins, may be gambled, and once.
-  if (!g.mode.controls().gambleEnabled || m.gambleopen) return;
+  if (!g.mode.controls().gambleEnabled || m.gambleopen()) return;
   g.sound(kPressSound);
   s.piccardholder->setPicture(g.art.imagelistcards(), kJokerPicture);
   for (int i = 1; i <= 4; ++i) s.suitbet[i]->setPicture(g.art.imagelistcards(), suitPicture(i));
@@ -46,11 +46,11 @@ void Gamble::doublebutton_Click() {
   s.pandouble->show();
   s.gamblewin->hide();
   s.gamblelose->hide();
-  const std::int32_t before = m.bank;
-  enterGamble(m);
-  g.events.announce(GambleEntered{Credits(before) - m.bank, m.bank});
+  const std::int32_t before = m.bank();
+  m.enterGamble();
+  g.events.announce(GambleEntered{Credits(before) - m.bank(), m.bank()});
   g.savePlayer();
-  g.showWin(m.atrisk);
+  g.showWin(m.atrisk());
   s.lblblackred->show();
   s.lblsuit->show();
   showStake();
@@ -68,21 +68,21 @@ void Gamble::suitbet_Click(int Index) {
 void Gamble::bet(CardBet bet) {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  if (betting_ || !m.gambleopen) return;
+  if (betting_ || !m.gambleopen()) return;
   betting_ = true;
   g.sound(kPressSound);
   s.gamblewin->hide();
   historycount = nextHistoryCount(historycount);
-  s.risklab->setText(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk));
+  s.risklab->setText(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk()));
   const int card = drawCard(g.rng);
   advanceHistory(suitPicture(card));
   const bool won = betWins(bet, card);
-  const std::int32_t stake = m.atrisk;
+  const std::int32_t stake = m.atrisk();
   if (won)
-    winGambleBet(m, payoutMultiple(bet.kind));
+    m.winGambleBet(payoutMultiple(bet.kind));
   else
-    loseGambleBet(m);
-  g.events.announce(GambleBet{stake, bet, card, won, won ? m.atrisk : 0});
+    m.loseGambleBet();
+  g.events.announce(GambleBet{stake, bet, card, won, won ? m.atrisk() : 0});
   g.savePlayer();
   s.piccardholder->setPicture(g.art.imagelistcards(), cardFacePicture(card));
   if (!won) {
@@ -122,27 +122,27 @@ Step Gamble::showLoss() {
 void Gamble::cancelbet_Click() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  if (betting_ || !m.gambleopen) return;
+  if (betting_ || !m.gambleopen()) return;
   s.pandouble->hide();
   // Each bet booked its result already: leaving only pays the stake back.
   collect();
   g.sound(kCollectSound);
   g.showCredit();
-  g.showWin(m.atrisk);
+  g.showWin(m.atrisk());
   g.mode.enter(Mode::Idle);
   g.savePlayer();
 }
 
 void Gamble::collect() {
   Machine& m = g.m;
-  if (!m.gambleopen) return;
-  const std::int32_t before = m.bank;
-  leaveGamble(m);
-  g.events.announce(WinCredited{WinCredited::Collect, Credits(m.bank) - before, m.bank});
+  if (!m.gambleopen()) return;
+  const std::int32_t before = m.bank();
+  m.leaveGamble();
+  g.events.announce(WinCredited{WinCredited::Collect, Credits(m.bank()) - before, m.bank()});
 }
 
 void Gamble::collectBeforeShutdown() {
-  if (!g.m.gambleopen) return;
+  if (!g.m.gambleopen()) return;
   collect();
   g.screen->pandouble->hide();
   g.showCredit();
@@ -153,7 +153,7 @@ void Gamble::collectBeforeShutdown() {
 void Gamble::showStake() {
   const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  s.risklab->setText(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk));
+  s.risklab->setText(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk()));
   s.lblblackred->setText(tr("Black/Red Win = ") + QString::number(stakeAfterWin(m, 2)));
   s.lblsuit->setText(tr("Suit Win = ") + QString::number(stakeAfterWin(m, 4)));
 }

@@ -36,18 +36,18 @@ Game::~Game() = default;
 
 // With the sound off only the refusal is ever heard: no other clip is made ready.
 void Game::sound(int number, bool loop) {
-  if (m.soundonoff == kTrue) host.prepareSounds();
-  if (m.soundonoff == kTrue || number == 119) host.playSound(number, loop);
+  if (m.soundonoff() == kTrue) host.prepareSounds();
+  if (m.soundonoff() == kTrue || number == 119) host.playSound(number, loop);
 }
 
 void Game::showCredit() {
-  screen->PANELBANK->setText(QString::number(m.bank));
-  screen->Lblcredit->setText(money(m.bank));
+  screen->PANELBANK->setText(QString::number(m.bank()));
+  screen->Lblcredit->setText(money(m.bank()));
 }
 
-int Game::playButtonOfBet() const { return murko::playButtonOfBet(m.betperline); }
+int Game::playButtonOfBet() const { return murko::playButtonOfBet(m.betperline()); }
 
-int Game::focusButtonOfBet() const { return m.betperline == 20 ? 5 : playButtonOfBet(); }
+int Game::focusButtonOfBet() const { return m.betperline() == 20 ? 5 : playButtonOfBet(); }
 
 void Game::showWin(std::int32_t amount) {
   screen->LABWIN->setText(QString::number(amount));
@@ -79,30 +79,28 @@ void Game::present(CabinetDialog& window, std::function<void()> closed, QWidget*
 
 QString Game::messageTitle() { return QStringLiteral("Slot_Murko"); }
 
-std::int64_t Game::owedToPlayer() const {
-  return (play ? play->owedWin() : 0) + (bankWithOpenStake(m) - m.bank);
-}
+std::int64_t Game::owedToPlayer() const { return (play ? play->owedWin() : 0) + (bankWithOpenStake(m) - m.bank()); }
 
 bool Game::savePlayer() {
   if (!playerLoaded) return false;
   // Listeners that keep their own record of play write it first: a kill between the two
   // leaves the record at most one save ahead, which the next load can tell and undo.
-  events.announce(PlayerSaving{playerSlotOf(m.playerslot), booksMark()});
+  events.announce(PlayerSaving{playerSlotOf(m.playerslot()), booksMark()});
   const bool saved = murko::savePlayer(m, host.settings(), owedToPlayer());
   saveWatch.afterSave(host, saved);
   return saved;
 }
 
-BooksMark Game::booksMark() const { return {m.wager, m.total, m.freespinsplayed, m.freespinstotal}; }
+BooksMark Game::booksMark() const { return {m.wager(), m.total(), m.freespinsplayed(), m.freespinstotal()}; }
 
 PlayerChanged Game::playerOnMachine(bool detailsDeleted) const {
-  return {playerSlotOf(m.playerslot),
-          m.currentplayer,
-          m.bank,
+  return {playerSlotOf(m.playerslot()),
+          m.currentplayer(),
+          m.bank(),
           booksMark(),
-          m.betperline,
-          m.linesplayed,
-          m.machinepay,
+          m.betperline(),
+          m.linesplayed(),
+          m.machinepay(),
           detailsDeleted};
 }
 

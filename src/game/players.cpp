@@ -34,19 +34,19 @@ bool take(const QString& text, std::int32_t& variable, bool neverNegative) {
 // Statistics come first: with two amounts unreadable the bank keeps what it had and a
 // statistic takes up the difference, so credit is never made up. So too where the books would
 // make the bank, the wager or the amount invested negative, which the game never writes.
-void solveBooks(Machine& m, const QStringList& unreadable, std::int64_t seriesWin) {
+void solveBooks(PlayerRecord& m, const QStringList& unreadable, std::int64_t seriesWin) {
   const std::int64_t bank = m.bank, invested = m.amountinvested, total = m.total, wager = m.wager;
   const struct {
     const char* key;
-    std::int32_t Machine::*field;
+    std::int32_t PlayerRecord::*field;
     std::int64_t value;
-  } solved[] = {{"total", &Machine::total, bank + seriesWin - invested + wager},
-                {"wager", &Machine::wager, invested + total - bank - seriesWin},
-                {"amountinvested", &Machine::amountinvested, bank + seriesWin - total + wager},
-                {"bank", &Machine::bank, invested + total - wager - seriesWin}};
+  } solved[] = {{"total", &PlayerRecord::total, bank + seriesWin - invested + wager},
+                {"wager", &PlayerRecord::wager, invested + total - bank - seriesWin},
+                {"amountinvested", &PlayerRecord::amountinvested, bank + seriesWin - total + wager},
+                {"bank", &PlayerRecord::bank, invested + total - wager - seriesWin}};
   for (const auto& [key, field, value] : solved) {
     if (!unreadable.contains(QLatin1String(key))) continue;
-    if (value < 0 && field != &Machine::total) return solveBooks(m, {QStringLiteral("total")}, seriesWin);
+    if (value < 0 && field != &PlayerRecord::total) return solveBooks(m, {QStringLiteral("total")}, seriesWin);
     if (value >= INT32_MIN && value <= INT32_MAX) m.*field = static_cast<std::int32_t>(value);
     return;
   }
@@ -67,14 +67,7 @@ bool anySeriesKey(SettingsStore& store, const QString& section) {
   return false;
 }
 
-// The money and statistics, which both a newly selected slot and a deletion start over; an
-// owed series is money too.
-void clearMoneyAndStatistics(Machine& m) {
-  m.amountinvested = m.games = m.wager = m.total = m.bank = 0;
-  m.freespinstotal = m.freespinsplayed = 0;
-  m.freespinwin = 0;
-  m.freespinmode = kFalse;
-}
+bool loadSeriesInto(PlayerRecord& m, SettingsStore& store);
 
 KeyValues autoplayValues(const AutoplayLimits& limits) {
   const std::array<std::int32_t, kAutoplayKeys.size()> values = {limits.spins, limits.lossLimit, limits.winLimit,
@@ -95,7 +88,7 @@ void loadAutoplayLimits(AutoplayLimits& limits, SettingsStore& store, const QStr
   if (takeNumber(read(3), v) && (v == 0 || v == 1)) limits.stopOnFreeSpins = v == 1;
 }
 
-KeyValues seriesValues(const Machine& m) {
+KeyValues seriesValues(const PlayerRecord& m) {
   const bool owed = m.freespinstotal > 0;
   const std::array<std::int32_t, kSeriesKeys.size()> values = {owed ? m.freespinstotal : 0,
                                                                owed ? m.freespinsplayed : 0, owed ? m.freespinwin : 0,
@@ -133,18 +126,19 @@ QString playerSection(const std::string& playerslot) {
 
 std::int32_t settledBank(const Machine& m, std::int64_t owed) {
   // A Long that does not fit would not load again and would leave the next run at 0.
-  std::int32_t bank = m.bank;
-  if (!checkedAdd(bank, owed)) bank = owed > 0 ? std::numeric_limits<std::int32_t>::max() : m.bank;
+  std::int32_t bank = m.bank();
+  if (!checkedAdd(bank, owed)) bank = owed > 0 ? std::numeric_limits<std::int32_t>::max() : m.bank();
   return bank;
 }
 
-bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed) {
+bool savePlayer(const Machine& machine, SettingsStore& store, std::int64_t owed) {
+  const PlayerRecord& m = machine.record();
   KeyValues values;
   for (const PlayerKey& k : kPlayerKeys)
     values.append({QLatin1String(k.key), std::visit([&](auto field) { return toText(m.*field); }, k.field)});
   if (owed != 0)
     for (auto& [key, value] : values)
-      if (key == QLatin1String("bank")) value = toText(settledBank(m, owed));
+      if (key == QLatin1String("bank")) value = toText(settledBank(machine, owed));
   // Stores that never held a series keep their eleven keys.
   const QString section = playerSection(m.playerslot);
   if (m.freespinstotal > 0 || anySeriesKey(store, section)) values.append(seriesValues(m));
@@ -156,7 +150,8 @@ bool savePlayer(const Machine& m, SettingsStore& store, std::int64_t owed) {
   return store.writeSection(kPlayerApp, playerSection(m.playerslot), values);
 }
 
-LoadNotes loadPlayer(Machine& m, SettingsStore& store) {
+LoadNotes loadPlayer(Machine& machine, SettingsStore& store) {
+  PlayerRecord m = machine.record();
   LoadNotes notes;
   notes.unclean = !store.readsCleanly(kPlayerApp);
   const QString section = playerSection(m.playerslot);
@@ -175,12 +170,14 @@ LoadNotes loadPlayer(Machine& m, SettingsStore& store) {
   const QString motion = store.read(kPlayerApp, section, QLatin1String(kReduceMotionKey));
   if (motion == QLatin1String("1") || motion == QLatin1String("0")) m.reducemotion = motion == QLatin1String("1");
   notes.unclean = notes.unclean || !unreadable.isEmpty();
-  if (loadSeries(m, store)) {
+  if (loadSeriesInto(m, store)) {
     solveBooks(m, unreadable, m.freespinwin);
+    machine.restore(m);
     return notes;
   }
   if (!anySeriesKey(store, section) || storedNoSeries(store, section)) {
     solveBooks(m, unreadable, 0);
+    machine.restore(m);
     return notes;
   }
   // A series that cannot be played on is settled, not dropped: its win is credited as a take
@@ -197,7 +194,6 @@ LoadNotes loadPlayer(Machine& m, SettingsStore& store) {
   solveBooks(m, unreadable, win);
   m.freespinstotal = m.freespinsplayed = 0;
   m.freespinwin = 0;
-  m.freespinmode = kFalse;
   if (!checkedAdd(m.bank, win)) {
     // Beyond what the credit holds: what fits is credited and the rest is taken off the
     // books' winnings, so they still balance; the copy kept of the store holds it all.
@@ -206,13 +202,16 @@ LoadNotes loadPlayer(Machine& m, SettingsStore& store) {
     win = static_cast<std::int32_t>(fits);
     m.bank = INT32_MAX;
   }
+  machine.restore(m);
+  machine.stopSeries();
   notes.seriesSettled = someSeries || win != 0;
   notes.settledWin = win;
   notes.unclean = true;
   return notes;
 }
 
-bool loadSeries(Machine& m, SettingsStore& store) {
+namespace {
+bool loadSeriesInto(PlayerRecord& m, SettingsStore& store) {
   const QString section = playerSection(m.playerslot);
   std::array<std::int32_t, kSeriesKeys.size()> v{};
   for (std::size_t i = 0; i < kSeriesKeys.size(); ++i)
@@ -227,15 +226,25 @@ bool loadSeries(Machine& m, SettingsStore& store) {
   m.linesplayed = static_cast<std::int16_t>(lines);
   return true;
 }
+}  // namespace
 
-LoadNotes selectSlot(Machine& m, SettingsStore& store, int slot) {
+bool loadSeries(Machine& machine, SettingsStore& store) {
+  PlayerRecord m = machine.record();
+  if (!loadSeriesInto(m, store)) return false;
+  machine.restore(m);
+  return true;
+}
+
+LoadNotes selectSlot(Machine& machine, SettingsStore& store, int slot) {
+  machine.clearMoneyAndStatistics();
+  PlayerRecord m = machine.record();
   m.playerslot = std::to_string(slot);
-  clearMoneyAndStatistics(m);
   m.winroll = 0;
   m.reelspeed = 0;
   m.currentplayer.clear();
   m.autoplaylimits = {};
-  return loadPlayer(m, store);
+  machine.restore(m);
+  return loadPlayer(machine, store);
 }
 
 QStringList playerSectionKeys() {
@@ -247,10 +256,12 @@ QStringList playerSectionKeys() {
   return keys;
 }
 
-bool deletePlayerDetails(Machine& m, SettingsStore& store) {
-  clearMoneyAndStatistics(m);
+bool deletePlayerDetails(Machine& machine, SettingsStore& store) {
+  machine.clearMoneyAndStatistics();
+  PlayerRecord m = machine.record();
   m.howmanyspins = 0;
-  return savePlayer(m, store);
+  machine.restore(m);
+  return savePlayer(machine, store);
 }
 
 QString slotName(SettingsStore& store, int slot) {

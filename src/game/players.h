@@ -19,24 +19,24 @@ inline constexpr auto kNoticeKey = "autoplay";
 
 struct PlayerKey {
   const char* key;
-  std::variant<std::int16_t Machine::*, std::int32_t Machine::*, std::string Machine::*> field;
+  std::variant<std::int16_t PlayerRecord::*, std::int32_t PlayerRecord::*, std::string PlayerRecord::*> field;
   // An amount the game only ever writes as 0 or more: a negative one is as unreadable as text.
   bool neverNegative = false;
 };
 
 // The eleven keys of a player section, in the order they are always read and written.
 inline constexpr std::array<PlayerKey, 11> kPlayerKeys{{
-    {"howmanyspins", &Machine::howmanyspins},
-    {"soundonoff", &Machine::soundonoff},
-    {"machinepay", &Machine::machinepay},
-    {"winroll", &Machine::winroll},
-    {"reelspeed", &Machine::reelspeed},
-    {"amountinvested", &Machine::amountinvested, true},
-    {"wager", &Machine::wager, true},
-    {"total", &Machine::total},
-    {"bank", &Machine::bank, true},
-    {"games", &Machine::games},
-    {"currentplayer", &Machine::currentplayer},
+    {"howmanyspins", &PlayerRecord::howmanyspins},
+    {"soundonoff", &PlayerRecord::soundonoff},
+    {"machinepay", &PlayerRecord::machinepay},
+    {"winroll", &PlayerRecord::winroll},
+    {"reelspeed", &PlayerRecord::reelspeed},
+    {"amountinvested", &PlayerRecord::amountinvested, true},
+    {"wager", &PlayerRecord::wager, true},
+    {"total", &PlayerRecord::total},
+    {"bank", &PlayerRecord::bank, true},
+    {"games", &PlayerRecord::games},
+    {"currentplayer", &PlayerRecord::currentplayer},
 }};
 
 // Sets the variable only when the text is a decimal number that fits its width

@@ -4,6 +4,8 @@
 // toggles another room's timers or reads a widget's visibility to learn the game's state.
 namespace murko {
 
+struct SpinOutcome;
+
 // play/: the spin, the win counter, free spins, wilds and respins, autoplay.
 class PlayRoom {
  public:
@@ -13,6 +15,8 @@ class PlayRoom {
   virtual std::int32_t owedWin() const = 0;
   // The win counter, the scatter flash and the wild's animation stop where they are.
   virtual void stopWinAnimation() = 0;
+  // The win counter forgets how far it had counted a win that is no longer on show.
+  virtual void forgetWinCount() = 0;
   // Presses the play button of the bet in force, as autoplay, the space bar and respins do.
   virtual void pressPlayOfBet() = 0;
   // The line markers light for the lines played.
@@ -47,6 +51,10 @@ class LinesRoom {
   virtual bool lineFlashing() const = 0;
   // The flash stops and leaves nothing behind: no line drawn over the reels, every marker shown.
   virtual void clearWinLines() = 0;
+  // The winning lines of the outcome that stands, and its wilds, are the ones the flash shows.
+  virtual void showWinLines(const SpinOutcome& outcome) = 0;
+  // No line is a winning one any more: the flash has nothing to show until the next outcome.
+  virtual void forgetWinLines() = 0;
   virtual bool viewerOpen() const = 0;
 
  protected:

@@ -150,8 +150,8 @@ void History::mnuhistory_Click() {
   if (window_ || !g.mode.mayOpen(Door::History)) return;
   if (!opened_) open();
   g.sound(122);
-  const int slot = history::slotNumber(playerSlotOf(g.m.playerslot));
-  const QString player = QString::fromStdString(g.m.currentplayer).toUpper();
+  const int slot = history::slotNumber(playerSlotOf(g.m.playerslot()));
+  const QString player = QString::fromStdString(g.m.currentplayer()).toUpper();
   window_ = new history::RecallWindow(g.art, store_.lastGames(slot, kRecalled), player);
   window_->onSaveCsv = [this] { cmdsave_Click(); };
   window_->onFirstFrame = [this, slot] { countFigures(slot); };
@@ -175,13 +175,13 @@ void History::countFigures(int slot) {
 
 void History::cmdsave_Click() {
   if (!window_) return;
-  const QString player = QString::fromStdString(g.m.currentplayer);
+  const QString player = QString::fromStdString(g.m.currentplayer());
   const QString suggested = QDir::home().filePath(QStringLiteral("murko-history-%1.csv").arg(fileSafe(player)));
   const QString file = chooseCsvFile(*window_, suggested);
   if (file.isEmpty()) return;
   QSaveFile out(file);
   const bool saved = out.open(QIODevice::WriteOnly) &&
-                     store_.exportCsv(history::slotNumber(playerSlotOf(g.m.playerslot)), out) &&
+                     store_.exportCsv(history::slotNumber(playerSlotOf(g.m.playerslot())), out) &&
                      history::commitWhole(out);
   if (!saved)
     g.host.messageBox(tr("The history could not be saved as\n%1").arg(QDir::toNativeSeparators(file)),

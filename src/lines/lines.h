@@ -19,6 +19,8 @@ class Lines final : public LinesRoom {
   void stopLineFlash() override { winlines->stopFlash(); }
   bool lineFlashing() const override { return winlines->flashing(); }
   void clearWinLines() override { winlines->clear(); }
+  void showWinLines(const SpinOutcome& outcome) override { winlines->showOutcome(outcome); }
+  void forgetWinLines() override { winlines->forgetOutcome(); }
   bool viewerOpen() const override { return viewer->isOpen(); }
 
   const std::unique_ptr<WinLines> winlines;

@@ -1,6 +1,7 @@
 #include "lines/winlines.h"
 
 #include "art/picturebox.h"
+#include "core/spin.h"
 #include "core/tables.h"
 #include "game/game.h"
 #include "screen/murkoscreen.h"
@@ -32,6 +33,20 @@ void WinLines::clear() {
   for (int i = 1; i <= 26; ++i) s.lin[i]->show();
 }
 
+void WinLines::showOutcome(const SpinOutcome& outcome) {
+  winline = outcome.winline;
+  linecount = outcome.linecount;
+  wildcell = outcome.wildcell;
+  // Past the last line played, so that the first tick starts at line 1 and the blink at its first phase.
+  loopcounter = static_cast<std::int16_t>(std::clamp<int>(g.m.linesplayed(), 0, kLines) + 1);
+  loopindex = 1;
+}
+
+void WinLines::forgetOutcome() {
+  winline.fill(0);
+  linecount.fill(0);
+}
+
 void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {
   MurkoScreen& s = *g.screen;
   const PaylineDrawing& drawing = kPaylineDrawing[line - 1];
@@ -47,46 +62,46 @@ void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {
 }
 
 void WinLines::tmrlineflash_Timer() {
-  Machine& m = g.m;
+  const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  const int played = std::clamp<int>(m.linesplayed, 0, kLines);
+  const int played = std::clamp<int>(m.linesplayed(), 0, kLines);
   int winning = 0;
   for (int i = 1; i <= played; ++i)
-    if (m.winline[i] > 0) ++winning;
+    if (winline[i] > 0) ++winning;
   if (winning == 0) {
     stopFlash();
     return;
   }
   ++flashtick;
-  ++m.loopindex;
+  ++loopindex;
   for (;;) {
-    if (m.loopcounter > m.linesplayed || m.loopcounter < 0) {
-      m.loopcounter = 1;
+    if (loopcounter > m.linesplayed() || loopcounter < 0) {
+      loopcounter = 1;
       flashtick = 1;
     }
-    if (m.winline[m.loopcounter] == 0 || flashtick > 5) {
-      ++m.loopcounter;
+    if (winline[loopcounter] == 0 || flashtick > 5) {
+      ++loopcounter;
       flashtick = 1;
       continue;
     }
     break;
   }
-  if (m.loopindex > 1) m.loopindex = 0;
-  if (flashtick == 5) m.loopindex = 0;
+  if (loopindex > 1) loopindex = 0;
+  if (flashtick == 5) loopindex = 0;
 
-  const int line = m.winline[m.loopcounter];
-  if (m.reducemotion && line >= 1 && line <= kLines) return showStill(line, m.linecount[m.loopcounter]);
+  const int line = winline[loopcounter];
+  if (m.reducemotion() && line >= 1 && line <= kLines) return showStill(line, linecount[loopcounter]);
   stillLine_ = 0;
   if (line >= 1 && line <= kLines) {
-    drawLine(line, kPaylineDrawing[line - 1].rgb, m.loopindex != 0);
-    s.lin[line]->setVisible(m.loopindex != 1);
-    if (line == 1) s.lin[26]->setVisible(m.loopindex != 1);
-    const int run = m.linecount[m.loopcounter];
+    drawLine(line, kPaylineDrawing[line - 1].rgb, loopindex != 0);
+    s.lin[line]->setVisible(loopindex != 1);
+    if (line == 1) s.lin[26]->setVisible(loopindex != 1);
+    const int run = linecount[loopcounter];
     if (run >= 2 && run <= 5) {
       for (int reel = 1; reel <= run; ++reel) {
         const int cell = cellOf(reel, kPaylines[line - 1][reel - 1]);
-        const bool wild = reel >= 2 && reel <= 4 && cell == m.wildcell[reel];
-        s.flasher[cell]->setVisible(wild || m.loopindex != 0);
+        const bool wild = reel >= 2 && reel <= 4 && cell == wildcell[reel];
+        s.flasher[cell]->setVisible(wild || loopindex != 0);
       }
     }
   }
@@ -94,12 +109,11 @@ void WinLines::tmrlineflash_Timer() {
 
 void WinLines::showStill(int line, int run) {
   MurkoScreen& s = *g.screen;
-  const Machine& m = g.m;
   const auto cellsOf = [&](int shown, int count, auto&& each) {
     if (count < 2 || count > 5) return;
     for (int reel = 1; reel <= count; ++reel) {
       const int cell = cellOf(reel, kPaylines[shown - 1][reel - 1]);
-      each(cell, reel >= 2 && reel <= 4 && cell == m.wildcell[reel]);
+      each(cell, reel >= 2 && reel <= 4 && cell == wildcell[reel]);
     }
   };
   if (line == stillLine_) return;  // nothing changes while the line is shown

@@ -106,7 +106,7 @@ void Autoplay::autoplayon_Click() {
   // With a bet no play button carries there is nothing to press again and again.
   if (g.playButtonOfBet() == 0) return;
   startAutoSpin();
-  run_ = {m.autoplaylimits, 0, m.bank, 0, AutoplayStop::None};
+  run_ = {m.autoplaylimits(), 0, m.bank(), 0, AutoplayStop::None};
   tellWhyStopped(AutoplayStop::None);
   setRunning(true);
   showSpinsLeft();
@@ -145,7 +145,7 @@ void Autoplay::spinEnded() {
     return;
   }
   if (!running() || seriesOwed(m)) return;
-  run_.reason = autoplayStopAfter(run_.limits, run_.spinsPlayed, run_.creditAtStart, m.bank, run_.lastWin);
+  run_.reason = autoplayStopAfter(run_.limits, run_.spinsPlayed, run_.creditAtStart, m.bank(), run_.lastWin);
   if (run_.reason == AutoplayStop::None) return;
   tellWhyStopped(run_.reason);
   stop();

@@ -65,9 +65,9 @@ void FreeSpins::Timerscatters_Timer() {
   MurkoScreen& s = *g.screen;
   if (++animcount3 >= 20) animcount3 = 1;
   for (int r = 1; r <= kReels; ++r) {
-    const int k = m.scattercell[r];
+    const int k = p.spin->outcome().scattercell[r];
     if (!cellOnReel(k, r)) continue;
-    s.flasher[k]->setPicture(g.art.ImageList1(), m.reducemotion ? kStillMoonFrame : animcount3);
+    s.flasher[k]->setPicture(g.art.ImageList1(), m.reducemotion() ? kStillMoonFrame : animcount3);
     s.flasher[k]->show();
   }
 }
@@ -86,7 +86,7 @@ void FreeSpins::showPanelFrame() {
   MurkoScreen& s = *g.screen;
   if (freespinframe <= kPanelFrames) {
     // The frames keep their count, so the panel stays as long; only what they show stands still.
-    s.panfreespins->setOverlay(g.art.imagefreespins(), 1, g.m.reducemotion ? kPanelStopFrame : freespinframe);
+    s.panfreespins->setOverlay(g.art.imagefreespins(), 1, g.m.reducemotion() ? kPanelStopFrame : freespinframe);
     veil_->show();
     veil_->raise();
     s.panfreespins->show();
@@ -142,7 +142,7 @@ void FreeSpins::leaveSeriesScreen() {
 Step FreeSpins::award() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  const int awarded = freeSpinsAwarded(m.scattercount);
+  const int awarded = freeSpinsAwarded(p.spin->outcome().scattercount);
   if (!m.inFreeSpins()) g.mode.enter(Mode::Award);
   g.art.loadPanelFrames();  // under way since the reels began to turn
   g.savePlayer();
@@ -150,15 +150,15 @@ Step FreeSpins::award() {
   s.lbllast->hide();
   s.LABTHISWIN->show();
   s.Lblcurrentwin->show();
-  g.showWin(m.freespinwin);
-  s.Lblcurrentwin->setText(QString::number(m.spinwin));
+  g.showWin(m.freespinwin());
+  s.Lblcurrentwin->setText(QString::number(m.spinwin()));
   g.sound(g.rng.draw(2) == 1 ? 118 : 120);
   Timerfreespins.setEnabled(true);
   // Eight second boundaries from now: between 7 and 8 seconds.
   const std::int64_t start = g.host.now();
   co_await pause(g.host, static_cast<int>((start / 1000 + kAwardPauseSeconds) * 1000 - start));
   p.wilds->startBadge();
-  m.freespinmode = kTrue;
+  m.startSeries();
   p.autoplay->stopAutoSpin();
   enterSeriesScreen();
   s.spinsleft->setText(QStringLiteral("  ") + tr("Freegames Won =") + QStringLiteral(" ") + QString::number(awarded));
@@ -168,15 +168,15 @@ Step FreeSpins::award() {
 void FreeSpins::endOfSeriesSpin() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  const bool awarded = m.scattercount >= 3;
-  g.showWin(m.freespinwin);
-  s.Lblcurrentwin->setText(QString::number(m.spinwin));
+  const bool awarded = p.spin->outcome().scattercount >= 3;
+  g.showWin(m.freespinwin());
+  s.Lblcurrentwin->setText(QString::number(m.spinwin()));
   p.counter->startTicking();
   s.spinsleft->show();
   // The spin is already counted: what remained before it is freespinstotal - freespinsplayed.
-  if (m.freespinsplayed > 1 && !awarded) showRemaining(m.freespinstotal - m.freespinsplayed);
-  if (completeSeries(m)) {
-    g.events.announce(SeriesCompleted{m.freespinwin, m.freespinstotal});
+  if (m.freespinsplayed() > 1 && !awarded) showRemaining(m.freespinstotal() - m.freespinsplayed());
+  if (m.completeSeries(p.spin->outcome().scattercount)) {
+    g.events.announce(SeriesCompleted{m.freespinwin(), m.freespinstotal()});
     showCompleted();
     return;
   }
@@ -193,17 +193,17 @@ void FreeSpins::showCompleted() {
     p.counter->startTicking();
     p.autoplay->startAutoSpin();
     p.counter->takewin_Click();
-    g.showWin(m.collectedwin);  // the series' total, as a TAKE WIN by hand leaves it
+    g.showWin(m.collectedwin());  // the series' total, as a TAKE WIN by hand leaves it
   } else {
-    g.showWin(m.freespinwin);
-    s.Lblcurrentwin->setText(QString::number(m.spinwin));
+    g.showWin(m.freespinwin());
+    s.Lblcurrentwin->setText(QString::number(m.spinwin()));
     g.mode.enter(Mode::TakeWin);
   }
 }
 
 void FreeSpins::endForFullCredit() {
-  endSeriesNow(g.m);
-  g.events.announce(SeriesCompleted{g.m.freespinwin, g.m.freespinsplayed});
+  g.m.endSeriesNow();
+  g.events.announce(SeriesCompleted{g.m.freespinwin(), g.m.freespinsplayed()});
   showCompleted();
   tellCreditFull(g, true);
 }
@@ -219,12 +219,12 @@ void FreeSpins::resumeSeries() {
   s.LABTHISWIN->show();
   s.Lblcurrentwin->show();
   s.Lblcurrentwin->setText("");
-  g.showWin(m.freespinwin);
+  g.showWin(m.freespinwin());
   enterSeriesScreen();
   p.autoplay->stopAutoSpin();
   p.autoplay->setRunning(false);
-  if (m.freespinsplayed < m.freespinstotal) {
-    m.freespinmode = kTrue;
+  if (m.freespinsplayed() < m.freespinstotal()) {
+    m.startSeries();
     showRemaining(freeSpinsRemaining(m));
     g.sound(107, true);
     // The next free spin starts as after any free spin: two seconds on, from the respin timer.
@@ -232,7 +232,7 @@ void FreeSpins::resumeSeries() {
     p.counter->startTicking();
     p.wilds->startRespin();
   } else {
-    m.freespinmode = kFalse;
+    m.stopSeries();
     s.spinsleft->setText(tr("Freespins Completed") + QStringLiteral("          "));
     g.mode.enter(Mode::TakeWin);
   }

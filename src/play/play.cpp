@@ -28,6 +28,8 @@ void Play::stopWinAnimation() {
   counter->stopCounting();
 }
 
+void Play::forgetWinCount() { counter->forgetCount(); }
+
 void Play::pressPlayOfBet() {
   if (const int button = g.playButtonOfBet()) spin->play_Click(button);
 }

@@ -26,6 +26,7 @@ class Play final : public PlayRoom {
   bool spinRunning() const override;
   std::int32_t owedWin() const override;
   void stopWinAnimation() override;
+  void forgetWinCount() override;
   void pressPlayOfBet() override;
   void showLineMarkers() override;
   void resumeSeries() override;

@@ -106,12 +106,11 @@ void SpinSequence::payline_Click(int Index) {
 
 // Markers of played lines show their lit picture, the others their dim one; lin(26) is line 1's twin.
 void SpinSequence::showLineMarkers() {
-  Machine& m = g.m;
+  const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  for (m.loopindex = 1; m.loopindex <= 25; ++m.loopindex) s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex);
+  for (int line = 1; line <= 25; ++line) s.lin[line]->setPicture(g.art.linepics(), line);
   s.lin[26]->setPicture(g.art.linepics(), 1);
-  for (m.loopindex = static_cast<std::int16_t>(m.linesplayed + 1); m.loopindex <= 25; ++m.loopindex)
-    s.lin[m.loopindex]->setPicture(g.art.linepics(), m.loopindex + 25);
+  for (int line = m.linesplayed() + 1; line <= 25; ++line) s.lin[line]->setPicture(g.art.linepics(), line + 25);
 }
 
 void SpinSequence::play_Click(int Index) {
@@ -130,16 +129,15 @@ void SpinSequence::play_Click(int Index) {
   if (!m.inFreeSpins()) {
     g.sound(122);
     restartAnimations();
-    m.freespinpic = 0;
-    m.loopcounter = 0;
-    m.collectedwin = m.atrisk = m.freespinwin = m.countedwin = 0;
-    if (!(m.freespinsplayed < m.freespinstotal)) {
+    m.clearLastWins();
+    p.counter->forgetCount();
+    if (!(m.freespinsplayed() < m.freespinstotal())) {
       if (Index >= 1 && Index <= 6) m.setBetPerLine(kBetPerLine[Index - 1]);
-      if (m.stake() <= m.bank && !roomForNextWin(m)) {
+      if (m.stake() <= m.bank() && !roomForNextWin(m)) {
         if (p.autoplay->running()) p.autoplay->stop();  // autoplay ends as if turned off
         return tellCreditFull(g, false);
       }
-      if (m.stake() <= m.bank) {
+      if (m.stake() <= m.bank()) {
         s.pannomoney->hide();
       } else {
         g.host.playSound(119, false);
@@ -161,8 +159,6 @@ void SpinSequence::play_Click(int Index) {
     g.showCredit();
     p.counter->stopCounting();
   }
-  m.scattercell.fill(0);
-  m.linecount.fill(0);
   spinning_ = true;
   spin_.start(spinAndSettle());
 }
@@ -176,7 +172,7 @@ Step SpinSequence::spinAndSettle() {
   p.autoplay->spinEnded();
   // The next losing spin under autoplay starts from the event loop, so a long run of
   // losing spins never nests one spin inside another. A series keeps its own pace (the respin).
-  if (m.spinwin < 1 && p.autoplay->running() && !seriesOwed(m)) {
+  if (m.spinwin() < 1 && p.autoplay->running() && !seriesOwed(m)) {
     g.host.post([this] {
       if (p.autoplay->running()) p.pressPlayOfBet();
     });
@@ -185,21 +181,18 @@ Step SpinSequence::spinAndSettle() {
 
 // A payout-regulation replay runs the whole chain again from here, as a loop.
 Step SpinSequence::choosereel1() {
-  Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   do {
     replay_ = false;
     restartAnimations();
-    m.freespinpic = 0;
-    m.loopcounter = 0;
     s.pannomoney->hide();
     g.lines->stopLineFlash();
     p.freespins->stopScatterFlash();
     p.wilds->stopWildAnimation();
     p.wilds->stopBadge();
-    clearOutcome(m);
+    clearOutcome(outcome_);
     p.wilds->stopRespin();
-    for (m.loopindex = 1; m.loopindex <= 26; ++m.loopindex) s.lin[m.loopindex]->show();
+    for (int line = 1; line <= 26; ++line) s.lin[line]->show();
     for (int i = 1; i <= 6; ++i) s.Lineflash[i].visible = false;
     s.refreshLines();
     for (int cell = 1; cell <= kCells; ++cell) {
@@ -211,7 +204,7 @@ Step SpinSequence::choosereel1() {
   } while (replay_);
 }
 
-void SpinSequence::drawReel(int reel) { murko::drawReel(g.m, reel, drawStop(g.rng)); }
+void SpinSequence::drawReel(int reel) { murko::drawReel(g.m, outcome_, reel, drawStop(g.rng)); }
 Step SpinSequence::choosereel2() {
   drawReel(2);
   co_await choosereel3();
@@ -232,44 +225,47 @@ Step SpinSequence::choosereel5() {
 Step SpinSequence::spinbusiness() {
   Machine& m = g.m;
   // 0 becomes 1; a hand-edited speed with no animation row would never finish the spin.
-  m.setReelSpeed(m.reelspeed);
+  m.setReelSpeed(m.reelspeed());
   if (!m.inFreeSpins()) {
     p.freespins->stopPanel();
-    m.freespinwin = 0;
-    m.freespinmultiplier = 1;
+    m.clearLastWins();
   }
-  const std::int32_t creditBefore = m.bank;
-  evaluate(m, &lineWins_);
-  if (!bookAndRegulate(m, g.rng)) {
+  const std::int32_t creditBefore = m.bank();
+  evaluate(m, outcome_);
+  if (outcome_.win > 0) p.counter->countFromFirstStep();
+  if (!bookAndRegulate(m, outcome_, g.rng)) {
     replay_ = true;
     co_return;
   }
+  const SpinOutcome& o = outcome_;
+  p.wilds->showOutcome(o);
+  g.lines->showWinLines(o);
   // A win that joins a series is owed through freespinwin; any other until it is credited.
-  const bool intoSeries = m.inFreeSpins() || freeSpinsAwarded(m.scattercount) > 0;
+  const bool intoSeries = m.inFreeSpins() || freeSpinsAwarded(o.scattercount) > 0;
   const bool wasInSeries = m.inFreeSpins();
-  const int awarded = bookSeriesSpin(m);
-  owedwin_ = intoSeries ? 0 : m.spinwin;
+  const int awarded = m.bookSeriesSpin(o.scattercount);
+  owedwin_ = intoSeries ? 0 : m.spinwin();
   // The award's panel frames render on a worker while the reels turn: its first frame never
   // waits for them on this thread.
-  if (m.scattercount >= 3) g.art.loadPanelFrames();
+  if (o.scattercount >= 3) g.art.loadPanelFrames();
   if (!m.inFreeSpins())
-    g.events.announce(GameStarted{playerSlotOf(m.playerslot), m.currentplayer, m.betperline, m.linesplayed,
-                                  creditBefore, Credits(creditBefore) - m.bank, m.machinepay});
+    g.events.announce(GameStarted{playerSlotOf(m.playerslot()), m.currentplayer(), m.betperline(), m.linesplayed(),
+                                  creditBefore, Credits(creditBefore) - m.bank(), m.machinepay()});
   announceOutcome();
-  if (awarded > 0) g.events.announce(SeriesAwarded{awarded, m.freespinstotal, wasInSeries});
+  if (awarded > 0) g.events.announce(SeriesAwarded{awarded, m.freespinstotal(), wasInSeries});
   if (!m.inFreeSpins()) g.showCredit();
   co_await animateReels();
   g.events.announce(ReelsStopped{});
-  if (!m.inFreeSpins() && m.scattercount < 3) {
-    if (const int sound = winSound(m.spinwin)) g.sound(sound);
+  if (!m.inFreeSpins() && o.scattercount < 3) {
+    if (const int sound = winSound(m.spinwin())) g.sound(sound);
   }
   p.autoplay->autopause = 15;
-  if (m.spinwin < 1) p.counter->counttimes = 22;
+  if (m.spinwin() < 1) p.counter->counttimes = 22;
   if (m.inFreeSpins()) p.wilds->startBadge();
-  if (m.scattercount > 1) p.freespins->startScatterFlash();
+  if (o.scattercount > 1) p.freespins->startScatterFlash();
   p.wilds->startWildAnimation();
   g.lines->startLineFlash();
-  if (m.scattercount >= 3) co_await p.freespins->award();
+  if (o.scattercount >= 3) co_await p.freespins->award();
   if (m.inFreeSpins())
     p.freespins->endOfSeriesSpin();
   else
@@ -280,18 +276,18 @@ Step SpinSequence::spinbusiness() {
 void SpinSequence::endOfSpin() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  const std::int32_t before = m.bank;
-  m.creditWin(m.spinwin);
+  const std::int32_t before = m.bank();
+  m.creditWin(m.spinwin());
   winHandedOver();
-  if (m.spinwin >= 1) {
-    g.events.announce(WinCredited{WinCredited::EndOfSpin, Credits(m.bank) - before, m.bank});
+  if (m.spinwin() >= 1) {
+    g.events.announce(WinCredited{WinCredited::EndOfSpin, Credits(m.bank()) - before, m.bank()});
     p.counter->startCounting();
   } else {
     s.LABWIN->setText(tr("No Win", "the spin paid nothing"));
     s.lblwin->setText("");
   }
   if (p.autoplay->running()) p.counter->startTicking();
-  g.mode.offerGamble(m.spinwin >= 1 && m.freespinstotal < 1 && !p.autoplay->running());
+  g.mode.offerGamble(m.spinwin() >= 1 && m.freespinstotal() < 1 && !p.autoplay->running());
   g.savePlayer();
 }
 
@@ -300,17 +296,18 @@ void SpinSequence::announceOutcome() {
   const Machine& m = g.m;
   OutcomeSettled outcome;
   for (int reel = 1; reel <= kReels; ++reel) {
-    outcome.stops[reel - 1] = m.stop[reel];
-    for (int row = 1; row <= kRows; ++row) outcome.window[cellOf(reel, row) - 1] = windowSymbol(reel, m.stop[reel], row);
+    outcome.stops[reel - 1] = m.stop(reel);
+    for (int row = 1; row <= kRows; ++row)
+      outcome.window[cellOf(reel, row) - 1] = windowSymbol(reel, m.stop(reel), row);
   }
-  outcome.lineWins = lineWins_;
-  outcome.scatters = m.scattercount;
-  outcome.scatterPay = scatterPay(m);
-  outcome.multiplier = m.inFreeSpins() ? m.freespinmultiplier : std::int16_t{1};
-  outcome.spinwin = m.spinwin;
+  outcome.lineWins = outcome_.lineWins;
+  outcome.scatters = outcome_.scattercount;
+  outcome.scatterPay = outcome_.scatterWin;
+  outcome.multiplier = m.inFreeSpins() ? outcome_.multiplier : std::int16_t{1};
+  outcome.spinwin = m.spinwin();
   if (m.inFreeSpins()) {
-    outcome.freeSpin = m.freespinsplayed;
-    outcome.freeSpinsTotal = m.freespinstotal;
+    outcome.freeSpin = m.freespinsplayed();
+    outcome.freeSpinsTotal = m.freespinstotal();
   }
   g.events.announce(outcome);
 }
@@ -319,12 +316,12 @@ void SpinSequence::moveReel(int reel, std::int32_t twips) { g.screen->reel[reel]
 
 Step SpinSequence::animateReels() {
   Machine& m = g.m;
-  const ReelSpeedRow& row = reelSpeedRow(m.reelspeed);
+  const ReelSpeedRow& row = reelSpeedRow(m.reelspeed());
   reelpause = row.reelpause;
-  const int pause = m.reelspeed + reelpause;
+  const int pause = m.reelspeed() + reelpause;
   // Reduce motion: the same frames at the same pace, but the reels stand still under their veils
   // until each stops; what little moves is painted as the event loop runs.
-  const bool still = m.reducemotion;
+  const bool still = m.reducemotion();
   if (still)
     for (int r = 1; r <= kReels; ++r) {
       reelVeil_[static_cast<std::size_t>(r)]->show();
@@ -367,7 +364,7 @@ Step SpinSequence::animateReels() {
 }
 
 void SpinSequence::settleReel(int reel, std::int32_t fromStop) {
-  moveReel(reel, g.m.reeltop(reel) + (g.m.reducemotion ? fromStop / kStillSettleShare : fromStop));
+  moveReel(reel, g.m.reeltop(reel) + (g.m.reducemotion() ? fromStop / kStillSettleShare : fromStop));
 }
 
 void SpinSequence::reelStopped(int reel) {
@@ -380,8 +377,8 @@ void SpinSequence::reelStopped(int reel) {
   if (m.inFreeSpins()) return;
   g.sound(106);
   const StopSoundRow& row = kStopSounds[reel];
-  const bool shows = m.scattercell[reel] > 0 || (row.wildCounts && m.wildcell[reel] > 0);
-  if (shows && (!row.needsTwo || m.scattercount >= 2)) g.sound(row.sound);
+  const bool shows = outcome_.scattercell[reel] > 0 || (row.wildCounts && outcome_.wildcell[reel] > 0);
+  if (shows && (!row.needsTwo || outcome_.scattercount >= 2)) g.sound(row.sound);
 }
 
 }  // namespace murko

@@ -42,6 +42,8 @@ class SpinSequence {
   std::int32_t owedWin() const { return owedwin_; }
   // A spin is running: from its start until its chain has returned to play_Click.
   bool spinRunning() const { return spinning_; }
+  // The outcome of the spin: being drawn while the spin runs, then the one that stands.
+  const SpinOutcome& outcome() const { return outcome_; }
 
  private:
   void winHandedOver() { owedwin_ = 0; }
@@ -59,7 +61,7 @@ class SpinSequence {
   Game& g;
   Play& p;
   std::int16_t reelpause = 0;
-  std::vector<LineWin> lineWins_;  // the pays of the evaluation that stands
+  SpinOutcome outcome_;
   bool replay_ = false;  // the payout regulation took the outcome back
   std::int32_t owedwin_ = 0;
   bool spinning_ = false;

@@ -3,6 +3,7 @@
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "core/series.h"
+#include "core/spin.h"
 #include "game/game.h"
 #include "play/freespins.h"
 #include "play/play.h"
@@ -33,7 +34,17 @@ Wilds::Wilds(Game& game, Play& play)
       timerwild(g.host.createTimer("timerwild", 100, [this] { timerwild_Timer(); })),
       Timerrespin(g.host.createTimer("Timerrespin", 200, [this] { Timerrespin_Timer(); })) {}
 
-void Wilds::restartAnimations() { animcount1 = animcount2 = animcount4 = 0; }
+void Wilds::restartAnimations() {
+  animcount1 = animcount2 = animcount4 = 0;
+  freespinpic = 0;
+}
+
+void Wilds::showOutcome(const SpinOutcome& outcome) {
+  wildcell = outcome.wildcell;
+  scattercount = outcome.scattercount;
+  freespinmultiplier = outcome.multiplier;
+  freespinpic = outcome.badge;
+}
 
 void Wilds::startWildAnimation() { Timer4.setEnabled(true); }
 void Wilds::stopWildAnimation() { Timer4.setEnabled(false); }
@@ -44,50 +55,50 @@ void Wilds::startRespin() { Timerrespin.setEnabled(true); }
 void Wilds::stopRespin() { Timerrespin.setEnabled(false); }
 
 void Wilds::Timer4_Timer() {
-  Machine& m = g.m;
+  const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  if (m.scattercount < 2) {
+  if (scattercount < 2) {
     // Outside a series the cell follows the win-line display's visibility.
     if (++animcount4 > kWildFrames) animcount4 = 2;
     for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
-      const int k = m.wildcell[r];
-      if (cellOnReel(k, r) && m.freespinstotal < 1)
-        s.flasher[k]->setPicture(g.art.ImageList2(), m.reducemotion ? kStillDevilFrame : animcount4);
+      const int k = wildcell[r];
+      if (cellOnReel(k, r) && m.freespinstotal() < 1)
+        s.flasher[k]->setPicture(g.art.ImageList2(), m.reducemotion() ? kStillDevilFrame : animcount4);
     }
-  } else if (m.freespinsplayed < 2) {
+  } else if (m.freespinsplayed() < 2) {
     if (++animcount4 >= kWildFrames) animcount4 = 1;
     for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
-      const int k = m.wildcell[r];
+      const int k = wildcell[r];
       if (!cellOnReel(k, r)) continue;
-      s.flasher[k]->setPicture(g.art.ImageList2(), m.reducemotion ? kStillDevilFrame : animcount4);
+      s.flasher[k]->setPicture(g.art.ImageList2(), m.reducemotion() ? kStillDevilFrame : animcount4);
       s.flasher[k]->show();
     }
   }
 }
 
 void Wilds::timerwild_Timer() {
-  Machine& m = g.m;
+  const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  if (m.spinwin < 1) return;
-  const std::int32_t lastBadge = lastBadgeOf(m.freespinmultiplier);
+  if (m.spinwin() < 1) return;
+  const std::int32_t lastBadge = lastBadgeOf(freespinmultiplier);
   if (lastBadge == 0) return;
   animcount1 = lastBadge;
-  if (++m.freespinpic > animcount1) m.freespinpic = static_cast<std::int16_t>(animcount1 - 3);
+  if (++freespinpic > animcount1) freespinpic = static_cast<std::int16_t>(animcount1 - 3);
   if (++animcount2 > kWildFrames) animcount2 = 1;
-  if (m.freespinpic < 1) m.freespinpic = 3;
+  if (freespinpic < 1) freespinpic = 3;
   for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
-    const int k = m.wildcell[r];
+    const int k = wildcell[r];
     if (!cellOnReel(k, r)) continue;
     s.flasher[k]->show();
-    if (m.reducemotion)  // the Devil at rest under the badge's last picture
+    if (m.reducemotion())  // the Devil at rest under the badge's last picture
       s.flasher[k]->setOverlay(g.art.ImageList2(), kStillDevilFrame, animcount1);
     else
-      s.flasher[k]->setOverlay(g.art.ImageList2(), animcount2, m.freespinpic);
+      s.flasher[k]->setOverlay(g.art.ImageList2(), animcount2, freespinpic);
   }
 }
 
 void Wilds::Timerrespin_Timer() {
-  Machine& m = g.m;
+  const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   const int button = g.playButtonOfBet();
   if (p.counter->counttimes > 20) {

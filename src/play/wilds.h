@@ -3,11 +3,14 @@
 // a free-spin series.
 #include <cstdint>
 
+#include "core/machine.h"
+
 namespace murko {
 
 class Game;
 class GameTimer;
 class Play;
+struct SpinOutcome;
 
 class Wilds {
  public:
@@ -18,6 +21,8 @@ class Wilds {
 
   // The Devil's and the badge's frames start again with the next spin.
   void restartAnimations();
+  // The wilds and the multiplier badge of the outcome that stands.
+  void showOutcome(const SpinOutcome& outcome);
   void startWildAnimation();
   void stopWildAnimation();
   bool wildAnimating() const;
@@ -31,6 +36,11 @@ class Wilds {
   Play& p;
   // The Devil's frame in its cell, and the badge's frames: its last picture and the Devil under it.
   std::int32_t animcount4 = 0, animcount1 = 0, animcount2 = 0;
+  // The outcome's wild cells and scatter count, its multiplier, and the badge's picture.
+  ReelArray wildcell{};
+  std::int16_t scattercount = 0;
+  std::int16_t freespinmultiplier = 1;
+  std::int16_t freespinpic = 0;
   // The Devil's animation in its cell, after every spin.
   GameTimer& Timer4;
   // The multiplier badge over the Devils of a paying free spin.

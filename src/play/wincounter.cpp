@@ -52,27 +52,26 @@ void WinCounter::startTicking() { tmrcounttimes.setEnabled(true); }
 void WinCounter::stopTicking() { tmrcounttimes.setEnabled(false); }
 
 void WinCounter::Timerwincounter_Timer() {
-  Machine& m = g.m;
+  const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   if (m.inFreeSpins()) {
-    g.showWin(m.freespinwin);
+    g.showWin(m.freespinwin());
     stopCounting();
-    s.Lblcurrentwin->setText(QString::number(m.spinwin));
-    m.countedwin = 0;
-    m.countstep = 0;
+    s.Lblcurrentwin->setText(QString::number(m.spinwin()));
+    forgetCount();
     p.wilds->startRespin();
     return;
   }
-  if (m.winroll == 0) m.countedwin = m.spinwin;
-  checkedAdd(m.countedwin, m.countstep);
-  m.countstep = countStepFor(m.countedwin);
-  if (m.countedwin < m.spinwin) {
-    g.showWin(m.countedwin);
+  if (m.winroll() == 0) countedwin = m.spinwin();
+  checkedAdd(countedwin, countstep);
+  countstep = countStepFor(countedwin);
+  if (countedwin < m.spinwin()) {
+    g.showWin(countedwin);
   } else {
-    g.showWin(m.spinwin);
+    g.showWin(m.spinwin());
     g.showCredit();
     stopCounting();
-    m.countedwin = 0;
+    countedwin = 0;
   }
 }
 
@@ -82,13 +81,12 @@ void WinCounter::takewin_Click() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   g.sound(114);
-  m.countedwin = 0;
-  m.countstep = 0;
+  forgetCount();
   counttimes = 0;
   p.wilds->stopBadge();
-  const std::int32_t before = m.bank;
-  takeSeries(m);
-  g.events.announce(WinCredited{WinCredited::TakeWin, Credits(m.bank) - before, m.bank});
+  const std::int32_t before = m.bank();
+  m.takeSeries();
+  g.events.announce(WinCredited{WinCredited::TakeWin, Credits(m.bank()) - before, m.bank()});
   g.showCredit();
   p.freespins->leaveSeriesScreen();
   s.LABLASTBET->show();

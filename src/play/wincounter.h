@@ -24,6 +24,12 @@ class WinCounter {
   void stopCounting();
   void startTicking();
   void stopTicking();
+  // A new win is counted up from the first step.
+  void countFromFirstStep() { countstep = 1; }
+  // Nothing is left of the count of a win no longer on show.
+  void forgetCount() { countedwin = countstep = 0; }
+  // How far the WIN meter has counted the win on show; 0 once it is counted up.
+  std::int32_t countedWin() const { return countedwin; }
 
   // Tenths of a second since the last spin's end, as tmrcounttimes counts them.
   std::int16_t counttimes = 0;
@@ -36,6 +42,9 @@ class WinCounter {
   // Counts tenths of a second in `counttimes`, the pace of respins and autoplay.
   GameTimer& tmrcounttimes;
   std::int16_t focusplay = 1;
+  // How far the WIN meter has counted, and by how much its next tick counts on.
+  std::int32_t countedwin = 0;
+  std::int16_t countstep = 0;
 };
 
 }  // namespace murko

@@ -34,7 +34,7 @@ void AutoplayOptions::cmdautoplay_Click(QWidget& options) {
 void AutoplayOptions::open(QWidget& over) {
   dialog_ = ahead_->take();
   AutoplaySettings& d = *dialog_;
-  d.setLimits(g.m.autoplaylimits);
+  d.setLimits(g.m.autoplaylimits());
   QObject::connect(d.cmdok, &QAbstractButton::clicked, [this] { cmdok_Click(); });
   QObject::connect(d.cmdcancel, &QAbstractButton::clicked, [this] { cmdcancel_Click(); });
   g.present(d, [this] { dialog_ = nullptr; }, &over);
@@ -42,7 +42,7 @@ void AutoplayOptions::open(QWidget& over) {
 
 void AutoplayOptions::cmdok_Click() {
   if (!dialog_) return;
-  g.m.autoplaylimits = dialog_->limits();
+  g.m.setAutoplayLimits(dialog_->limits());
   g.savePlayer();
   dialog_->close();
 }

@@ -25,7 +25,7 @@ void CreditInput::COINSIN_Click() {
   Machine& m = g.m;
   if (!m.buyCredit(kCoinCredits)) return;
   g.screen->pannomoney->hide();
-  g.events.announce(CreditBought{kCoinCredits, m.bank});
+  g.events.announce(CreditBought{kCoinCredits, m.bank()});
   g.showCredit();
   g.savePlayer();
 }
@@ -36,9 +36,9 @@ void CreditInput::notes_Click() {
   Machine& m = g.m;
   if (m.inFreeSpins()) return;
   g.sound(122);
-  if (static_cast<std::int64_t>(m.bank) + kNoteCredits <= kNoteCeiling && m.buyCredit(kNoteCredits)) {
+  if (static_cast<std::int64_t>(m.bank()) + kNoteCredits <= kNoteCeiling && m.buyCredit(kNoteCredits)) {
     g.screen->pannomoney->hide();
-    g.events.announce(CreditBought{kNoteCredits, m.bank});
+    g.events.announce(CreditBought{kNoteCredits, m.bank()});
     g.showCredit();
     g.savePlayer();
   } else {
@@ -68,7 +68,7 @@ bool CreditInput::Form_KeyDown(int KeyCode, bool autoRepeat) {
       // The next number of lines, round from 25 to 1.
       int next = 1;
       for (int i = 1; i <= 5; ++i)
-        if (kLinesPlayed[static_cast<std::size_t>(i - 1)] == g.m.linesplayed) next = i % 5 + 1;
+        if (kLinesPlayed[static_cast<std::size_t>(i - 1)] == g.m.linesplayed()) next = i % 5 + 1;
       press(s.payline[static_cast<std::size_t>(next)]);
       break;
     }
@@ -92,7 +92,7 @@ void CreditInput::Form_KeyPress(int& KeyAscii) {
   MurkoScreen& s = *g.screen;
   // Keys act in the player's own turn only: no key spins in a series, a gamble or a window.
   if (!g.mode.keysAct()) return;
-  if (m.stake() > m.bank) {
+  if (m.stake() > m.bank()) {
     g.host.playSound(119, false);
     s.pannomoney->show();
     return;

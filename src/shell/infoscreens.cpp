@@ -32,13 +32,13 @@ InfoScreens::~InfoScreens() {
 PayTableSetting InfoScreens::settingInForce() const {
   const Machine& m = g.m;
   PayTableSetting setting;
-  setting.betperline = m.betperline;
-  setting.linesplayed = m.linesplayed;
-  setting.machinepay = m.machinepay;
+  setting.betperline = m.betperline();
+  setting.linesplayed = m.linesplayed();
+  setting.machinepay = m.machinepay();
   int index = par::kSettings - 1;
   for (int i = 0; i < par::kSettings; ++i)
-    if (kLinesPlayed[i] == m.linesplayed) index = i;
-  setting.figures = par::reportFor(par::exactAggregates(), index, std::max<int>(m.machinepay, 1));
+    if (kLinesPlayed[i] == m.linesplayed()) index = i;
+  setting.figures = par::reportFor(par::exactAggregates(), index, std::max<int>(m.machinepay(), 1));
   setting.keys = CabinetMode::keyHelp();
   return setting;
 }

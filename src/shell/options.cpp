@@ -76,7 +76,7 @@ Options::Options(Game& game, AutoplayOptions& autoplayOptions)
 
 Options::~Options() { delete dialog_; }
 
-QString Options::playerInCapitals() const { return QString::fromStdString(g.m.currentplayer).toUpper(); }
+QString Options::playerInCapitals() const { return QString::fromStdString(g.m.currentplayer()).toUpper(); }
 
 void Options::mnuplayer_Click() {
   // Only in the player's own turn: a slot chosen in a spin would book the spin, or credit its
@@ -123,26 +123,26 @@ void Options::Form_Load() {
     const QString name = slotName(g.host.settings(), i);
     d.machine[i]->setText(name.isEmpty() ? vacantText() : name.toUpper());
   }
-  if (const auto current = playerSlotOf(m.playerslot)) {
+  if (const auto current = playerSlotOf(m.playerslot())) {
     FrmMurkoOptions::select(d.machine[current->number()]);
     machine_Click(current->number());
     if (!dialog_) return;  // a notice of the load was answered by closing the dialog
   }
   selectWinCounterAndSpeed();
   for (int k = 0; k <= 2; ++k)
-    if (m.machinepay == kPayoutLevels[k]) {
+    if (m.machinepay() == kPayoutLevels[k]) {
       FrmMurkoOptions::select(d.Amtpayout[k]);
       Amtpayout_Click(k);
     }
-  if (m.soundonoff == kTrue) {
+  if (m.soundonoff() == kTrue) {
     FrmMurkoOptions::select(d.sounds[1]);
     sounds_Click(1);
-  } else if (m.soundonoff == kFalse) {
+  } else if (m.soundonoff() == kFalse) {
     FrmMurkoOptions::select(d.sounds[2]);
     sounds_Click(2);
   }
   showStatistics(Moment::Opening);
-  d.chkreducemotion->setChecked(m.reducemotion);
+  d.chkreducemotion->setChecked(m.reducemotion());
   showLanguages();
 }
 
@@ -169,7 +169,7 @@ void Options::cmblanguage_Click(int Index) {
 void Options::showStatistics(Moment moment) {
   const Machine& m = g.m;
   FrmMurkoOptions& d = *dialog_;
-  const bool played = m.games != 0;
+  const bool played = m.games() != 0;
   const auto text = [&](const StatisticTexts& t) {
     return t.text(played ? (moment == Moment::Opening ? t.playedOpening : t.playedChange)
                          : (moment == Moment::Opening ? t.bareOpening : t.bareChange));
@@ -186,18 +186,18 @@ void Options::showStatistics(Moment moment) {
       label->setText(text(*t));
     return;
   }
-  d.lblgames->setText(text(kGames) + QString::number(m.games));
-  d.lblwager->setText(text(kWager) + QString::number(m.wager));
-  d.lbltotalwon->setText(text(kTotalWon) + QString::number(m.total));
-  d.lblwinlose->setText(text(kWinLose) + QString::number(static_cast<long long>(m.bank) - m.amountinvested));
-  if (m.wager != 0) d.lblreturned->setText(text(kReturned) + QString::number(returnedPercent(m.total, m.wager)));
-  d.lblinvested->setText(text(kInvested) + QString::number(m.amountinvested));
-  d.lblfreespins->setText(text(kFreeSpins) + QString::number(m.howmanyspins));
+  d.lblgames->setText(text(kGames) + QString::number(m.games()));
+  d.lblwager->setText(text(kWager) + QString::number(m.wager()));
+  d.lbltotalwon->setText(text(kTotalWon) + QString::number(m.total()));
+  d.lblwinlose->setText(text(kWinLose) + QString::number(static_cast<long long>(m.bank()) - m.amountinvested()));
+  if (m.wager() != 0) d.lblreturned->setText(text(kReturned) + QString::number(returnedPercent(m.total(), m.wager())));
+  d.lblinvested->setText(text(kInvested) + QString::number(m.amountinvested()));
+  d.lblfreespins->setText(text(kFreeSpins) + QString::number(m.howmanyspins()));
 }
 
 void Options::selectWinCounterAndSpeed() {
   FrmMurkoOptions& d = *dialog_;
-  if (g.m.winroll == 1) {
+  if (g.m.winroll() == 1) {
     d.wincounter[1]->setText(QStringLiteral(" ") + onText() + QStringLiteral(" "));
     FrmMurkoOptions::select(d.wincounter[1]);
     wincounter_Click(1);
@@ -207,7 +207,7 @@ void Options::selectWinCounterAndSpeed() {
     wincounter_Click(2);
   }
   // A vacant slot's speed 0 is played (and stored) as the nearest speed: the dialog says so.
-  const std::int16_t speed = nearestReelSpeed(g.m.reelspeed);
+  const std::int16_t speed = nearestReelSpeed(g.m.reelspeed());
   for (int k = 0; k <= 4; ++k)
     if (speed == kSpeeds[k]) {
       FrmMurkoOptions::select(d.setspeed[k]);
@@ -221,10 +221,9 @@ void Options::forgetPendingWin() {
   Machine& m = g.m;
   MurkoScreen& s = *g.screen;
   g.stopWinDisplay();
-  m.spinwin = m.countedwin = 0;
-  m.countstep = 0;
-  m.winline.fill(0);
-  m.linecount.fill(0);
+  m.forgetSpinWin();
+  g.play->forgetWinCount();
+  g.lines->forgetWinLines();
   for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
   s.LABWIN->setText(QString());
   s.lblwin->setText(QString());
@@ -239,10 +238,10 @@ void Options::machine_Click(int Index) {
   // While the player's saves fail the store holds an older player: reloading it, or leaving
   // it for another, would lose the play since. The player stays until a save goes through.
   if (!g.saveWatch.lastFailed() || g.savePlayer()) {
-    if (m.playerslot != std::to_string(Index)) forgetPendingWin();
+    if (m.playerslot() != std::to_string(Index)) forgetPendingWin();
     tellLoadNotes(g, selectSlot(m, g.host.settings(), Index));
     g.events.announce(g.playerOnMachine());
-  } else if (const auto current = playerSlotOf(m.playerslot); current && current->number() != Index) {
+  } else if (const auto current = playerSlotOf(m.playerslot()); current && current->number() != Index) {
     FrmMurkoOptions::select(d.machine[current->number()]);
     g.saveWatch.tellUnsaved(g.host);
     return;
@@ -252,10 +251,10 @@ void Options::machine_Click(int Index) {
   d.lblcurrentplayer->setText(currentPlayerText("   ") + playerInCapitals());
   g.showCredit();
   s.setWindowTitle(MurkoScreen::titleFor(playerInCapitals()));
-  d.machine[Index]->setText(m.currentplayer.empty() ? vacantText() : playerInCapitals());
+  d.machine[Index]->setText(m.currentplayer().empty() ? vacantText() : playerInCapitals());
   showStatistics(Moment::SlotChange);
   selectWinCounterAndSpeed();
-  d.chkreducemotion->setChecked(m.reducemotion);  // each player's own
+  d.chkreducemotion->setChecked(m.reducemotion());  // each player's own
 }
 
 void Options::player1_KeyPress(int& KeyAscii) {
@@ -273,12 +272,12 @@ void Options::player1_KeyPress(int& KeyAscii) {
     d.lblcurrentplayer->setText(currentPlayerText("  ") + playerInCapitals());
     return;
   }
-  m.currentplayer = typed.toStdString();
+  m.setCurrentPlayer(typed.toStdString());
   d.player1->clear();
   d.lblcurrentplayer->setText(currentPlayerText("  ") + playerInCapitals());
   g.showCredit();
   s.setWindowTitle(MurkoScreen::titleFor(playerInCapitals()));
-  if (const auto current = playerSlotOf(m.playerslot)) d.machine[current->number()]->setText(playerInCapitals());
+  if (const auto current = playerSlotOf(m.playerslot())) d.machine[current->number()]->setText(playerInCapitals());
   g.savePlayer();
 }
 
@@ -309,12 +308,12 @@ void Options::Btndeletedetails_Click() {
 }
 
 void Options::sounds_Click(int Index) {
-  if (Index == 1) g.m.soundonoff = kTrue;
-  if (Index == 2) g.m.soundonoff = kFalse;
+  if (Index == 1) g.m.setSoundOn(true);
+  if (Index == 2) g.m.setSoundOn(false);
 }
 
 void Options::Amtpayout_Click(int Index) {
-  if (Index >= 0 && Index <= 2) g.m.machinepay = kPayoutLevels[Index];
+  if (Index >= 0 && Index <= 2) g.m.setMachinePay(kPayoutLevels[Index]);
 }
 
 void Options::setspeed_Click(int Index) {
@@ -327,18 +326,18 @@ void Options::wincounter_Click(int Index) {
   if (!dialog_) return;
   FrmMurkoOptions& d = *dialog_;
   if (Index == 1) {
-    g.m.winroll = 1;
+    g.m.setWinRoll(1);
     d.wincounter[1]->setText(QStringLiteral(" ") + onText());
     d.wincounter[2]->setText(QString());
   } else if (Index == 2) {
-    g.m.winroll = 0;
+    g.m.setWinRoll(0);
     d.wincounter[2]->setText(QStringLiteral(" ") + offText());
     d.wincounter[1]->setText(QString());
   }
 }
 
 // Takes effect at once: the next tick of every animation reads it.
-void Options::chkreducemotion_Click(bool on) { g.m.reducemotion = on; }
+void Options::chkreducemotion_Click(bool on) { g.m.setReduceMotion(on); }
 
 void Options::btnokplayer_Click() {
   if (!dialog_) return;

@@ -39,8 +39,8 @@ Shell::Shell(Game& game) : g(game) {
 }
 
 bool Shell::IsScreenFontSmall() {
-  g.m.screendpi = g.host.screenDpi();
-  return g.m.screendpi == 96;
+  g.m.setScreenDpi(g.host.screenDpi());
+  return g.m.screendpi() == 96;
 }
 
 bool Shell::Form_Load() {
@@ -65,12 +65,12 @@ bool Shell::Form_Load() {
   g.art.firstFrameShown();
   g.host.loadSounds();
   if (shutDown_) return false;
-  m.playerslot = "1";
+  m.setPlayerSlot("1");
   trimForeignKeys(g);
   const LoadNotes notes = loadPlayer(m, g.host.settings());
   g.playerLoaded = true;
   g.events.announce(g.playerOnMachine());
-  s.setWindowTitle(MurkoScreen::titleFor(QString::fromStdString(m.currentplayer)));
+  s.setWindowTitle(MurkoScreen::titleFor(QString::fromStdString(m.currentplayer())));
   g.showCredit();
   g.host.restoreOverrideCursor();
   applyStartupCorrections(m);

@@ -141,7 +141,7 @@ void Announcer::hear(const GameEvent& event) {
 
 void Announcer::nameControls() {
   MurkoScreen& s = *g.screen;
-  s.nameBetButtons(g.m.linesplayed);
+  s.nameBetButtons(g.m.linesplayed());
   const QString off = autoplayOffName(s.autoplayleft->isVisibleTo(s.autoplayoff) ? s.autoplayleft->text().toInt() : -1);
   if (s.autoplayoff->accessibleName() != off) s.autoplayoff->setAccessibleName(off);
 }

@@ -3,17 +3,18 @@
 
 #include "core/credit.h"
 #include "core/spin.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
 namespace {
-// A machine whose per-line codes are set by hand, as the reels would leave them.
-Machine withCodes(int lines, int bet) {
+// A machine at a bet and lines, whose outcome's per-line codes a test sets by hand, as the
+// reels would leave them.
+Machine playing(int lines, int bet) {
   Machine m;
-  clearOutcome(m);
-  m.linesplayed = static_cast<std::int16_t>(lines);
-  m.betperline = static_cast<std::int16_t>(bet);
-  m.machinepay = 5;
+  given(m).lines(static_cast<std::int16_t>(lines));
+  given(m).bet(static_cast<std::int16_t>(bet));
+  given(m).machinepay(5);
   return m;
 }
 
@@ -79,14 +80,17 @@ void TestEvaluation::linePays() {
   QFETCH(int, bet);
   QFETCH(int, win);
   QFETCH(int, count);
-  Machine m = withCodes(25, bet);
-  m.lineCodes(symbolNamed(symbol))[12] = static_cast<std::int16_t>(code);
-  evaluate(m);
-  QCOMPARE(m.spinwin, win);
-  QCOMPARE(int(m.winline[12]), win ? 12 : 0);
-  QCOMPARE(int(m.linecount[12]), count);
-  QCOMPARE(int(m.loopcounter), 26);
-  QCOMPARE(int(m.countstep), win ? 1 : 0);
+  Machine m = playing(25, bet);
+  SpinOutcome o;
+  o.lineCodes(symbolNamed(symbol))[12] = static_cast<std::int16_t>(code);
+  evaluate(m, o);
+  QCOMPARE(o.win, win);
+  QCOMPARE(int(o.winline[12]), win ? 12 : 0);
+  QCOMPARE(int(o.linecount[12]), count);
+  if (win)
+    QCOMPARE(o.lineWins, (std::vector<LineWin>{{12, symbolNamed(symbol), count, win}}));
+  else
+    QVERIFY(o.lineWins.empty());
 }
 
 void TestEvaluation::scatterPays_data() {
@@ -106,45 +110,56 @@ void TestEvaluation::scatterPays() {
   QFETCH(int, lines);
   QFETCH(int, bet);
   QFETCH(int, win);
-  Machine m = withCodes(lines, bet);
-  m.scattercount = static_cast<std::int16_t>(scattercount);
-  evaluate(m);
-  QCOMPARE(m.spinwin, win);
-  for (int line = 1; line <= kLines; ++line) QCOMPARE(m.winline[line], 0);
+  Machine m = playing(lines, bet);
+  SpinOutcome o;
+  o.scattercount = static_cast<std::int16_t>(scattercount);
+  evaluate(m, o);
+  QCOMPARE(o.win, win);
+  QCOMPARE(o.scatterWin, win);
+  for (int line = 1; line <= kLines; ++line) QCOMPARE(o.winline[line], 0);
 }
 
 void TestEvaluation::linesAbovePlayedDoNotPay() {
-  Machine m = withCodes(10, 1);
-  m.linecastle[11] = 51;
-  m.linenine[10] = 21;
-  m.scattercount = 2;
-  evaluate(m);
-  QCOMPARE(m.spinwin, 10 + 10);
-  QCOMPARE(m.winline[11], 0);
-  QCOMPARE(int(m.loopcounter), 11);
+  Machine m = playing(10, 1);
+  SpinOutcome o;
+  o.lineCodes(Symbol::Castle)[11] = 51;
+  o.lineCodes(Symbol::Nine)[10] = 21;
+  o.scattercount = 2;
+  evaluate(m, o);
+  QCOMPARE(o.win, 10 + 10);
+  QCOMPARE(o.winline[11], 0);
+  QCOMPARE(o.winline[10], 10);
 }
 
+// Devils on reels 1 and 2 stand in for every symbol: a line that pays a run of 3 for another
+// symbol first does not pay the Nine's run of 2 as well.
 void TestEvaluation::nineRunOfTwoNeedsShortRunLength() {
-  Machine m = withCodes(25, 1);
-  m.linenine[3] = 15;
-  m.linecount[3] = 3;  // a stale run length from an earlier draw blocks the run of 2
-  evaluate(m);
-  QCOMPARE(m.spinwin, 0);
+  Machine m = playing(25, 1);
+  SpinOutcome o;
+  o.lineCodes(Symbol::Nine)[3] = 15;
+  o.lineCodes(Symbol::Castle)[3] = 21;
+  evaluate(m, o);
+  QCOMPARE(o.win, linePay(Symbol::Castle, 3));
+  QCOMPARE(int(o.linecount[3]), 3);
+  o.lineCodes(Symbol::Castle)[3] = 15;  // two Castles pay nothing: the two Nines pay
+  evaluate(m, o);
+  QCOMPARE(o.win, linePay(Symbol::Nine, 2));
+  QCOMPARE(int(o.linecount[3]), 2);
 }
 
 void TestEvaluation::bookingOutsideFreeSpins() {
   Machine m;
-  m.bank = 1000;
-  m.machinepay = 5;
+  given(m).credit(1000);
+  given(m).machinepay(5);
   const std::int16_t stops[kReels] = {1, 1, 1, 1, 1};
-  setOutcome(m, stops);
+  SpinOutcome o = setOutcome(m, stops);
   ScriptedRandom never;  // draws 1 when empty; this spin stands whatever the draw
   never.push(4);
-  QVERIFY(bookAndRegulate(m, never));
-  QCOMPARE(m.bank, 1000 - 25);
-  QCOMPARE(m.wager, 25);
-  QCOMPARE(m.total, 40);
-  QCOMPARE(m.games, 1);
+  QVERIFY(bookAndRegulate(m, o, never));
+  QCOMPARE(m.bank(), 1000 - 25);
+  QCOMPARE(m.wager(), 25);
+  QCOMPARE(m.total(), 40);
+  QCOMPARE(m.games(), 1);
 }
 
 void TestEvaluation::regulation_data() {
@@ -165,56 +180,52 @@ void TestEvaluation::regulation() {
   QFETCH(int, draw);
   QFETCH(int, win);
   QFETCH(bool, stands);
-  Machine m = withCodes(25, 1);
-  m.machinepay = static_cast<std::int16_t>(machinepay);
-  m.bank = 500;
-  m.spinwin = win;
-  m.scattercount = 2;
-  m.linecount[4] = 3;
+  Machine m = playing(25, 1);
+  given(m).machinepay(static_cast<std::int16_t>(machinepay));
+  given(m).credit(500);
+  SpinOutcome o;
+  o.win = win;
   ScriptedRandom rng;
   rng.push(draw);
-  QCOMPARE(bookAndRegulate(m, rng), stands);
+  QCOMPARE(bookAndRegulate(m, o, rng), stands);
   if (stands) {
-    QCOMPARE(m.bank, 475);
-    QCOMPARE(m.total, win);
-    QCOMPARE(m.games, 1);
+    QCOMPARE(m.bank(), 475);
+    QCOMPARE(m.total(), win);
+    QCOMPARE(m.games(), 1);
   } else {  // the booking is undone and the result cleared
-    QCOMPARE(m.bank, 500);
-    QCOMPARE(m.total, 0);
-    QCOMPARE(m.wager, 0);
-    QCOMPARE(m.games, 0);
-    QCOMPARE(m.spinwin, 0);
-    QCOMPARE(m.scattercount, 0);
-    QCOMPARE(m.freespinmultiplier, 1);
+    QCOMPARE(m.bank(), 500);
+    QCOMPARE(m.total(), 0);
+    QCOMPARE(m.wager(), 0);
+    QCOMPARE(m.games(), 0);
+    QCOMPARE(m.spinwin(), 0);
   }
 }
 
 // A rejected draw's run lengths must not reach the replay: a stale 3 on a line would
 // block the Nine's run of 2 there and mislead the win-line display.
 void TestEvaluation::replayStartsFromClearedRunLengths() {
-  Machine m = withCodes(25, 1);
-  m.linenine[3] = 21;
-  evaluate(m);
-  m.spinwin = 1000;  // pretend the draw was big
-  QCOMPARE(int(m.linecount[3]), 3);
+  Machine m = playing(25, 1);
+  SpinOutcome o;
+  o.lineCodes(Symbol::Nine)[3] = 21;
+  evaluate(m, o);
+  o.win = 1000;  // pretend the draw was big
+  QCOMPARE(int(o.linecount[3]), 3);
   ScriptedRandom rng;
   rng.push(2);
-  QVERIFY(!bookAndRegulate(m, rng));
-  for (int line = 0; line <= kLines; ++line) QCOMPARE(m.linecount[line], 0);
-  clearOutcome(m);
-  m.linenine[3] = 15;  // the replay: two Nines on the same line
-  evaluate(m);
-  QCOMPARE(m.spinwin, 2);
-  QCOMPARE(int(m.linecount[3]), 2);
+  QVERIFY(!bookAndRegulate(m, o, rng));
+  o.lineCodes(Symbol::Nine)[3] = 15;  // the replay: two Nines on the same line
+  evaluate(m, o);
+  QCOMPARE(o.win, 2);
+  QCOMPARE(int(o.linecount[3]), 2);
 }
 
 // Five scatters pay 20 times the stake; with the regulation drawing 2 a hundred
 // thousand times in a row, every one is replayed, in a loop that costs no stack.
 void TestEvaluation::longRunOfReplaysIsALoop() {
   Machine m;
-  m.bank = 100;
-  m.machinepay = 5;
-  m.linesplayed = 1;
+  given(m).credit(100);
+  given(m).machinepay(5);
+  given(m).lines(1);
   ScriptedRandom rng;
   const int replays = 100000;
   for (int i = 0; i < replays; ++i) {
@@ -223,10 +234,11 @@ void TestEvaluation::longRunOfReplaysIsALoop() {
   }
   rng.pushStops(2, 2, 2, 2, 2);
   rng.push(2);
-  QCOMPARE(playSpin(m, rng), replays);
+  SpinOutcome o;
+  QCOMPARE(playSpin(m, o, rng), replays);
   QVERIFY(rng.empty());
-  QCOMPARE(m.games, 1);
-  QCOMPARE(m.bank, 99);
+  QCOMPARE(m.games(), 1);
+  QCOMPARE(m.bank(), 99);
 }
 
 void TestEvaluation::multiplierDraw_data() {
@@ -249,46 +261,46 @@ void TestEvaluation::multiplierDraw() {
   QFETCH(bool, wild);
   QFETCH(int, multiplier);
   QFETCH(int, badge);
-  Machine m;
-  m.wildcell[3] = wild ? 8 : 0;
+  SpinOutcome o;
+  o.wildcell[3] = wild ? 8 : 0;
   ScriptedRandom rng;
   rng.push(draw);
-  freespinbusiness(m, rng);
-  QCOMPARE(int(m.freespinmultiplier), multiplier);
-  QCOMPARE(int(m.freespinpic), badge);
+  freespinbusiness(o, rng);
+  QCOMPARE(int(o.multiplier), multiplier);
+  QCOMPARE(int(o.badge), badge);
 }
 
 void TestEvaluation::freeSpinChargesNothing() {
   Machine m;
-  m.bank = 7;
-  m.machinepay = 5;
-  m.freespinmode = kTrue;
+  given(m).credit(7);
+  given(m).machinepay(5);
+  given(m).freespinmode(true);
   const std::int16_t stops[kReels] = {1, 1, 1, 1, 1};  // wins 40 with the wild on reel 2
-  setOutcome(m, stops);
+  SpinOutcome o = setOutcome(m, stops);
   ScriptedRandom rng;
   rng.push(1);  // multiplier 10: 400 is above twice the stake...
   rng.push(1);  // ...and stands on a draw of 1
-  QVERIFY(bookAndRegulate(m, rng));
-  QCOMPARE(m.spinwin, 400);
-  QCOMPARE(m.total, 400);
-  QCOMPARE(m.bank, 7);
-  QCOMPARE(m.wager, 0);
-  QCOMPARE(m.games, 0);
+  QVERIFY(bookAndRegulate(m, o, rng));
+  QCOMPARE(o.win, 400);
+  QCOMPARE(m.spinwin(), 400);
+  QCOMPARE(m.total(), 400);
+  QCOMPARE(m.bank(), 7);
+  QCOMPARE(m.wager(), 0);
+  QCOMPARE(m.games(), 0);
 }
 
 void TestEvaluation::freeSpinReplayTakesBackTotal() {
   Machine m;
-  m.machinepay = 5;
-  m.freespinmode = kTrue;
+  given(m).machinepay(5);
+  given(m).freespinmode(true);
   const std::int16_t stops[kReels] = {1, 1, 1, 1, 1};
-  setOutcome(m, stops);
+  SpinOutcome o = setOutcome(m, stops);
   ScriptedRandom rng;
   rng.push(15);  // multiplier 2: 80 is above twice the stake of 25
   rng.push(5);
-  QVERIFY(!bookAndRegulate(m, rng));
-  QCOMPARE(m.total, 0);
-  QCOMPARE(m.spinwin, 0);
-  QCOMPARE(m.freespinmultiplier, 1);
+  QVERIFY(!bookAndRegulate(m, o, rng));
+  QCOMPARE(m.total(), 0);
+  QCOMPARE(m.spinwin(), 0);
 }
 
 void TestEvaluation::dollars_data() {

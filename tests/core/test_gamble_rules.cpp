@@ -5,6 +5,7 @@
 
 #include "core/gamble.h"
 #include "core/random.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -12,8 +13,10 @@ namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // What the player has, the open stake counted, against what the books say they should have.
-std::int64_t held(const Machine& m) { return std::int64_t{m.bank} + (m.gambleopen ? m.atrisk : 0) + m.freespinwin; }
-std::int64_t booked(const Machine& m) { return std::int64_t{m.amountinvested} + m.total - m.wager; }
+std::int64_t held(const Machine& m) {
+  return std::int64_t{m.bank()} + (m.gambleopen() ? m.atrisk() : 0) + m.freespinwin();
+}
+std::int64_t booked(const Machine& m) { return std::int64_t{m.amountinvested()} + m.total() - m.wager(); }
 }  // namespace
 
 class TestGambleRules : public QObject {
@@ -95,14 +98,11 @@ void TestGambleRules::stakeAfterWin() {
   QFETCH(int, total);
   QFETCH(int, stake);
   Machine m;
-  m.atrisk = atrisk;
-  m.bank = bank;
-  m.total = total;
-  m.gambleopen = true;
+  given(m).unbalancedBooks(bank, 0, total, 0).atrisk(atrisk, true);  // the stake's room alone matters here
   QCOMPARE(murko::stakeAfterWin(m, multiple), stake);
-  winGambleBet(m, multiple);
-  QCOMPARE(m.atrisk, stake);
-  QCOMPARE(std::int64_t{m.total}, std::int64_t{total} + stake - atrisk);
+  m.winGambleBet(multiple);
+  QCOMPARE(m.atrisk(), stake);
+  QCOMPARE(std::int64_t{m.total()}, std::int64_t{total} + stake - atrisk);
   QVERIFY(std::int64_t{bankWithOpenStake(m)} == std::int64_t{bank} + stake);
 }
 
@@ -131,33 +131,29 @@ void TestGambleRules::booksFollowEveryBet() {
   QFETCH(int, total);
   Machine m;
   // A player who put in 600 and has won 600 - 100 + the series before this gamble.
-  m.amountinvested = 600;
-  m.wager = 100;
-  m.total = collectedwin > 0 ? 500 + collectedwin : 500 + spinwin;
-  m.bank = 1000 + (collectedwin > 0 ? collectedwin : spinwin);
-  m.spinwin = spinwin;
-  m.collectedwin = collectedwin;
+  const int won = collectedwin > 0 ? collectedwin : spinwin;
+  given(m).books(1000 + won, 600, 500 + won, 100).spinwin(spinwin).collectedwin(collectedwin);
   QCOMPARE(held(m), booked(m));
-  const std::int32_t before = m.bank;
-  enterGamble(m);
-  QCOMPARE(m.collectedwin, 0);
-  QCOMPARE(m.atrisk, collectedwin > 0 ? collectedwin : spinwin);
+  const std::int32_t before = m.bank();
+  m.enterGamble();
+  QCOMPARE(m.collectedwin(), 0);
+  QCOMPARE(m.atrisk(), collectedwin > 0 ? collectedwin : spinwin);
   QCOMPARE(bankWithOpenStake(m), before);
   QCOMPARE(held(m), booked(m));
   for (const QString& b : bets.split(' ', Qt::SkipEmptyParts)) {
     if (b == "l")
-      loseGambleBet(m);
+      m.loseGambleBet();
     else
-      winGambleBet(m, b.mid(1).toInt());
+      m.winGambleBet(b.mid(1).toInt());
     QCOMPARE(held(m), booked(m));
-    QCOMPARE(bankWithOpenStake(m), m.bank + (m.gambleopen ? m.atrisk : 0));
+    QCOMPARE(bankWithOpenStake(m), m.bank() + (m.gambleopen() ? m.atrisk() : 0));
   }
-  leaveGamble(m);
-  QVERIFY(!m.gambleopen);
-  QCOMPARE(m.bank, bank);
-  QCOMPARE(m.total, total);
+  m.leaveGamble();
+  QVERIFY(!m.gambleopen());
+  QCOMPARE(m.bank(), bank);
+  QCOMPARE(m.total(), total);
   QCOMPARE(held(m), booked(m));
-  QCOMPARE(m.wager, 100);
+  QCOMPARE(m.wager(), 100);
 }
 
 void TestGambleRules::historyCountRunsOneToTenThenSixToTen() {

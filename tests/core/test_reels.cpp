@@ -23,18 +23,18 @@ class TestReels : public QObject {
 void TestReels::workedExample() {
   Machine m;
   const std::int16_t stops[kReels] = {1, 1, 1, 1, 1};
-  setOutcome(m, stops);
-  QCOMPARE(m.lineking[5], 41);
-  QCOMPARE(m.linejack[1], 15);
-  QCOMPARE(m.lineking[3], 35);
-  QCOMPARE(m.scattercount, 2);
-  QCOMPARE(m.scattercell[1], 1);
-  QCOMPARE(m.wildcell[2], 5);
-  QCOMPARE(m.spinwin, 40);
-  QCOMPARE(m.winline[5], 5);
-  QCOMPARE(m.linecount[5], 3);
+  const SpinOutcome o = setOutcome(m, stops);
+  QCOMPARE(o.lineCodes(Symbol::King)[5], 41);
+  QCOMPARE(o.lineCodes(Symbol::Jack)[1], 15);
+  QCOMPARE(o.lineCodes(Symbol::King)[3], 35);
+  QCOMPARE(o.scattercount, 2);
+  QCOMPARE(o.scattercell[1], 1);
+  QCOMPARE(o.wildcell[2], 5);
+  QCOMPARE(o.win, 40);
+  QCOMPARE(o.winline[5], 5);
+  QCOMPARE(o.linecount[5], 3);
   for (int line = 1; line <= kLines; ++line)
-    if (line != 5) QCOMPARE(m.winline[line], 0);
+    if (line != 5) QCOMPARE(o.winline[line], 0);
 }
 
 void TestReels::windowOfStop_data() {
@@ -83,11 +83,11 @@ void TestReels::scatterAndWildCells() {
   QFETCH(int, scattercell);
   QFETCH(int, wildcell);
   Machine m;
-  clearOutcome(m);
-  drawReel(m, reel, static_cast<std::int16_t>(stop));
-  QCOMPARE(int(m.scattercell[reel]), scattercell);
-  QCOMPARE(int(m.wildcell[reel]), wildcell);
-  QCOMPARE(int(m.scattercount), (scattercell ? 1 : 0) + (wildcell ? 1 : 0));
+  SpinOutcome o;
+  drawReel(m, o, reel, static_cast<std::int16_t>(stop));
+  QCOMPARE(int(o.scattercell[reel]), scattercell);
+  QCOMPARE(int(o.wildcell[reel]), wildcell);
+  QCOMPARE(int(o.scattercount), (scattercell ? 1 : 0) + (wildcell ? 1 : 0));
 }
 
 void TestReels::cellNumbering_data() {
@@ -128,7 +128,7 @@ void TestReels::codesAreSumsOfShowingReels() {
         for (int s4 = 2; s4 <= kStops; s4 += 5) {
           const std::int16_t stops[kReels] = {std::int16_t(s1), std::int16_t(s2), std::int16_t(s3), std::int16_t(s4),
                                               9};
-          setOutcome(m, stops);
+          const SpinOutcome o = setOutcome(m, stops);
           for (int line = 1; line <= kLines; ++line)
             for (Symbol s : kLineArrayOrder) {
               int expected = 0;
@@ -136,7 +136,7 @@ void TestReels::codesAreSumsOfShowingReels() {
                 const Symbol shown = windowSymbol(reel, stops[reel - 1], kPaylines[line - 1][reel - 1]);
                 if (shown == s || shown == Symbol::Devil) expected += kReelCodes[reel - 1];
               }
-              if (m.lineCodes(s)[line] != expected)
+              if (o.lineCodes(s)[line] != expected)
                 QFAIL(qPrintable(QString("stops %1,%2,%3,%4 line %5 %6: %7, expected %8")
                                      .arg(s1)
                                      .arg(s2)
@@ -144,7 +144,7 @@ void TestReels::codesAreSumsOfShowingReels() {
                                      .arg(s4)
                                      .arg(line)
                                      .arg(lineArrayName(s))
-                                     .arg(m.lineCodes(s)[line])
+                                     .arg(o.lineCodes(s)[line])
                                      .arg(expected)));
             }
         }
@@ -154,10 +154,10 @@ void TestReels::noReelShowsScatterAndWild() {
   for (int reel = 1; reel <= kReels; ++reel)
     for (int stop = 1; stop <= kStops; ++stop) {
       Machine m;
-      clearOutcome(m);
-      drawReel(m, reel, static_cast<std::int16_t>(stop));
-      QVERIFY(m.scattercount <= 1);
-      if (reel == 1 || reel == 5) QCOMPARE(m.wildcell[reel], 0);
+      SpinOutcome o;
+      drawReel(m, o, reel, static_cast<std::int16_t>(stop));
+      QVERIFY(o.scattercount <= 1);
+      if (reel == 1 || reel == 5) QCOMPARE(o.wildcell[reel], 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "core/series.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -32,13 +33,13 @@ void TestSeries::award() {
   QFETCH(int, awarded);
   QFETCH(int, total);
   Machine m;
-  m.scattercount = static_cast<std::int16_t>(scatters);
-  m.spinwin = 125;
-  QCOMPARE(bookSeriesSpin(m), awarded);
-  QCOMPARE(int(m.freespinstotal), total);
-  QCOMPARE(int(m.freespinsplayed), awarded ? 1 : 0);
-  QCOMPARE(m.freespinwin, awarded ? 125 : 0);
-  QCOMPARE(int(m.howmanyspins), awarded ? 1 : 0);
+  const int scattercount = scatters;
+  given(m).spinwin(125);
+  QCOMPARE(m.bookSeriesSpin(scattercount), awarded);
+  QCOMPARE(int(m.freespinstotal()), total);
+  QCOMPARE(int(m.freespinsplayed()), awarded ? 1 : 0);
+  QCOMPARE(m.freespinwin(), awarded ? 125 : 0);
+  QCOMPARE(int(m.howmanyspins()), awarded ? 1 : 0);
   QVERIFY(!m.inFreeSpins());  // the screen starts the series after its announcement
 }
 
@@ -46,66 +47,67 @@ void TestSeries::award() {
 // the count shown falls 9 .. 0, and the tenth completes the series.
 void TestSeries::seriesAddsUpAndCompletes() {
   Machine m;
-  m.scattercount = 3;
-  m.spinwin = 50;
-  bookSeriesSpin(m);
-  m.freespinmode = kTrue;
-  QVERIFY(!completeSeries(m));
-  m.scattercount = 1;
+  int scattercount = 3;
+  given(m).spinwin(50);
+  m.bookSeriesSpin(scattercount);
+  given(m).freespinmode(true);
+  QVERIFY(!m.completeSeries(scattercount));
+  scattercount = 1;
   for (int spin = 1; spin <= 10; ++spin) {
     QCOMPARE(freeSpinsRemaining(m), 10 - spin);
-    m.spinwin = spin;
-    bookSeriesSpin(m);
-    QCOMPARE(completeSeries(m), spin == 10);
+    given(m).spinwin(spin);
+    m.bookSeriesSpin(scattercount);
+    QCOMPARE(m.completeSeries(scattercount), spin == 10);
   }
   QVERIFY(!m.inFreeSpins());
-  QCOMPARE(int(m.freespinsplayed), 11);
-  QCOMPARE(m.freespinwin, 50 + 55);
+  QCOMPARE(int(m.freespinsplayed()), 11);
+  QCOMPARE(m.freespinwin(), 50 + 55);
   QVERIFY(seriesOwed(m));  // until the take
 }
 
 void TestSeries::retriggerOnTheLastSpinExtends() {
   Machine m;
-  m.freespinmode = kTrue;
-  m.freespinstotal = 11;
-  m.freespinsplayed = 10;
-  m.freespinwin = 300;
-  m.howmanyspins = 4;
-  m.scattercount = 4;
-  m.spinwin = 40;
-  QCOMPARE(bookSeriesSpin(m), 20);
-  QVERIFY(!completeSeries(m));
+  int scattercount = 0;
+  given(m).freespinmode(true);
+  given(m).freespinstotal(11);
+  given(m).freespinsplayed(10);
+  given(m).seriesWin(300);
+  given(m).howmanyspins(4);
+  scattercount = 4;
+  given(m).spinwin(40);
+  QCOMPARE(m.bookSeriesSpin(scattercount), 20);
+  QVERIFY(!m.completeSeries(scattercount));
   QVERIFY(m.inFreeSpins());
-  QCOMPARE(int(m.freespinstotal), 32);
-  QCOMPARE(int(m.freespinsplayed), 11);
-  QCOMPARE(m.freespinwin, 340);
-  QCOMPARE(int(m.howmanyspins), 5);
+  QCOMPARE(int(m.freespinstotal()), 32);
+  QCOMPARE(int(m.freespinsplayed()), 11);
+  QCOMPARE(m.freespinwin(), 340);
+  QCOMPARE(int(m.howmanyspins()), 5);
   QCOMPARE(freeSpinsRemaining(m), 20);
 }
 
 void TestSeries::spinWithoutSeriesIsNotBooked() {
   Machine m;
-  m.scattercount = 2;
-  m.spinwin = 30;
-  QCOMPARE(bookSeriesSpin(m), 0);
-  QVERIFY(!completeSeries(m));
-  QCOMPARE(m.freespinwin, 0);
-  QCOMPARE(int(m.freespinsplayed), 0);
+  int scattercount = 2;
+  given(m).spinwin(30);
+  QCOMPARE(m.bookSeriesSpin(scattercount), 0);
+  QVERIFY(!m.completeSeries(scattercount));
+  QCOMPARE(m.freespinwin(), 0);
+  QCOMPARE(int(m.freespinsplayed()), 0);
   QVERIFY(!seriesOwed(m));
 }
 
 void TestSeries::takeCreditsTheSeries() {
   Machine m;
-  m.bank = 1000;
-  m.freespinstotal = 11;
-  m.freespinsplayed = 11;
-  m.freespinwin = 777;
-  takeSeries(m);
-  QCOMPARE(m.bank, 1777);
-  QCOMPARE(m.collectedwin, 777);
-  QCOMPARE(m.freespinwin, 0);
-  QCOMPARE(int(m.freespinstotal), 0);
-  QCOMPARE(int(m.freespinsplayed), 0);
+  given(m).credit(1000);
+  given(m).freespinstotal(11);
+  given(m).freespinsplayed(11);
+  given(m).seriesWin(777);
+  m.takeSeries();
+  QCOMPARE(m.bank(), 1777);
+  QCOMPARE(m.collectedwin(), 777);
+  QCOMPARE(m.freespinwin(), 0);
+  QCOMPARE(int(m.freespinstotal()), 0);
+  QCOMPARE(int(m.freespinsplayed()), 0);
   QVERIFY(!seriesOwed(m));
 }
 

@@ -59,8 +59,8 @@ StoredBooks storedBooks(SettingsStore& store, const QString& section) {
 }
 
 std::int64_t imbalance(const Machine& m) {
-  const std::int64_t owed = m.freespinstotal > 0 ? m.freespinwin : 0;
-  return std::int64_t{m.bank} + owed - (std::int64_t{m.amountinvested} + m.total - m.wager);
+  const std::int64_t owed = m.freespinstotal() > 0 ? m.freespinwin() : 0;
+  return std::int64_t{m.bank()} + owed - (std::int64_t{m.amountinvested()} + m.total() - m.wager());
 }
 
 bool fits(std::int64_t v) {
@@ -68,30 +68,28 @@ bool fits(std::int64_t v) {
 }
 
 void requireInRange(const Machine& m) {
-  FUZZ_REQUIRE(m.machinepay >= 3 && m.machinepay <= 5);
-  FUZZ_REQUIRE(isReelSpeed(m.reelspeed));
-  FUZZ_REQUIRE(m.soundonoff == kTrue || m.soundonoff == kFalse);
-  FUZZ_REQUIRE(m.winroll == 0 || m.winroll == 1);
-  FUZZ_REQUIRE(isAutoplaySpinCount(m.autoplaylimits.spins));
-  FUZZ_REQUIRE(m.autoplaylimits.lossLimit >= 0 && m.autoplaylimits.winLimit >= 0);
-  if (m.freespinstotal > 0) {
-    FUZZ_REQUIRE(seriesResumable(m.freespinstotal, m.freespinsplayed, m.freespinwin, m.betperline, m.linesplayed));
-    FUZZ_REQUIRE(BetPerLine::valid(m.betperline) && LinesPlayed::valid(m.linesplayed));
+  FUZZ_REQUIRE(m.machinepay() >= 3 && m.machinepay() <= 5);
+  FUZZ_REQUIRE(isReelSpeed(m.reelspeed()));
+  FUZZ_REQUIRE(m.soundonoff() == kTrue || m.soundonoff() == kFalse);
+  FUZZ_REQUIRE(m.winroll() == 0 || m.winroll() == 1);
+  FUZZ_REQUIRE(isAutoplaySpinCount(m.autoplaylimits().spins));
+  FUZZ_REQUIRE(m.autoplaylimits().lossLimit >= 0 && m.autoplaylimits().winLimit >= 0);
+  if (m.freespinstotal() > 0) {
+    FUZZ_REQUIRE(
+        seriesResumable(m.freespinstotal(), m.freespinsplayed(), m.freespinwin(), m.betperline(), m.linesplayed()));
+    FUZZ_REQUIRE(BetPerLine::valid(m.betperline()) && LinesPlayed::valid(m.linesplayed()));
   } else {
-    FUZZ_REQUIRE(m.freespinstotal == 0 && m.freespinsplayed == 0 && m.freespinwin == 0);
+    FUZZ_REQUIRE(m.freespinstotal() == 0 && m.freespinsplayed() == 0 && m.freespinwin() == 0);
   }
 }
 
 void requireSamePlayer(const Machine& a, const Machine& b) {
-  FUZZ_REQUIRE(a.bank == b.bank && a.wager == b.wager && a.total == b.total && a.games == b.games &&
-               a.amountinvested == b.amountinvested);
-  FUZZ_REQUIRE(a.howmanyspins == b.howmanyspins && a.machinepay == b.machinepay && a.soundonoff == b.soundonoff &&
-               a.winroll == b.winroll && a.reelspeed == b.reelspeed);
-  FUZZ_REQUIRE(a.currentplayer == b.currentplayer);
-  FUZZ_REQUIRE(a.autoplaylimits == b.autoplaylimits && a.reducemotion == b.reducemotion);
-  FUZZ_REQUIRE(a.freespinstotal == b.freespinstotal && a.freespinsplayed == b.freespinsplayed &&
-               a.freespinwin == b.freespinwin);
-  if (a.freespinstotal > 0) FUZZ_REQUIRE(a.betperline == b.betperline && a.linesplayed == b.linesplayed);
+  PlayerRecord kept = b.record();
+  if (a.freespinstotal() <= 0) {  // the bet and lines are kept only with a series
+    kept.betperline = a.betperline();
+    kept.linesplayed = a.linesplayed();
+  }
+  FUZZ_REQUIRE(a.record() == kept);
 }
 
 // One slot made current, as start-up (the first) or Options (the others) does, then checked.
@@ -100,7 +98,7 @@ void loadAndCheck(Machine& m, SettingsStore& store, int slot) {
   const StoredBooks before = storedBooks(store, section);
   LoadNotes notes;
   if (slot == 1) {
-    m.playerslot = "1";
+    m.setPlayerSlot("1");
     notes = loadPlayer(m, store);
   } else {
     notes = selectSlot(m, store, slot);
@@ -113,7 +111,7 @@ void loadAndCheck(Machine& m, SettingsStore& store, int slot) {
 
   FUZZ_REQUIRE(savePlayer(m, store));
   Machine again;
-  again.playerslot = m.playerslot;
+  again.setPlayerSlot(m.playerslot());
   const LoadNotes second = loadPlayer(again, store);
   FUZZ_REQUIRE(!second.unclean && !second.seriesSettled);
   applyStartupCorrections(again);

@@ -13,6 +13,7 @@
 #include "play/wincounter.h"
 #include "shell/creditinput.h"
 #include "shell/startup.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -22,18 +23,14 @@ struct GambleFixture : GameFixture {
   // The moment after a winning spin outside autoplay: the win in the bank and in the
   // books, GAMBLE lit. The player put in 1000 and has played nothing else.
   void wonSpin(int win, int bankBefore = 1000) {
-    m.amountinvested = bankBefore;
-    m.wager = 0;
-    m.total = win;
-    m.spinwin = win;
-    m.bank = bankBefore + win;
+    given(m).books(bankBefore + win, bankBefore, win, 0).spinwin(win);
     mode().offerGamble(true);
   }
   void enter() { gamble().doublebutton_Click(); }
   // A bet as the player makes it, with a lost card's pause run out.
   void bet(const QString& on) {
     press(on);
-    if (!m.gambleopen && panelShown()) host.advance(3000);
+    if (!m.gambleopen() && panelShown()) host.advance(3000);
   }
   void press(const QString& on) {
     if (on == "red")
@@ -49,8 +46,10 @@ struct GambleFixture : GameFixture {
 };
 
 // What the player holds, the open stake and an unpaid series counted, and what the books say.
-std::int64_t held(const Machine& m) { return std::int64_t{m.bank} + (m.gambleopen ? m.atrisk : 0) + m.freespinwin; }
-std::int64_t booked(const Machine& m) { return std::int64_t{m.amountinvested} + m.total - m.wager; }
+std::int64_t held(const Machine& m) {
+  return std::int64_t{m.bank()} + (m.gambleopen() ? m.atrisk() : 0) + m.freespinwin();
+}
+std::int64_t booked(const Machine& m) { return std::int64_t{m.amountinvested()} + m.total() - m.wager(); }
 }  // namespace
 
 class TestGamble : public QObject {
@@ -87,10 +86,10 @@ void TestGamble::entry() {
   QFETCH(int, collectedwin);
   GambleFixture f;
   MurkoScreen& s = f.screen();
-  f.m.soundonoff = kTrue;
+  given(f.m).soundonoff(kTrue);
   f.wonSpin(spinwin);
-  f.m.collectedwin = collectedwin;
-  f.m.bank = 1150;
+  given(f.m).collectedwin(collectedwin);
+  given(f.m).credit(1150);
   s.flasher[7]->show();
   for (const char* t : {"tmrlineflash", "Timerscatters", "Timer4", "Timerwincounter"})
     f.host.timer(t)->setEnabled(true);
@@ -101,14 +100,14 @@ void TestGamble::entry() {
   QVERIFY(f.panelShown());
   for (int k = 1; k <= 6; ++k) QVERIFY(!s.Lineflash[k].visible);
   for (int i = 1; i <= 26; ++i) QVERIFY(!s.lin[i]->isHidden());
-  QCOMPARE(f.m.atrisk, 150);
-  QCOMPARE(f.m.collectedwin, 0);
+  QCOMPARE(f.m.atrisk(), 150);
+  QCOMPARE(f.m.collectedwin(), 0);
   QCOMPARE(s.risklab->text(), QString("At Risk  150"));
   QCOMPARE(s.lblblackred->text(), QString("Black/Red Win = 300"));
   QCOMPARE(s.lblsuit->text(), QString("Suit Win = 600"));
   QCOMPARE(s.LABWIN->text(), QString("150"));
   QCOMPARE(s.lblwin->text(), QString("$ 1.5"));
-  QCOMPARE(f.m.bank, 1000);
+  QCOMPARE(f.m.bank(), 1000);
   QCOMPARE(s.PANELBANK->text(), QString("1000"));
   QCOMPARE(s.Lblcredit->text(), QString("$ 10"));
   QCOMPARE(s.piccardholder->number(), 5);
@@ -161,7 +160,7 @@ void TestGamble::bets() {
   QFETCH(int, sound);
   GambleFixture f;
   MurkoScreen& s = f.screen();
-  f.m.soundonoff = kTrue;
+  given(f.m).soundonoff(kTrue);
   f.wonSpin(50);
   f.enter();
   f.host.sounds.clear();
@@ -171,9 +170,9 @@ void TestGamble::bets() {
   QCOMPARE(s.piccardholder->number(), card);
   QCOMPARE(s.historypic[1]->property("picture").toInt(), card + 5);
   QVERIFY(!s.historypic[1]->isHidden());
-  QCOMPARE(f.m.total, 50 + (stake > 0 ? stake - 50 : -50));
+  QCOMPARE(f.m.total(), 50 + (stake > 0 ? stake - 50 : -50));
   if (stake > 0) {
-    QCOMPARE(f.m.atrisk, stake);
+    QCOMPARE(f.m.atrisk(), stake);
     QVERIFY(f.panelShown());
     QCOMPARE(s.risklab->text(), QString("At Risk  %1").arg(stake));
     QCOMPARE(s.lblblackred->text(), QString("Black/Red Win = %1").arg(stake * 2));
@@ -183,7 +182,7 @@ void TestGamble::bets() {
     QCOMPARE(s.gamblewin->pos(), f.twips(700, 4800));
     QVERIFY2(s.gamblewin->geometry().bottom() < s.pandouble->height() - 2, "the banner covers the border");
     QVERIFY(s.betred->isEnabled() && s.betblack->isEnabled() && s.cancelbet->isEnabled());
-    QCOMPARE(f.m.bank, 1000);
+    QCOMPARE(f.m.bank(), 1000);
   } else {
     QVERIFY(!f.panelShown());
     QCOMPARE(s.risklab->text(), QString("No Win  "));
@@ -213,14 +212,14 @@ void TestGamble::lossClosesAfterThePause() {
   QVERIFY(!f.panelShown());
   QCOMPARE(s.LABWIN->text(), QString("No Win"));
   QCOMPARE(s.lblwin->text(), QString(" "));
-  QCOMPARE(f.m.bank, 1000);
+  QCOMPARE(f.m.bank(), 1000);
   QCOMPARE(s.PANELBANK->text(), QString("1000"));
   for (int i = 1; i <= 6; ++i) QVERIFY(s.play[i]->isEnabled());
   for (int i = 1; i <= 5; ++i) QVERIFY(s.payline[i]->isEnabled());
   QVERIFY(s.COINSIN->isEnabled());
   QVERIFY(!s.doublebutton->isEnabled());
   QVERIFY(s.KeyPreview);
-  QCOMPARE(f.m.total, 0);  // won 100, lost it again
+  QCOMPARE(f.m.total(), 0);  // won 100, lost it again
   QCOMPARE(held(f.m), booked(f.m));
 }
 
@@ -297,14 +296,12 @@ void TestGamble::leaving() {
   QFETCH(QString, meter);
   GambleFixture f;
   MurkoScreen& s = f.screen();
-  f.m.soundonoff = kTrue;
+  given(f.m).soundonoff(kTrue);
   f.wonSpin(spinwin);
   if (collectedwin > 0) {  // a series booked spin by spin, then taken
-    f.m.total += collectedwin;
-    f.m.bank += collectedwin;
-    f.m.collectedwin = collectedwin;
+    given(f.m).won(collectedwin).collectedwin(collectedwin);
   }
-  const std::int32_t bank = f.m.bank, total = f.m.total;
+  const std::int32_t bank = f.m.bank(), total = f.m.total();
   f.enter();
   for (const QString& card : bets.split(' ', Qt::SkipEmptyParts)) {
     f.rng.push(card.toInt());
@@ -312,9 +309,9 @@ void TestGamble::leaving() {
   }
   f.host.sounds.clear();
   f.gamble().cancelbet_Click();
-  QCOMPARE(f.m.bank, bank + gained);
-  QCOMPARE(f.m.total, total + gained);
-  QCOMPARE(f.m.wager, 0);
+  QCOMPARE(f.m.bank(), bank + gained);
+  QCOMPARE(f.m.total(), total + gained);
+  QCOMPARE(f.m.wager(), 0);
   QCOMPARE(s.LABWIN->text(), meter);
   QCOMPARE(s.lblwin->text(), QString::fromStdString(moneyText(meter.toInt())));
   QCOMPARE(s.PANELBANK->text(), QString::number(bank + gained));
@@ -348,13 +345,13 @@ void TestGamble::noSecondBetInsideTheFirst() {
   f.gamble().doublebutton_Click();
   QCOMPARE(f.rng.drawsMade(), draws + 1);
   QCOMPARE(f.gamble().historycount, 1);
-  QCOMPARE(f.m.bank, 1000);
-  QCOMPARE(f.m.atrisk, 100);
-  QVERIFY(!f.m.gambleopen);
+  QCOMPARE(f.m.bank(), 1000);
+  QCOMPARE(f.m.atrisk(), 100);
+  QVERIFY(!f.m.gambleopen());
   QCOMPARE(held(f.m), booked(f.m));
   f.host.advance(2000);
   QVERIFY(!f.panelShown());
-  QCOMPARE(f.m.bank, 1000);
+  QCOMPARE(f.m.bank(), 1000);
 }
 
 // While the stake is out of the bank only the panel's buttons and Exit act: no key spins,
@@ -371,12 +368,12 @@ void TestGamble::nothingElseActsWhileOpen() {
   QVERIFY(s.mnuptble->isEnabled() && s.mnuabout->isEnabled() && s.mnuexit->isEnabled());
   int space = ' ';
   f.game->credit->Form_KeyPress(space);
-  QCOMPARE(f.m.games, 0);
-  QCOMPARE(f.m.atrisk, 100);
-  QVERIFY(f.m.gambleopen);
+  QCOMPARE(f.m.games(), 0);
+  QCOMPARE(f.m.atrisk(), 100);
+  QVERIFY(f.m.gambleopen());
   f.enter();  // a second entry stakes nothing twice
-  QCOMPARE(f.m.bank, 1000);
-  QCOMPARE(f.m.atrisk, 100);
+  QCOMPARE(f.m.bank(), 1000);
+  QCOMPARE(f.m.atrisk(), 100);
 }
 
 // Wins that would not fit keep the stake; no label, booking or save shows a wrapped number.
@@ -389,12 +386,12 @@ void TestGamble::overflowKeepsTheStake() {
   QCOMPARE(s.lblsuit->text(), QString("Suit Win = 1200000000"));
   f.rng.push(1);
   f.bet("red");
-  QCOMPARE(f.m.atrisk, 1'200'000'000);  // won, but kept
+  QCOMPARE(f.m.atrisk(), 1'200'000'000);  // won, but kept
   QVERIFY(!s.gamblewin->isHidden());
-  QCOMPARE(f.m.total, 1'200'000'000);
+  QCOMPARE(f.m.total(), 1'200'000'000);
   QCOMPARE(f.stored("bank"), QString("2100000000"));
   f.gamble().cancelbet_Click();
-  QCOMPARE(f.m.bank, 2'100'000'000);
+  QCOMPARE(f.m.bank(), 2'100'000'000);
   QCOMPARE(s.PANELBANK->text(), QString("2100000000"));
   QCOMPARE(held(f.m), booked(f.m));
 
@@ -405,10 +402,10 @@ void TestGamble::overflowKeepsTheStake() {
   QCOMPARE(g.screen().lblsuit->text(), QString("Suit Win = 600000000"));
   g.rng.push(4);
   g.bet("suit4");
-  QCOMPARE(g.m.atrisk, 600'000'000);
+  QCOMPARE(g.m.atrisk(), 600'000'000);
   g.rng.push(4);
   g.bet("black");
-  QCOMPARE(g.m.atrisk, 1'200'000'000);
+  QCOMPARE(g.m.atrisk(), 1'200'000'000);
   QCOMPARE(g.screen().lblblackred->text(), QString("Black/Red Win = 1200000000"));
   QCOMPARE(held(g.m), booked(g.m));
 }
@@ -468,8 +465,8 @@ void TestGamble::shutdownCollects() {
     f.game->shell->mnuexit_Click();
   else
     f.game->shell->Form_QueryUnload();
-  QCOMPARE(f.m.bank, bank);
-  QVERIFY(!f.m.gambleopen);
+  QCOMPARE(f.m.bank(), bank);
+  QVERIFY(!f.m.gambleopen());
   QCOMPARE(f.stored("bank"), QString::number(bank));
   QCOMPARE(f.stored("total"), QString::number(total));
   QCOMPARE(f.stored("amountinvested").toInt() + f.stored("total").toInt() - f.stored("wager").toInt(), bank);
@@ -484,51 +481,50 @@ void TestGamble::booksHoldThroughRandomPlay() {
     std::mt19937 pick(seed);
     const auto chance = [&](int percent) { return static_cast<int>(pick() % 100) < percent; };
     f.fallback = GameRandom::withSeed(seed);
-    f.m.winroll = 0;
+    given(f.m).winroll(0);
     std::int64_t net = 0;  // the player's result as this test counts it
     for (int step = 0; step < 400; ++step) {
       const QString where = QString("seed %1 step %2").arg(seed).arg(step);
-      if (f.m.gambleopen) {
-        const std::int32_t before = f.m.atrisk;
+      if (f.m.gambleopen()) {
+        const std::int32_t before = f.m.atrisk();
         const int what = static_cast<int>(pick() % 8);
         if (what == 0) {
           f.gamble().cancelbet_Click();
         } else {
           f.bet(what == 1 ? "red" : what == 2 ? "black" : QString("suit%1").arg(what % 4 + 1));
-          net += f.m.gambleopen ? f.m.atrisk - before : -before;
+          net += f.m.gambleopen() ? f.m.atrisk() - before : -before;
         }
       } else if (f.screen().doublebutton->isEnabled() && chance(60)) {
         f.enter();
       } else if (f.m.inFreeSpins()) {
-        const std::int64_t result = std::int64_t{f.m.total} - f.m.wager;
+        const std::int64_t result = std::int64_t{f.m.total()} - f.m.wager();
         f.run(1000);  // a series the spins awarded plays on its own
-        net += std::int64_t{f.m.total} - f.m.wager - result;
-      } else if (f.m.freespinstotal > 0) {
+        net += std::int64_t{f.m.total()} - f.m.wager() - result;
+      } else if (f.m.freespinstotal() > 0) {
         f.game->counter->takewin_Click();  // a completed series waits for TAKE WIN
       } else if (chance(5)) {
         // A free-spin series: its wins booked spin by spin, then taken with TAKE WIN.
         const int series = static_cast<int>(pick() % 3000);
         f.enterFreeSpins(11, 11);
-        f.m.freespinwin = series;
-        f.m.total += series;
+        given(f.m).seriesWin(series);
         net += series;
         QCOMPARE(held(f.m), booked(f.m));
         f.game->counter->takewin_Click();
       } else {
-        while (f.m.bank < 25) f.game->credit->COINSIN_Click();
-        const std::int64_t result = std::int64_t{f.m.total} - f.m.wager;
+        while (f.m.bank() < 25) f.game->credit->COINSIN_Click();
+        const std::int64_t result = std::int64_t{f.m.total()} - f.m.wager();
         f.pressPlay(1, 1000);
-        net += std::int64_t{f.m.total} - f.m.wager - result;
+        net += std::int64_t{f.m.total()} - f.m.wager() - result;
       }
       QVERIFY2(held(f.m) == booked(f.m), qPrintable(where + QString(" held %1 booked %2 fs %3/%4 mode %5 owed %6")
                                                                 .arg(held(f.m))
                                                                 .arg(booked(f.m))
-                                                                .arg(f.m.freespinsplayed)
-                                                                .arg(f.m.freespinstotal)
-                                                                .arg(f.m.freespinmode)
+                                                                .arg(f.m.freespinsplayed())
+                                                                .arg(f.m.freespinstotal())
+                                                                .arg(f.m.freespinmode())
                                                                 .arg(f.game->game.owedToPlayer())));
-      QVERIFY2(std::int64_t{f.m.total} - f.m.wager == net, qPrintable(where));
-      QVERIFY2(held(f.m) - f.m.amountinvested == net, qPrintable(where));
+      QVERIFY2(std::int64_t{f.m.total()} - f.m.wager() == net, qPrintable(where));
+      QVERIFY2(held(f.m) - f.m.amountinvested() == net, qPrintable(where));
       // A series still owed is stored beside the bank, under its own key.
       const std::int64_t storedBank = f.stored("bank").toLongLong() + f.stored("freespinwin").toLongLong();
       QVERIFY2(storedBank == f.stored("amountinvested").toLongLong() + f.stored("total").toLongLong() -

@@ -12,6 +12,7 @@
 #include "game/players.h"
 #include "gamefixture.h"
 #include "play/spinsequence.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -23,10 +24,10 @@ constexpr int kLosing[5] = {2, 6, 1, 1, 1};
 
 // Everything announced, with the bank seen at each announcement.
 struct Recording {
-  explicit Recording(GameFixture& f) : fixture(f), startBank(f.m.bank) {
+  explicit Recording(GameFixture& f) : fixture(f), startBank(f.m.bank()) {
     subscription = f.game->game.events.subscribe([this](const GameEvent& e) {
       events.push_back(e);
-      banks.push_back(fixture.m.bank);
+      banks.push_back(fixture.m.bank());
     });
   }
   template <typename T>
@@ -103,9 +104,9 @@ class TestEvents : public QObject {
 
 void TestEvents::aForcedSpin() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
-  f.m.playerslot = "2";
-  f.m.currentplayer = "ghoul";
+  given(f.m).credit(1000);
+  given(f.m).playerslot("2");
+  given(f.m).currentplayer("ghoul");
   Recording r(f);
   queue(f, kWildOnReel3);
   f.pressPlay(1, 5000);
@@ -130,12 +131,12 @@ void TestEvents::aForcedSpin() {
   QCOMPARE(credited.amount.count(), 37);
   QCOMPARE(credited.creditAfter.count(), 1012);
   verifyCreditFollowsTheBank(r);
-  QCOMPARE(f.m.bank, 1012);
+  QCOMPARE(f.m.bank(), 1012);
 }
 
 void TestEvents::aSeriesWithARetrigger() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   Recording r(f);
   queue(f, kThreeScatters);
   f.rng.push(1);  // the award sound
@@ -175,12 +176,12 @@ void TestEvents::aSeriesWithARetrigger() {
   QCOMPARE(credited[0].amount.count(), won);
   QCOMPARE(r.kinds().mid(r.kinds().size() - 2), (QStringList{"WinCredited", "PlayerSaving"}));
   verifyCreditFollowsTheBank(r);
-  QCOMPARE(std::int64_t{f.m.bank}, 1000 - 25 + won);
+  QCOMPARE(std::int64_t{f.m.bank()}, 1000 - 25 + won);
 }
 
 void TestEvents::aGambleWonThenLost() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   Recording r(f);
   queue(f, kWildOnReel3);
   f.pressPlay(1, 5000);
@@ -207,7 +208,7 @@ void TestEvents::aGambleWonThenLost() {
   QVERIFY(!bets[1].won);
   QCOMPARE(bets[1].stakeAfter.count(), 0);
   verifyCreditFollowsTheBank(r);
-  QCOMPARE(f.m.bank, 1000 - 25);
+  QCOMPARE(f.m.bank(), 1000 - 25);
 
   // Won then collected: the collect is credited.
   queue(f, kWildOnReel3);
@@ -282,8 +283,8 @@ void TestEvents::theSlotAPlayerIsStoredIn() {
   QFETCH(int, slot);
   QFETCH(QString, section);
   GameFixture f;
-  f.m.playerslot = playerslot.toStdString();
-  f.m.bank = 321;
+  given(f.m).playerslot(playerslot.toStdString());
+  given(f.m).credit(321);
   Recording r(f);
   QVERIFY(f.game->game.savePlayer());
   const auto saving = r.all<PlayerSaving>();

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "history/statistics.h"
 #include "simulate.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 using namespace murko::history;
@@ -23,9 +24,9 @@ const std::vector<std::int64_t>& gamesAt(int lines, int machinepay) {
   auto& pool = pools[{lines, machinepay}];
   if (pool.empty()) {
     Machine m;
-    m.linesplayed = static_cast<std::int16_t>(lines);
-    m.betperline = 1;
-    m.machinepay = static_cast<std::int16_t>(machinepay);
+    given(m).lines(static_cast<std::int16_t>(lines));
+    given(m).bet(1);
+    given(m).machinepay(static_cast<std::int16_t>(machinepay));
     GameRandom rng = GameRandom::withSeed(std::uint64_t(1000 * lines + machinepay));
     pool.resize(1'000'000);
     for (std::int64_t& win : pool) win = par::playGame(m, rng).win;

@@ -22,6 +22,7 @@
 #include "play/play.h"
 #include "screen/frmmurkooptions.h"
 #include "shell/options.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 using namespace murko::history;
@@ -40,8 +41,8 @@ void queue(GameFixture& f, const int (&s)[5]) { f.queueSpin(s[0], s[1], s[2], s[
 
 // A player loaded as start-up loads one, so that the game saves and the history hears it.
 void startPlayer(GameFixture& f, const std::string& slot = "1", const std::string& name = "ghoul") {
-  f.m.playerslot = slot;
-  f.m.currentplayer = name;
+  given(f.m).playerslot(slot);
+  given(f.m).currentplayer(name);
   f.game->game.playerLoaded = true;
   f.game->game.events.announce(f.game->game.playerOnMachine());
 }
@@ -135,7 +136,7 @@ class TestHistory : public QObject {
 
 void TestHistory::aSpinAsPlayed() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   startPlayer(f, "2", "ghoul");
   Outcomes played(f);
   queue(f, kWildOnReel3);
@@ -159,14 +160,14 @@ void TestHistory::aSpinAsPlayed() {
   const GameRecord& loss = games[0];
   QCOMPARE(loss.creditBefore, std::optional<std::int32_t>(1012));
   QCOMPARE(loss.won(), std::int64_t{0});
-  QCOMPARE(loss.creditAfter(), std::optional<std::int64_t>(f.m.bank));
+  QCOMPARE(loss.creditAfter(), std::optional<std::int64_t>(f.m.bank()));
   QCOMPARE(loss.state, GameState::Complete);
   QVERIFY(storeOf(f).lastGames(1, 10).empty());  // another player's history is another's
 }
 
 void TestHistory::aSeriesWithARetrigger() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   startPlayer(f);
   Outcomes played(f);
   queue(f, kThreeScatters);
@@ -188,14 +189,14 @@ void TestHistory::aSeriesWithARetrigger() {
   std::int64_t won = 0;
   for (const OutcomeSettled& o : played.list) won += o.spinwin;
   QCOMPARE(g.won(), won);
-  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(f.m.bank));
+  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(f.m.bank()));
   QCOMPARE(g.state, GameState::Complete);
   QCOMPARE(storeOf(f).count(1), 1);  // free spins are part of the game that won them
 }
 
 void TestHistory::aGambleWonThenLost() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   startPlayer(f);
   queue(f, kWildOnReel3);
   f.pressPlay(1, 5000);
@@ -224,7 +225,7 @@ void TestHistory::aSeriesResumedAfterAKill() {
   std::vector<OutcomeSettled> played;
   GameFixture first;
   first.rebuildOn(data.path());
-  first.m.bank = first.m.amountinvested = 1000;
+  given(first.m).credit(1000);
   startPlayer(first);
   Outcomes o1(first);
   firstOutcomes = &o1;
@@ -232,7 +233,7 @@ void TestHistory::aSeriesResumedAfterAKill() {
   first.rng.push(1);
   for (int i = 0; i < 10; ++i) first.queueFreeSpin(kLosing);
   first.pressPlay(1);
-  QVERIFY(first.runUntil([&] { return first.m.freespinsplayed >= 4; }));
+  QVERIFY(first.runUntil([&] { return first.m.freespinsplayed() >= 4; }));
   // Killed here: no shutdown, no more saves. The next start loads what was saved.
   played = firstOutcomes->list;
 
@@ -240,9 +241,9 @@ void TestHistory::aSeriesResumedAfterAKill() {
   copyStore(first, second);
   first.game.reset();
   second.rebuildOn(data.path());
-  second.m.playerslot = "1";
+  given(second.m).playerslot("1");
   murko::loadPlayer(second.m, second.store);
-  const int savedPlayed = second.m.freespinsplayed;
+  const int savedPlayed = second.m.freespinsplayed();
   QVERIFY2(savedPlayed >= 3 && savedPlayed <= int(played.size()), qPrintable(QString("%1 %2").arg(savedPlayed).arg(played.size())));
   second.game->game.events.announce(second.game->game.playerOnMachine());
   // The free spins played but not saved are gone from the history too: they will be played again.
@@ -261,7 +262,7 @@ void TestHistory::aSeriesResumedAfterAKill() {
   asStored.insert(asStored.end(), o2.list.begin(), o2.list.end());
   verifySpinsAsPlayed(g, asStored);
   QCOMPARE(g.state, GameState::Complete);
-  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(second.m.bank));
+  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(second.m.bank()));
 }
 
 // A game written in three saves (the spin, a won card, a lost card); the store got some of them.
@@ -361,7 +362,7 @@ void TestHistory::historyAheadOfAnOlderStoreIsKept() {
 
 void TestHistory::deletingDetailsClearsThatPlayerOnly() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   startPlayer(f, "3", "wraith");
   queue(f, kLosing);
   f.pressPlay(1, 5000);
@@ -397,7 +398,7 @@ void TestHistory::keepsTheNewestTenThousand() {
 
 void TestHistory::historyFollowsOptions() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   startPlayer(f);
   MurkoScreen& s = f.screen();
   QCOMPARE(s.mnuhistory->text(), QString("&History"));
@@ -427,7 +428,7 @@ void TestHistory::historyFollowsOptions() {
 
 void TestHistory::recallStepsThroughGames() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   startPlayer(f);
   queue(f, kWildOnReel3);  // oldest: a win, gambled
   f.pressPlay(1, 5000);
@@ -454,7 +455,7 @@ void TestHistory::recallStepsThroughGames() {
   QCOMPARE(w->stepCount(), 1 + 11 + 1);
   QCOMPARE(w->currentStep(), 12);  // the newest game's paid spin
   QCOMPARE(w->lblwins->text(), QString("No win"));
-  QCOMPARE(w->lblcreditafter->text(), QString::number(f.m.bank));
+  QCOMPARE(w->lblcreditafter->text(), QString::number(f.m.bank()));
   QTest::keyClick(w, Qt::Key_Right);
   QCOMPARE(w->currentStep(), 12);  // nothing newer
   QTest::keyClick(w->cmdclose, Qt::Key_Left);  // whatever has the focus
@@ -487,7 +488,7 @@ void TestHistory::recallStepsThroughGames() {
 // A made-up evening (credit bought twice, a big win) is drawn for the screenshots.
 void TestHistory::statisticsPageWaitsForItsFigures() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   startPlayer(f);
   for (int i = 0; i < 2; ++i) {
     queue(f, kLosing);
@@ -559,7 +560,7 @@ void TestHistory::spinTitles() {
 // what remained after it (the screen's "Freespins Remaining") is the total less its number.
 void TestHistory::recallCountsFreeSpinsAsTheScreen() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   startPlayer(f);
   QStringList remaining;  // the screen's count while each free spin was played
   const auto watch = f.game->game.events.subscribe([&](const GameEvent& e) {
@@ -795,7 +796,7 @@ void TestHistory::gainAndBoughtCredit() {
 
 void TestHistory::exportsCsv() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   startPlayer(f, "1", "=cmd,\"x\"");
   queue(f, kWildOnReel3);
   f.pressPlay(1, 5000);

@@ -25,6 +25,7 @@
 #include "history/history.h"
 #include "history/recallwindow.h"
 #include "historyfiles.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 using namespace murko::history;
@@ -70,10 +71,8 @@ void threeGames(const QString& folder) {
 // The player on a house whose history lives in `folder`, with the books of `wager` staked.
 void playOn(GameFixture& f, const QString& folder, int wager) {
   f.rebuildOn(folder);
-  f.m.playerslot = "1";
-  f.m.bank = 1000;
-  f.m.wager = wager;
-  f.m.amountinvested = 1000 + wager;
+  given(f.m).playerslot("1");
+  given(f.m).books(1000, 1000 + wager, 0, wager);
   f.game->game.events.announce(f.game->game.playerOnMachine());
 }
 
@@ -84,7 +83,7 @@ void restart(const GameFixture& from, GameFixture& to, const QString& folder, qs
   for (qsizetype i = 0; i < (saves < 0 ? batches.size() : saves); ++i)
     to.store.writeSection(batches[i].app, batches[i].section, batches[i].values);
   to.rebuildOn(folder);
-  to.m.playerslot = "1";
+  given(to.m).playerslot("1");
   murko::loadPlayer(to.m, to.store);
   to.game->game.events.announce(to.game->game.playerOnMachine());
 }
@@ -287,10 +286,10 @@ int TestHistoryFaults::play(Path path, int n, Failing failing, Flavour flavour, 
     QVERIFY2(setAside(folder) == aside, qPrintable(context + ": the next start set the file aside"));
     QVERIFY2(int(games.size()) == played,
              qPrintable(context + QStringLiteral(": %1 games, %2 played").arg(games.size()).arg(played)));
-    QVERIFY2(stakes == next.m.wager,
-             qPrintable(context + QStringLiteral(": stakes %1, wager %2").arg(stakes).arg(next.m.wager)));
-    QVERIFY2(won == next.m.total,
-             qPrintable(context + QStringLiteral(": won %1, total %2").arg(won).arg(next.m.total)));
+    QVERIFY2(stakes == next.m.wager(),
+             qPrintable(context + QStringLiteral(": stakes %1, wager %2").arg(stakes).arg(next.m.wager())));
+    QVERIFY2(won == next.m.total(),
+             qPrintable(context + QStringLiteral(": won %1, total %2").arg(won).arg(next.m.total())));
     if (path == Path::Migration) {
       QCOMPARE(runOn(file, {"PRAGMA user_version"}).value_or(0).toInt(), 2);
       const std::vector<GameRecord> older = again.lastGames(2, 10);

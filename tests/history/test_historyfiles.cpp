@@ -31,6 +31,7 @@
 #include "play/play.h"
 #include "smalldisk.h"
 #include "historyfiles.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 using namespace murko::history;
@@ -79,9 +80,7 @@ void spin(GameFixture& f, int spins) {
 // store's books stand at `wager` staked: the saves of makeHistory's games of that wager.
 void playOn(GameFixture& f, const QString& folder, int spins, int wager = 0) {
   f.rebuildOn(folder);
-  f.m.bank = 1000;
-  f.m.wager = wager;
-  f.m.amountinvested = 1000 + wager;
+  given(f.m).books(1000, 1000 + wager, 0, wager);
   f.game->game.events.announce(f.game->game.playerOnMachine());
   spin(f, spins);
 }
@@ -132,7 +131,7 @@ void copyStore(const GameFixture& from, GameFixture& to, qsizetype saves = -1) {
 // The next run, started on what the last one left: the player loaded from the store.
 void restart(GameFixture& f, const QString& folder) {
   f.rebuildOn(folder);
-  f.m.playerslot = "1";
+  given(f.m).playerslot("1");
   murko::loadPlayer(f.m, f.store);
   f.game->game.events.announce(f.game->game.playerOnMachine());
 }
@@ -245,7 +244,7 @@ void TestHistoryFiles::unusableFileIsSetAside() {
   GameFixture f;
   playOn(f, data.path(), 2);
 
-  QCOMPARE(f.m.bank, 950);  // play went on
+  QCOMPARE(f.m.bank(), 950);  // play went on
   QCOMPARE(int(f.host.messages.size()), 1);
   QVERIFY2(f.host.messages[0].text.startsWith("The game history could not be read. It was kept as"),
            qPrintable(f.host.messages[0].text));
@@ -314,7 +313,7 @@ void TestHistoryFiles::heldFileIsWaitedFor() {
   QCOMPARE(int(f.host.messages.size()), 0);
   HistoryStore& store = f.game->history->store();
   QCOMPARE(store.count(1), shown);
-  QCOMPARE(store.lastGames(1, 1).front().creditAfter(), std::optional<std::int64_t>(f.m.bank));
+  QCOMPARE(store.lastGames(1, 1).front().creditAfter(), std::optional<std::int64_t>(f.m.bank()));
   f.game->history->mnuhistory_Click();
   RecallWindow* recall = f.game->history->window();
   QVERIFY(recall);
@@ -335,8 +334,8 @@ void TestHistoryFiles::heldFileIsWaitedFor() {
   QVERIFY(!store.reconcile(1, f.game->game.booksMark()));
   QCOMPARE(store.count(1), 5);
   const std::vector<GameRecord> games = store.lastGames(1, 5);
-  QCOMPARE(games.front().creditAfter(), std::optional<std::int64_t>(f.m.bank));
-  QCOMPARE(games[1].creditAfter(), std::optional<std::int64_t>(f.m.bank + 25));
+  QCOMPARE(games.front().creditAfter(), std::optional<std::int64_t>(f.m.bank()));
+  QCOMPARE(games[1].creditAfter(), std::optional<std::int64_t>(f.m.bank() + 25));
   for (const GameRecord& g : games) QCOMPARE(g.state, GameState::Complete);
 }
 
@@ -389,7 +388,7 @@ void TestHistoryFiles::waitingGamesOutliveTheRun() {
   QVERIFY(!store.reconcile(1, second.game->game.booksMark()));
   const std::vector<GameRecord> games = store.lastGames(1, played + newGames);
   // Newest first, each beginning with the credit the one before left: none missing, none twice.
-  QCOMPARE(games.front().creditAfter(), std::optional<std::int64_t>(second.m.bank));
+  QCOMPARE(games.front().creditAfter(), std::optional<std::int64_t>(second.m.bank()));
   for (std::size_t i = 0; i + 1 < games.size(); ++i) {
     QCOMPARE(std::optional<std::int64_t>(games[i].creditBefore), games[i + 1].creditAfter());
     QVERIFY(games[i].id > games[i + 1].id);
@@ -479,7 +478,7 @@ void TestHistoryFiles::unreadableWaitingListIsSetAside() {
                                                         QRegularExpression::escape(logged)));
   GameFixture f;
   playOn(f, data.path(), 2, 75);
-  QCOMPARE(f.m.bank, 950);
+  QCOMPARE(f.m.bank(), 950);
   QCOMPARE(int(f.host.messages.size()), 1);
   QVERIFY2(f.host.messages[0].text.startsWith(
                "The games that were waiting to go into the game history could not be read. They were kept as"),
@@ -526,7 +525,7 @@ void TestHistoryFiles::fullDiskIsWaitedFor() {
   HistoryStore& store = f.game->history->store();
   QVERIFY(store.waiting());
   QCOMPARE(store.count(1), shown);
-  QCOMPARE(store.lastGames(1, 1).front().creditAfter(), std::optional<std::int64_t>(f.m.bank));
+  QCOMPARE(store.lastGames(1, 1).front().creditAfter(), std::optional<std::int64_t>(f.m.bank()));
 
   disk.free();
   f.run(2000);
@@ -550,7 +549,7 @@ void TestHistoryFiles::readOnlyFile() {
   GameFixture f;
   playOn(f, data.path(), 1, 75);
   HistoryStore& store = f.game->history->store();
-  QCOMPARE(f.m.bank, 975);
+  QCOMPARE(f.m.bank(), 975);
   QCOMPARE(int(f.host.messages.size()), 1);
   QVERIFY(f.host.messages[0].text.contains("Its file can only be read."));
   QVERIFY(store.waiting());
@@ -593,9 +592,9 @@ void TestHistoryFiles::seriesResumesWhileTheFileIsHeld() {
   first.rng.push(1);
   for (int i = 0; i < 10; ++i) first.queueFreeSpin(kLosing);
   first.pressPlay(1);
-  QVERIFY(first.runUntil([&] { return first.m.freespinsplayed >= 3; }));
+  QVERIFY(first.runUntil([&] { return first.m.freespinsplayed() >= 3; }));
   if (!heldFromTheStart) QVERIFY(holder.hold(file, "BEGIN IMMEDIATE;"));
-  QVERIFY(first.runUntil([&] { return first.m.freespinsplayed >= 5; }));
+  QVERIFY(first.runUntil([&] { return first.m.freespinsplayed() >= 5; }));
 
   GameFixture second;
   copyStore(first, second, first.store.writes().size() - (lastSaveLost ? 1 : 0));
@@ -603,7 +602,7 @@ void TestHistoryFiles::seriesResumesWhileTheFileIsHeld() {
   restart(second, data.path());
   HistoryStore& store = second.game->history->store();
   QVERIFY(store.waiting());
-  const int resumedAt = second.m.freespinsplayed;
+  const int resumedAt = second.m.freespinsplayed();
   QVERIFY(resumedAt >= 3);
   QCOMPARE(store.count(1), 3);
   for (int i = 0; i < 10; ++i) second.queueFreeSpin(kLosing);
@@ -621,7 +620,7 @@ void TestHistoryFiles::seriesResumesWhileTheFileIsHeld() {
   QCOMPARE(g.spins.size(), std::size_t{11});
   for (std::size_t i = 2; i < g.spins.size(); ++i) QCOMPARE(g.spins[i].freeSpin, g.spins[i - 1].freeSpin + 1);
   QCOMPARE(g.state, GameState::Complete);
-  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(second.m.bank));
+  QCOMPARE(g.creditAfter(), std::optional<std::int64_t>(second.m.bank()));
 }
 
 // Saved as CSV while `sqlite3` holds the history: the games waiting for it are rows too.
@@ -641,7 +640,7 @@ void TestHistoryFiles::exportHasTheWaitingGames() {
   const QList<QByteArray> rows = csv.data().trimmed().split('\n');
   QCOMPARE(rows.size(), 1 + 3 + 1 + 2);
   // The last row is the last game, with the credit it left.
-  QVERIFY2(rows.back().trimmed().endsWith(QByteArray::number(f.m.bank) + ",complete"), rows.back().constData());
+  QVERIFY2(rows.back().trimmed().endsWith(QByteArray::number(f.m.bank()) + ",complete"), rows.back().constData());
 }
 
 // The data folder's disk full, the players' store on another: a kill loses none of the games
@@ -673,7 +672,7 @@ void TestHistoryFiles::fullDataDiskLosesNoGameToAKill() {
   QVERIFY(!store.waiting());
   QCOMPARE(gamesIn(HistoryStore::fileName(data.path())), 3 + 5);
   QVERIFY(!QFile::exists(waitingFile(data.path())) && !QFile::exists(waitingFile(spare.path())));
-  QCOMPARE(store.lastGames(1, 1).front().creditAfter(), std::optional<std::int64_t>(second.m.bank));
+  QCOMPARE(store.lastGames(1, 1).front().creditAfter(), std::optional<std::int64_t>(second.m.bank()));
 }
 
 void TestHistoryFiles::noFolderForIt() {
@@ -684,7 +683,7 @@ void TestHistoryFiles::noFolderForIt() {
   f0.close();
   GameFixture f;
   playOn(f, notAFolder + "/murko", 2);
-  QCOMPARE(f.m.bank, 950);
+  QCOMPARE(f.m.bank(), 950);
   QCOMPARE(int(f.host.messages.size()), 1);  // told once, not at every save
   QVERIFY(f.host.messages[0].text.startsWith("The game history cannot be kept in"));
 }

@@ -7,6 +7,7 @@
 #include "gamefixture.h"
 #include "lines/paylineviewer.h"
 #include "shell/startup.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -170,7 +171,7 @@ void TestPaylineViewer::unavailable() {
   if (state == "autoplay") f.setAutoplay(true);
   if (state == "spin") {
     // The viewer is asked for from inside a spin, while its reels are turning.
-    f.m.bank = 100;
+    given(f.m).credit(100);
     f.queueSpin(3, 3, 3, 3, 3);
     bool asked = false;
     f.host.onSound = [&](int n) {
@@ -179,7 +180,7 @@ void TestPaylineViewer::unavailable() {
         f.game->viewer->Mnupaylines_Click();
       }
     };
-    f.m.soundonoff = kTrue;
+    given(f.m).soundonoff(kTrue);
     f.pressPlay(1);
     QVERIFY(asked);
   } else {

@@ -2,23 +2,23 @@
 #include <QtTest>
 
 #include "art/picturebox.h"
+#include "core/spin.h"
 #include "gamefixture.h"
 #include "lines/paylineviewer.h"
 #include "lines/winlines.h"
 #include "screen/paylinedrawing.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
 namespace {
-// A spin's records as the evaluation leaves them, with the spin start's loop counters.
-void won(Machine& m, int line, int run) {
-  m.winline[line] = static_cast<std::int16_t>(line);
-  m.linecount[line] = static_cast<std::int16_t>(run);
+// A spin's winning lines as the evaluation leaves them.
+void won(SpinOutcome& o, int line, int run) {
+  o.winline[line] = static_cast<std::int16_t>(line);
+  o.linecount[line] = static_cast<std::int16_t>(run);
 }
-void afterSpinStart(Machine& m) {
-  m.loopindex = 27;
-  m.loopcounter = static_cast<std::int16_t>(m.linesplayed + 1);
-}
+// The outcome handed to the win lines, as the spin hands it once its result stands.
+void afterSpinStart(GameFixture& f, const SpinOutcome& o) { f.game->lines->showOutcome(o); }
 struct Tick {
   bool lit;
   bool marker;
@@ -43,9 +43,10 @@ class TestWinLines : public QObject {
 
 void TestWinLines::lineSevenBlinks() {
   GameFixture f;
+  SpinOutcome o;
   f.screen().show();
-  won(f.m, 7, 3);
-  afterSpinStart(f.m);
+  won(o, 7, 3);
+  afterSpinStart(f, o);
   GameTimer* timer = f.host.timer("tmrlineflash");
   timer->setEnabled(true);
   QList<bool> lit, marker, frames;
@@ -73,9 +74,10 @@ void TestWinLines::lineSevenBlinks() {
 
 void TestWinLines::twoLinesTakeTurns() {
   GameFixture f;
-  won(f.m, 2, 3);
-  won(f.m, 9, 4);
-  afterSpinStart(f.m);
+  SpinOutcome o;
+  won(o, 2, 3);
+  won(o, 9, 4);
+  afterSpinStart(f, o);
   f.host.timer("tmrlineflash")->setEnabled(true);
   QList<int> shownY;
   for (int tick = 0; tick < 11; ++tick) {
@@ -87,10 +89,11 @@ void TestWinLines::twoLinesTakeTurns() {
 
 void TestWinLines::wildFrameStaysLit() {
   GameFixture f;
+  SpinOutcome o;
   f.screen().show();
-  won(f.m, 1, 3);
-  f.m.wildcell[2] = 5;
-  afterSpinStart(f.m);
+  won(o, 1, 3);
+  o.wildcell[2] = 5;
+  afterSpinStart(f, o);
   f.host.timer("tmrlineflash")->setEnabled(true);
   for (int tick = 0; tick < 5; ++tick) {
     f.host.advance(150);
@@ -103,9 +106,10 @@ void TestWinLines::wildFrameStaysLit() {
 
 void TestWinLines::lineOneBlinksBothMarkers() {
   GameFixture f;
+  SpinOutcome o;
   f.screen().show();
-  won(f.m, 1, 5);
-  afterSpinStart(f.m);
+  won(o, 1, 5);
+  afterSpinStart(f, o);
   f.host.timer("tmrlineflash")->setEnabled(true);
   for (int tick = 0; tick < 4; ++tick) {
     f.host.advance(150);
@@ -126,10 +130,11 @@ void TestWinLines::nothingToShowStopsTheTimer() {
   QFETCH(int, linesplayed);
   QFETCH(int, winningLine);
   GameFixture f;
-  if (winningLine) won(f.m, winningLine, 3);
-  f.m.linesplayed = static_cast<std::int16_t>(linesplayed);
-  f.m.spinwin = 50;
-  afterSpinStart(f.m);
+  SpinOutcome o;
+  if (winningLine) won(o, winningLine, 3);
+  given(f.m).lines(static_cast<std::int16_t>(linesplayed));
+  given(f.m).spinwin(50);
+  afterSpinStart(f, o);
   GameTimer* timer = f.host.timer("tmrlineflash");
   timer->setEnabled(true);
   f.host.advance(150);
@@ -189,6 +194,7 @@ void TestWinLines::outlineWhateverTheDesktopLooks() {
     QApplication::setPalette(contrast);
   }
   GameFixture f;
+  SpinOutcome o;
   f.screen().show();
   f.game->viewer->Mnupaylines_Click();
   f.game->viewer->lin_MouseMove(7);

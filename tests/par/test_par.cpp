@@ -350,27 +350,28 @@ void TestPar::gameSpread() {
 
 void TestPar::seriesCounting() {
   Machine m;
-  m.scattercount = 3;  // an award of 10 outside a series
-  QCOMPARE(endOfSpin(m), 10);
-  QCOMPARE(int(m.freespinstotal), 11);
-  QCOMPARE(int(m.freespinsplayed), 1);
+  SpinOutcome o;
+  o.scattercount = 3;  // an award of 10 outside a series
+  QCOMPARE(endOfSpin(m, o), 10);
+  QCOMPARE(int(m.freespinstotal()), 11);
+  QCOMPARE(int(m.freespinsplayed()), 1);
   QVERIFY(m.inFreeSpins());
-  m.scattercount = 0;
-  for (int spin = 1; spin <= 9; ++spin) QCOMPARE(endOfSpin(m), 0);
+  o.scattercount = 0;
+  for (int spin = 1; spin <= 9; ++spin) QCOMPARE(endOfSpin(m, o), 0);
   QVERIFY(m.inFreeSpins());
-  m.scattercount = 4;  // the last free spin awards 20 more
-  QCOMPARE(endOfSpin(m), 20);
-  QCOMPARE(int(m.freespinstotal), 32);
-  QCOMPARE(int(m.freespinsplayed), 11);
+  o.scattercount = 4;  // the last free spin awards 20 more
+  QCOMPARE(endOfSpin(m, o), 20);
+  QCOMPARE(int(m.freespinstotal()), 32);
+  QCOMPARE(int(m.freespinsplayed()), 11);
   QVERIFY(m.inFreeSpins());
   // The awarding spin used up no count: 1 + 20 spins remain.
-  m.scattercount = 2;
+  o.scattercount = 2;
   for (int spin = 1; spin <= 21; ++spin) {
     QVERIFY(m.inFreeSpins());
-    endOfSpin(m);
+    endOfSpin(m, o);
   }
   QVERIFY(!m.inFreeSpins());
-  QCOMPARE(int(m.freespinsplayed), 32);
+  QCOMPARE(int(m.freespinsplayed()), 32);
 }
 
 void TestPar::simulationAgreesWithExact() {

@@ -12,6 +12,7 @@
 #include "gamefixture.h"
 #include "play/autoplay.h"
 #include "play/spinsequence.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -98,7 +99,7 @@ class TestAutoplay : public QObject {
 
 void TestAutoplay::noticeOncePerStore() {
   GameFixture f;
-  f.m.bank = 1000;
+  given(f.m).credit(1000);
   queue(f, kLosing);
   f.game->autoplay->autoplayon_Click();
   f.finishSpin();
@@ -121,7 +122,7 @@ void TestAutoplay::noticeOncePerStore() {
 
   GameFixture restarted;  // a new run on the same store
   restarted.store = f.store;
-  restarted.m.bank = 1000;
+  given(restarted.m).credit(1000);
   queue(restarted, kLosing);
   restarted.game->autoplay->autoplayon_Click();
   QVERIFY(restarted.host.messages.empty());
@@ -130,8 +131,8 @@ void TestAutoplay::noticeOncePerStore() {
 
 void TestAutoplay::creditShortForOneSpin() {
   GameFixture f;
-  f.m.bank = 24;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(24);
+  given(f.m).soundonoff(kTrue);
   f.game->autoplay->autoplayon_Click();
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QVERIFY(!f.game->autoplay->running());
@@ -139,14 +140,14 @@ void TestAutoplay::creditShortForOneSpin() {
   QCOMPARE(f.screen().pannomoney->text(), QString("Not enough credit !"));
   QCOMPARE(f.host.soundNumbers().back(), 119);
   QVERIFY(!f.screen().autoplayon->isHidden());
-  QCOMPARE(f.m.bank, 24);
+  QCOMPARE(f.m.bank(), 24);
   QCOMPARE(f.rng.drawsMade(), 0);
 }
 
 // Switched off at the spin's first yield: that spin ends normally and nothing follows.
 void TestAutoplay::switchedOffDuringASpin() {
   GameFixture f;
-  f.m.bank = 1000;
+  given(f.m).credit(1000);
   queue(f, kLosing);
   queue(f, kLosing);
   bool switched = false;
@@ -163,7 +164,7 @@ void TestAutoplay::switchedOffDuringASpin() {
   f.game->autoplay->autoplayon_Click();
   f.finishSpin();
   QVERIFY(switched);
-  QCOMPARE(f.m.bank, 975);
+  QCOMPARE(f.m.bank(), 975);
   QVERIFY(!f.game->autoplay->running());
   f.host.advance(5000);
   QCOMPARE(f.rng.drawsMade(), 6);
@@ -184,13 +185,13 @@ void TestAutoplay::focusAfterSwitchingOff() {
   QFETCH(int, bet);
   QFETCH(int, focus);
   GameFixture f;
-  f.m.bank = 10'000;
-  f.m.betperline = static_cast<std::int16_t>(bet);
+  given(f.m).credit(10'000);
+  given(f.m).bet(static_cast<std::int16_t>(bet));
   queue(f, kLosing);
   f.game->autoplay->autoplayon_Click();
   f.finishSpin();
-  QCOMPARE(int(f.m.betperline), bet);  // the button of the bet was pressed: it sets the same bet
-  QCOMPARE(f.m.wager, bet * 25);
+  QCOMPARE(int(f.m.betperline()), bet);  // the button of the bet was pressed: it sets the same bet
+  QCOMPARE(f.m.wager(), bet * 25);
   f.game->autoplay->autoplayoff_Click();
   QCOMPARE(f.screen().surface()->focusWidget(), f.screen().play[focus]);
 }
@@ -198,7 +199,7 @@ void TestAutoplay::focusAfterSwitchingOff() {
 // A winning spin under autoplay is repeated by tmrautospin once 15 ticks have passed.
 void TestAutoplay::winningSpinRepeatsAfterThePause() {
   GameFixture f;
-  f.m.bank = 1000;
+  given(f.m).credit(1000);
   queue(f, kWinning);
   queue(f, kLosing);
   f.game->autoplay->autoplayon_Click();
@@ -215,8 +216,8 @@ void TestAutoplay::winningSpinRepeatsAfterThePause() {
 
 void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
   GameFixture f;
-  f.m.bank = 1000;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(1000);
+  given(f.m).soundonoff(kTrue);
   queue(f, kThreeScatters);
   f.rng.push(2);  // award sound 120
   for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
@@ -238,7 +239,7 @@ void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
   QCOMPARE(meterAfterTake, QString("125"));  // the series' total, as a TAKE WIN by hand leaves it
   QVERIFY(f.screen().takewin->isHidden());
   QVERIFY(!seriesOwed(f.m));
-  QCOMPARE(f.m.bank, 1000 - 25 + 125 - 2 * 25);
+  QCOMPARE(f.m.bank(), 1000 - 25 + 125 - 2 * 25);
 }
 
 void TestAutoplay::endsAsIfTurnedOff_data() {
@@ -256,7 +257,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
   QStringList expected;
   {
     GameFixture f;
-    f.m.bank = 1000;
+    given(f.m).credit(1000);
     queue(f, kLosing);
     queue(f, kLosing);
     f.game->autoplay->autoplayon_Click();
@@ -266,7 +267,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
   }
   GameFixture f;
   MurkoScreen& s = f.screen();
-  f.m.bank = how == "credit" ? 30 : how == "full" ? 2'147'450'000 : 1000;
+  given(f.m).credit(how == "credit" ? 30 : how == "full" ? 2'147'450'000 : 1000);
   QStringList litBusy;
   bool pressed = false;
   const auto pressOffWhen = [&](bool now) {
@@ -297,7 +298,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
   player.setEnabled(false);
   if (how == "credit") {
     QVERIFY(!s.pannomoney->isHidden());
-    QCOMPARE(f.m.bank, 5);
+    QCOMPARE(f.m.bank(), 5);
   }
   if (how == "award") {
     QVERIFY(pressed);
@@ -315,7 +316,7 @@ void TestAutoplay::seriesKeepsItsPaceUnderAutoplay() {
   QList<std::int64_t> paces[2];
   for (int autoplay : {0, 1}) {
     GameFixture f;
-    f.m.bank = 1000;
+    given(f.m).credit(1000);
     queue(f, kThreeScatters);
     f.rng.push(1);
     for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
@@ -323,8 +324,8 @@ void TestAutoplay::seriesKeepsItsPaceUnderAutoplay() {
     std::int16_t played = 0;
     // A spin is counted before its reels turn: the first step of the animation sees it.
     f.host.onPause = [&](int) {
-      if (f.m.freespinsplayed > played) {
-        played = f.m.freespinsplayed;
+      if (f.m.freespinsplayed() > played) {
+        played = f.m.freespinsplayed();
         starts << f.host.now();
       }
     };
@@ -378,8 +379,8 @@ void TestAutoplay::limits() {
   QFETCH(QStringList, spinsLeftSeen);
   GameFixture f;
   MurkoScreen& s = f.screen();
-  f.m.bank = f.m.amountinvested = 1000;
-  f.m.autoplaylimits = limits;
+  given(f.m).credit(1000);
+  given(f.m).autoplaylimits(limits);
   for (QChar c : play) {
     if (c == 'A') {
       queue(f, kThreeScatters);
@@ -395,8 +396,9 @@ void TestAutoplay::limits() {
       seen << s.autoplayleft->text();
   };
   f.game->autoplay->autoplayon_Click();
-  QVERIFY(runUntil(f, [&] { return f.m.games >= play.size() || (!f.game->autoplay->running() && !f.game->spin->spinRunning()); },
-                   600'000));
+  QVERIFY(runUntil(
+      f, [&] { return f.m.games() >= play.size() || (!f.game->autoplay->running() && !f.game->spin->spinRunning()); },
+      600'000));
   if (why.isEmpty()) {
     QVERIFY(f.game->autoplay->running());
     QVERIFY(s.autoplaystop->isHidden());
@@ -410,7 +412,7 @@ void TestAutoplay::limits() {
     s.takewin->click();
   }
   f.host.advance(5000);
-  QCOMPARE(f.m.games, paidSpins);
+  QCOMPARE(f.m.games(), paidSpins);
   QVERIFY(!f.game->autoplay->running());
   QVERIFY(!s.autoplaystop->isHidden());
   QCOMPARE(s.autoplaystop->text(), why);
@@ -431,9 +433,9 @@ void TestAutoplay::limits() {
 // at one depth and the memory does not grow.
 void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
   GameFixture f;
-  f.m.bank = 2'000'000'000;
-  f.m.soundonoff = kTrue;
-  f.m.reelspeed = 1;
+  given(f.m).credit(2'000'000'000);
+  given(f.m).soundonoff(kTrue);
+  given(f.m).reelspeed(1);
   const int kSpins =
       qEnvironmentVariableIsSet("MURKO_LONG_RUN") ? qEnvironmentVariableIntValue("MURKO_LONG_RUN") : 100'000;
   std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
@@ -467,7 +469,7 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
     if (!f.screen().takewin->isHidden()) f.screen().takewin->click();
   }
   QCOMPARE(spins, kSpins);
-  QVERIFY(f.m.howmanyspins > 0);
+  QVERIFY(f.m.howmanyspins() > 0);
   QVERIFY2(highest - lowest < 8192, qPrintable(QString("stack moved by %1 bytes").arg(highest - lowest)));
 #ifndef __SANITIZE_ADDRESS__
   // Under AddressSanitizer the resident size grows with its quarantine of freed blocks, not the game.

@@ -17,6 +17,7 @@
 #include "play/wilds.h"
 #include "play/wincounter.h"
 #include "shell/startup.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -40,7 +41,7 @@ void queueAward(GameFixture& f, const int (&stops)[5]) {
 bool takeOffered(GameFixture& f) { return !f.screen().takewin->isHidden() && f.screen().takewin->isEnabled(); }
 // The books: credit plus what the series owes equals what went in plus what was won less the stakes.
 bool booksBalance(const Machine& m) {
-  return std::int64_t{m.bank} + m.freespinwin == std::int64_t{m.amountinvested} + m.total - m.wager;
+  return std::int64_t{m.bank()} + m.freespinwin() == std::int64_t{m.amountinvested()} + m.total() - m.wager();
 }
 }  // namespace
 
@@ -74,17 +75,16 @@ class TestFreeSpins : public QObject {
 // completion on the tenth, the take.
 void TestFreeSpins::seriesFromAwardToTake() {
   GameFixture f;
-  f.m.bank = 1000;
-  f.m.amountinvested = 1000;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(1000);
+  given(f.m).soundonoff(kTrue);
   queueAward(f, kThreeScatters);
   for (int i = 0; i < 10; ++i) f.queueFreeSpin(kLosing);
   f.pressPlay(1);
-  QCOMPARE(int(f.m.freespinstotal), 11);
-  QCOMPARE(int(f.m.freespinsplayed), 1);
+  QCOMPARE(int(f.m.freespinstotal()), 11);
+  QCOMPARE(int(f.m.freespinsplayed()), 1);
   QVERIFY(f.m.inFreeSpins());
-  QCOMPARE(f.m.freespinwin, 125);
-  QCOMPARE(f.m.bank, 975);  // the series is not credited before the take
+  QCOMPARE(f.m.freespinwin(), 125);
+  QCOMPARE(f.m.bank(), 975);  // the series is not credited before the take
   QVERIFY(booksBalance(f.m));
   MurkoScreen& s = f.screen();
   QCOMPARE(s.spinsleft->text(), QString("  Freegames Won = 10"));
@@ -101,7 +101,7 @@ void TestFreeSpins::seriesFromAwardToTake() {
   // The caption as the reels turn (a spin running) and as the event loop runs between spins.
   QList<std::tuple<int, bool, QString>> seen;
   const auto look = [&] {
-    const std::tuple<int, bool, QString> now{f.m.freespinsplayed, f.game->spin->spinRunning(), s.spinsleft->text()};
+    const std::tuple<int, bool, QString> now{f.m.freespinsplayed(), f.game->spin->spinRunning(), s.spinsleft->text()};
     if (seen.isEmpty() || seen.back() != now) seen << now;
     QVERIFY(booksBalance(f.m));
   };
@@ -115,19 +115,19 @@ void TestFreeSpins::seriesFromAwardToTake() {
   for (int n = 9; n >= 1; --n) expected << QString::number(n) << QString::number(n);
   expected << "0";
   QCOMPARE(remaining, expected);
-  QCOMPARE(int(f.m.freespinsplayed), 11);
+  QCOMPARE(int(f.m.freespinsplayed()), 11);
   QCOMPARE(s.spinsleft->text(), QString("Freespins Completed          "));
   QCOMPARE(s.LABWIN->text(), QString("125"));
   QCOMPARE(s.lblwin->text(), QString("$ 1.25"));  // the series' total in both figures, not the last spin's
   QVERIFY(!f.m.inFreeSpins());
   QVERIFY(takeOffered(f));
   QVERIFY(s.play[1]->isHidden());
-  QCOMPARE(f.m.bank, 975);
+  QCOMPARE(f.m.bank(), 975);
   const auto soundsBefore = f.host.sounds.size();
   s.takewin->click();
   QCOMPARE(f.host.sounds.at(soundsBefore).number, 114);
-  QCOMPARE(f.m.bank, 1100);
-  QCOMPARE(f.m.collectedwin, 125);
+  QCOMPARE(f.m.bank(), 1100);
+  QCOMPARE(f.m.collectedwin(), 125);
   QVERIFY(!seriesOwed(f.m));
   QVERIFY(s.spinsleft->isHidden() && s.takewin->isHidden());
   QVERIFY(!s.play[1]->isHidden() && s.play[1]->isEnabled() && s.mnuplayer->isEnabled());
@@ -148,13 +148,13 @@ void TestFreeSpins::awardSizes() {
   QFETCH(QString, caption);
   QFETCH(int, total);
   GameFixture f;
-  f.m.bank = 100;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(100);
+  given(f.m).soundonoff(kTrue);
   queueAward(f, scatters == 3 ? kThreeScatters : kFourScatters);
   f.pressPlay(1);
   QCOMPARE(f.screen().spinsleft->text(), caption);
-  QCOMPARE(int(f.m.freespinstotal), total);
-  QCOMPARE(int(f.m.howmanyspins), 1);
+  QCOMPARE(int(f.m.freespinstotal()), total);
+  QCOMPARE(int(f.m.howmanyspins()), 1);
   // The award sound was drawn (1: sound 118), the panel ran, the loop plays last.
   const std::vector<int> heard = f.host.soundNumbers();
   QVERIFY(std::find(heard.begin(), heard.end(), 118) != heard.end());
@@ -165,27 +165,27 @@ void TestFreeSpins::awardSizes() {
 
 void TestFreeSpins::retriggerOnTheLastSpinExtends() {
   GameFixture f;
-  f.m.bank = 100;
+  given(f.m).credit(100);
   queueAward(f, kThreeScatters);
   for (int i = 0; i < 9; ++i) f.queueFreeSpin(kLosing);
   f.queueFreeSpin(kThreeScatters);
   f.rng.push(2);  // the retrigger's award sound
   f.pressPlay(1);
-  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed == 11 && !f.game->spin->spinRunning(); }));
+  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed() == 11 && !f.game->spin->spinRunning(); }));
   QVERIFY(f.m.inFreeSpins());
-  QCOMPARE(int(f.m.freespinstotal), 22);
+  QCOMPARE(int(f.m.freespinstotal()), 22);
   QCOMPARE(f.screen().spinsleft->text(), QString("  Freegames Won = 10"));
   QVERIFY(f.screen().takewin->isHidden());
-  QCOMPARE(f.m.freespinwin, 125 + 2 * 125);  // the Devil is in view: the drawn 2 applies
-  QCOMPARE(int(f.m.howmanyspins), 2);
+  QCOMPARE(f.m.freespinwin(), 125 + 2 * 125);  // the Devil is in view: the drawn 2 applies
+  QCOMPARE(int(f.m.howmanyspins()), 2);
   QVERIFY(f.runUntil([&] { return f.host.timer("Timerrespin")->isEnabled(); }));
-  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed == 12; }));
+  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed() == 12; }));
   QCOMPARE(f.screen().spinsleft->text(), kRemaining + "10");  // before the first spin of the extension
 }
 
 void TestFreeSpins::losingLastSpinStillCompletes() {
   GameFixture f;
-  f.m.bank = 100;
+  given(f.m).credit(100);
   f.enterFreeSpins(11, 10);
   f.screen().spinsleft->show();
   f.queueFreeSpin(kLosing);
@@ -213,12 +213,12 @@ void TestFreeSpins::multiplier() {
   GameFixture f;
   f.enterFreeSpins(11, 3);
   f.screen().spinsleft->show();
-  f.m.freespinwin = 100;
+  given(f.m).seriesWin(100);
   f.queueFreeSpin(stops ? kWildOnReel3 : kWinNoWild, draw);
   f.pressPlay(1);
-  QCOMPARE(int(f.m.freespinmultiplier), multiplier);
-  QCOMPARE(f.m.spinwin, win);
-  QCOMPARE(f.m.freespinwin, 100 + win);
+  QCOMPARE(int(f.game->spin->outcome().multiplier), multiplier);
+  QCOMPARE(f.m.spinwin(), win);
+  QCOMPARE(f.m.freespinwin(), 100 + win);
   QCOMPARE(f.screen().LABWIN->text(), QString::number(100 + win));
 }
 
@@ -244,7 +244,7 @@ void TestFreeSpins::wildShowsItsBadge() {
   QCOMPARE(badges.mid(0, 6), (QList<int>{30, 31, 32, 33, 30, 31}));
 
   f.queueFreeSpin(kLosing, kMultiplier10);  // the next free spin loses
-  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed == 5; }));
+  QVERIFY(f.runUntil([&] { return f.m.freespinsplayed() == 5; }));
   for (int tick = 0; tick < 5; ++tick) f.game->wilds->timerwild_Timer();
   for (int k = 1; k <= kCells; ++k) QCOMPARE(f.screen().flasher[k]->overlayNumber(), 0);
 }
@@ -253,7 +253,7 @@ void TestFreeSpins::wildShowsItsBadge() {
 // under it and its veil, never over them.
 void TestFreeSpins::winLinesFlashUnderTheAwardPanel() {
   GameFixture f;
-  f.m.bank = 100;
+  given(f.m).credit(100);
   f.queueSpin(11, 2, 6, 9, 12);
   f.rng.push(1);  // the award sound
   f.game->spin->play_Click(1);
@@ -309,7 +309,7 @@ void TestFreeSpins::panelAnimation() {
 
 void TestFreeSpins::scatterAnimation() {
   GameFixture f;
-  f.m.bank = 100;
+  given(f.m).credit(100);
   f.queueSpin(1, 1, 1, 1, 1);  // a Moon in cell 1, the Devil on reel 2: two scatters
   f.pressPlay(1);
   QVERIFY(f.host.timer("Timerscatters")->isEnabled());
@@ -326,7 +326,7 @@ void TestFreeSpins::scatterAnimation() {
 // Outside a series one wild and no scatter changes the cell's picture, not its visibility.
 void TestFreeSpins::timer4OutsideASeriesLeavesVisibility() {
   GameFixture f;
-  f.m.bank = 100;
+  given(f.m).credit(100);
   queue(f, kWildOnReel3);
   f.pressPlay(1);
   art::PictureBox* cell = f.screen().flasher[9];
@@ -343,17 +343,17 @@ void TestFreeSpins::timer4OutsideASeriesLeavesVisibility() {
 
 void TestFreeSpins::respinPressesThePlayButtonOfTheBet() {
   GameFixture f;
-  f.m.betperline = 20;
+  given(f.m).bet(20);
   f.enterFreeSpins(11, 3);
   f.game->counter->counttimes = 21;
   f.queueFreeSpin(kLosing);
   f.game->wilds->Timerrespin_Timer();
-  QCOMPARE(int(f.m.freespinsplayed), 4);
-  QCOMPARE(int(f.m.betperline), 20);
+  QCOMPARE(int(f.m.freespinsplayed()), 4);
+  QCOMPARE(int(f.m.betperline()), 20);
   QVERIFY(!f.screen().KeyPreview);
   f.game->counter->counttimes = 20;  // two seconds are not yet over
   f.game->wilds->Timerrespin_Timer();
-  QCOMPARE(int(f.m.freespinsplayed), 4);
+  QCOMPARE(int(f.m.freespinsplayed()), 4);
 }
 
 // After a losing free spin counttimes is 22 already: the next spin starts at the first
@@ -370,7 +370,7 @@ void TestFreeSpins::respinStartsAtTheFirstTickAfterALosingSpin() {
   const std::int64_t on = f.host.now();
   std::int64_t started = 0;
   f.host.onPause = [&](int) {
-    if (!started && f.m.freespinsplayed == 5) started = f.host.now();  // the first step of its animation
+    if (!started && f.m.freespinsplayed() == 5) started = f.host.now();  // the first step of its animation
   };
   QVERIFY(f.runUntil([&] { return started != 0; }));
   QCOMPARE(started - on, 200);
@@ -379,7 +379,7 @@ void TestFreeSpins::respinStartsAtTheFirstTickAfterALosingSpin() {
 // The 7 to 8 second pause lasts up to the eighth second boundary, with the event loop free.
 void TestFreeSpins::awardPauseSleepsInTheEventLoop() {
   GameFixture f;
-  f.m.bank = 100;
+  given(f.m).credit(100);
   queueAward(f, kThreeScatters);
   std::vector<std::pair<std::int64_t, int>> long_;
   f.host.onPause = [&](int ms) {
@@ -396,9 +396,8 @@ void TestFreeSpins::awardPauseSleepsInTheEventLoop() {
 // A game killed at any moment of the award's announcement finds the series in the store.
 void TestFreeSpins::awardIsStoredBeforeItIsShown() {
   GameFixture f;
-  f.m.bank = 1000;
-  f.m.amountinvested = 1000;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(1000);
+  given(f.m).soundonoff(kTrue);
   queueAward(f, kThreeScatters);
   QStringList seenAtTheAwardSound;
   f.host.onSound = [&](int number) {
@@ -416,20 +415,19 @@ void TestFreeSpins::awardIsStoredBeforeItIsShown() {
 // its total still goes on the credit.
 void TestFreeSpins::creditTooFullForTheNextFreeSpinEndsTheSeries() {
   GameFixture f;
-  f.m.bank = INT32_MAX - 200'000;
-  f.m.amountinvested = f.m.bank;
-  f.m.betperline = 1;
+  given(f.m).credit(INT32_MAX - 200'000);
+  given(f.m).bet(1);
   queueAward(f, kThreeScatters);  // largest free spin at 25 lines x1: (1500 + 20) x 25 x 10
   f.queueFreeSpin(kLosing);
   f.pressPlay(1);
   QVERIFY(f.runUntil([&] { return takeOffered(f) || !f.host.messages.empty(); }));
-  QCOMPARE(int(f.m.freespinsplayed), 11);
+  QCOMPARE(int(f.m.freespinsplayed()), 11);
   QCOMPARE(f.screen().spinsleft->text(), QString("Freespins Completed          "));
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QVERIFY(f.host.messages.front().text.contains("credit is full"));
   QVERIFY(f.runUntil([&] { return takeOffered(f); }));
   f.screen().takewin->click();
-  QCOMPARE(f.m.bank, INT32_MAX - 200'000 - 25 + 125);
+  QCOMPARE(f.m.bank(), INT32_MAX - 200'000 - 25 + 125);
   QVERIFY(booksBalance(f.m));
 }
 
@@ -448,10 +446,9 @@ void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
     for (int i = from; i < to; ++i) f.queueFreeSpin(i % 3 == 0 ? kWildOnReel3 : i % 3 == 1 ? kWinNoWild : kLosing, 10);
   };
   GameFixture whole;
-  whole.m.bank = 500;
-  whole.m.amountinvested = 500;
-  whole.m.betperline = 2;
-  whole.m.linesplayed = 10;
+  given(whole.m).credit(500);
+  given(whole.m).bet(2);
+  given(whole.m).lines(10);
   queueAward(whole, kThreeScatters);
   queueSeries(whole, 0, 10);
   whole.pressPlay(2);
@@ -459,27 +456,26 @@ void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
   whole.screen().takewin->click();
 
   GameFixture before;
-  before.m.bank = 500;
-  before.m.amountinvested = 500;
-  before.m.linesplayed = 10;
+  given(before.m).credit(500);
+  given(before.m).lines(10);
   queueAward(before, kThreeScatters);
   queueSeries(before, 0, playedBeforeRestart);
   before.pressPlay(2);
   QVERIFY(before.runUntil(
-      [&] { return before.m.freespinsplayed == 1 + playedBeforeRestart && !before.game->spin->spinRunning(); }));
+      [&] { return before.m.freespinsplayed() == 1 + playedBeforeRestart && !before.game->spin->spinRunning(); }));
 
   GameFixture after;
   after.store = before.store;
   queueSeries(after, playedBeforeRestart, 10);
   QVERIFY(after.game->shell->Form_Load());
-  QCOMPARE(int(after.m.betperline), 2);
-  QCOMPARE(int(after.m.linesplayed), 10);
+  QCOMPARE(int(after.m.betperline()), 2);
+  QCOMPARE(int(after.m.linesplayed()), 10);
   QVERIFY(after.screen().play[1]->isHidden());
   QVERIFY(after.runUntil([&] { return takeOffered(after); }));
   after.screen().takewin->click();
-  QCOMPARE(after.m.bank, whole.m.bank);
-  QCOMPARE(after.m.total, whole.m.total);
-  QCOMPARE(after.m.howmanyspins, whole.m.howmanyspins);
+  QCOMPARE(after.m.bank(), whole.m.bank());
+  QCOMPARE(after.m.total(), whole.m.total());
+  QCOMPARE(after.m.howmanyspins(), whole.m.howmanyspins());
   QVERIFY(booksBalance(after.m));
   // The take stored the player without a series; the next start is an ordinary one.
   QCOMPARE(after.store.read("zelto", "player1", "freespinstotal"), QString("0"));
@@ -509,14 +505,14 @@ void TestFreeSpins::storeWithoutASeriesLoadsAsBefore() {
 // Autoplay or a respin pressing play while a win is at stake in the gamble starts nothing.
 void TestFreeSpins::noSpinWhileAGambleIsOpen() {
   GameFixture f;
-  f.m.bank = 100;
-  f.m.atrisk = 40;
+  given(f.m).credit(100);
+  given(f.m).atrisk(40, false);
   f.mode().enter(Mode::Gamble);
   queue(f, kLosing);
   f.pressPlay(1);
   QCOMPARE(f.rng.drawsMade(), 0);
-  QCOMPARE(f.m.atrisk, 40);
-  QCOMPARE(f.m.bank, 100);
+  QCOMPARE(f.m.atrisk(), 40);
+  QCOMPARE(f.m.bank(), 100);
 }
 
 QTEST_MAIN(TestFreeSpins)

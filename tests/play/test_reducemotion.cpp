@@ -5,6 +5,7 @@
 #include "art/picturebox.h"
 #include "gamefixture.h"
 #include "play/spinsequence.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -22,16 +23,16 @@ struct Played {
 
 Played play(bool reduceMotion) {
   GameFixture f;
-  f.m.bank = 1000;
-  f.m.reducemotion = reduceMotion;
+  given(f.m).credit(1000);
+  given(f.m).reducemotion(reduceMotion);
   f.screen().show();
   const std::int64_t start = f.host.now();
   Played out;
   const auto book = [&] {
     out.spinEnds << f.host.now() - start;
-    out.banks << f.m.bank;
-    out.totals << f.m.total;
-    out.wagers << f.m.wager;
+    out.banks << f.m.bank();
+    out.totals << f.m.total();
+    out.wagers << f.m.wager();
   };
   f.queueSpin(1, 1, 1, 1, 1);
   f.game->spin->play_Click(1);

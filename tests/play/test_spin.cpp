@@ -8,6 +8,7 @@
 #include "play/autoplay.h"
 #include "play/wincounter.h"
 #include "play/spinsequence.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -45,13 +46,13 @@ class TestSpin : public QObject {
 // Stops 1,1,1,1,1: a Moon on reel 1, the Devil on reel 2, King x3 on line 5: 40 credits.
 void TestSpin::winningSpin() {
   GameFixture f;
-  f.m.bank = 1000;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(1000);
+  given(f.m).soundonoff(kTrue);
   f.queueSpin(1, 1, 1, 1, 1);
   f.pressPlay(1);
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 106, 101, 106, 102, 106, 106, 106, 112}));
-  QCOMPARE(f.m.spinwin, 40);
-  QCOMPARE(f.m.bank, 1015);
+  QCOMPARE(f.m.spinwin(), 40);
+  QCOMPARE(f.m.bank(), 1015);
   QCOMPARE(f.screen().lbllast->text(), QString("25"));
   QCOMPARE(f.screen().PANELBANK->text(), QString("975"));  // until the roll-up ends
   QCOMPARE(f.host.enabledTimers(), (QStringList{"tmrlineflash", "Timerscatters", "Timer4", "Timerwincounter"}));
@@ -70,18 +71,18 @@ void TestSpin::winningSpin() {
 // Stops 5,1,1,1,1: nothing pays; the Devil on reel 2 sounds its anticipation.
 void TestSpin::losingSpin() {
   GameFixture f;
-  f.m.bank = 100;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(100);
+  given(f.m).soundonoff(kTrue);
   f.queueSpin(5, 1, 1, 1, 1);
   f.pressPlay(6);
-  QCOMPARE(f.m.betperline, 20);
+  QCOMPARE(f.m.betperline(), 20);
   QVERIFY(!f.screen().pannomoney->isHidden());
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 119}));  // 500 is more than the bank
-  f.m.bank = 500;                                          // the stake may equal the credit
+  given(f.m).credit(500);                                  // the stake may equal the credit
   f.host.sounds.clear();
   f.pressPlay(6);
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 106, 106, 102, 106, 106, 106}));
-  QCOMPARE(f.m.bank, 0);
+  QCOMPARE(f.m.bank(), 0);
   QCOMPARE(f.screen().LABWIN->text(), QString("No Win"));
   QCOMPARE(f.screen().lblwin->text(), QString(""));
   QCOMPARE(f.host.enabledTimers(), (QStringList{"tmrlineflash", "Timer4"}));
@@ -93,19 +94,19 @@ void TestSpin::losingSpin() {
 
 void TestSpin::losingSpinUnderAutoplay() {
   GameFixture f;
-  f.m.bank = 50;
+  given(f.m).credit(50);
   f.setAutoplay(true);
   f.queueSpin(2, 10, 1, 1, 1);
   f.queueSpin(2, 10, 1, 1, 1);
   f.game->spin->play_Click(1);
   f.finishSpin();
-  QCOMPARE(f.m.bank, 25);
+  QCOMPARE(f.m.bank(), 25);
   QVERIFY(f.host.timer("tmrcounttimes")->isEnabled());
   QVERIFY(!f.screen().play[1]->isEnabled());  // under autoplay the buttons stay off
   QVERIFY(f.screen().autoplayoff->isEnabled());
   f.host.runPosted();  // the re-press, then the credit runs short
   f.finishSpin();
-  QCOMPARE(f.m.bank, 0);
+  QCOMPARE(f.m.bank(), 0);
   f.host.runPosted();
   QVERIFY(!f.game->autoplay->running());
   QVERIFY(!f.screen().pannomoney->isHidden());
@@ -133,13 +134,13 @@ void TestSpin::playPress() {
   QFETCH(int, bet);
   QFETCH(bool, spun);
   GameFixture f;
-  f.m.bank = bank;
-  f.m.betperline = 2;
+  given(f.m).credit(bank);
+  given(f.m).bet(2);
   f.setAutoplay(!spun);
   if (freespin) f.enterFreeSpins(11, 3);
   f.queueSpin(2, 10, 1, 1, 1);
   f.pressPlay(index);
-  QCOMPARE(int(f.m.betperline), bet);
+  QCOMPARE(int(f.m.betperline()), bet);
   QCOMPARE(f.rng.drawsMade() > 0, spun);
   QCOMPARE(!f.screen().pannomoney->isHidden(), !spun);
   if (!spun) {
@@ -148,23 +149,23 @@ void TestSpin::playPress() {
     QVERIFY(f.screen().COINSIN->isEnabled());
     QVERIFY(f.screen().notes->isEnabled());
   }
-  if (freespin) QCOMPARE(f.m.bank, 0);
+  if (freespin) QCOMPARE(f.m.bank(), 0);
 }
 
 void TestSpin::paylineSetsLinesAndMarkers() {
   GameFixture f;
-  f.m.bank = 100;
+  given(f.m).credit(100);
   f.game->spin->payline_Click(3);
-  QCOMPARE(int(f.m.linesplayed), 10);
+  QCOMPARE(int(f.m.linesplayed()), 10);
   for (int i = 1; i <= 25; ++i) QCOMPARE(f.screen().lin[i]->number(), i <= 10 ? i : i + 25);
   QCOMPARE(f.screen().lin[26]->number(), 1);
   QCOMPARE(f.screen().lin[26]->listName(), QString("linepics"));
   f.queueSpin(2, 10, 1, 1, 1);
   f.pressPlay(1);
-  QCOMPARE(f.m.bank, 90);
+  QCOMPARE(f.m.bank(), 90);
   QCOMPARE(f.screen().lbllast->text(), QString("10"));
   f.game->spin->payline_Click(0);  // not a line button: nothing changes
-  QCOMPARE(int(f.m.linesplayed), 10);
+  QCOMPARE(int(f.m.linesplayed()), 10);
 }
 
 void TestSpin::animation_data() {
@@ -193,9 +194,9 @@ void TestSpin::animation() {
   QCOMPARE(movesPerPass(row.step), k);
   QCOMPARE(6 * k + 4 * row.rounds * k + 13, moves);
   GameFixture f;
-  f.m.bank = 100;
-  f.m.soundonoff = kTrue;
-  f.m.reelspeed = static_cast<std::int16_t>(reelspeed);
+  given(f.m).credit(100);
+  given(f.m).soundonoff(kTrue);
+  given(f.m).reelspeed(static_cast<std::int16_t>(reelspeed));
   int clicks = 0;
   QList<int> settledAtClick;
   f.host.onSound = [&](int sound) {
@@ -218,17 +219,17 @@ void TestSpin::animation() {
 // Five scatters pay 500 at 25 lines: above twice the stake, so a draw of 2 takes it back.
 void TestSpin::replayAnimatesOnlyTheKeptSpin() {
   GameFixture f;
-  f.m.bank = 1000;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(1000);
+  given(f.m).soundonoff(kTrue);
   f.queueSpin(1, 2, 14, 7, 9, 2);
   f.queueSpin(5, 1, 1, 1, 1, 2);
   f.pressPlay(1);
   QCOMPARE(int(f.host.pauses.size()), 117);
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 106, 106, 102, 106, 106, 106}));
-  QCOMPARE(f.m.games, 1);
-  QCOMPARE(f.m.bank, 975);
-  QCOMPARE(f.m.total, 0);
-  QCOMPARE(f.m.scattercount, 1);
+  QCOMPARE(f.m.games(), 1);
+  QCOMPARE(f.m.bank(), 975);
+  QCOMPARE(f.m.total(), 0);
+  QCOMPARE(f.game->spin->outcome().scattercount, 1);
   QCOMPARE(f.screen().reel[1]->topTwips(), -1875 * 5);
 }
 
@@ -270,8 +271,8 @@ void TestSpin::anticipation() {
   QFETCH(bool, freespins);
   QFETCH(std::vector<int>, expected);
   GameFixture f;
-  f.m.bank = 100;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(100);
+  given(f.m).soundonoff(kTrue);
   if (freespins) {
     f.enterFreeSpins(11, 2);
     f.rng.pushStops(stops[0], stops[1], stops[2], stops[3], stops[4]);
@@ -291,12 +292,12 @@ void TestSpin::anticipation() {
 // sits at the same depth for the first spin and the thousandth.
 void TestSpin::longAutoplayRunKeepsTheStackFlat() {
   GameFixture f;
-  f.m.bank = 1'000'000;
+  given(f.m).credit(1'000'000);
   f.setAutoplay(true);
-  f.m.reelspeed = 1;
+  given(f.m).reelspeed(1);
   int spins = 0;
   std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
-  f.m.soundonoff = kTrue;
+  given(f.m).soundonoff(kTrue);
   f.host.onSound = [&](int sound) {
     if (sound != 122) return;
     int here = 0;
@@ -334,15 +335,14 @@ void TestSpin::stakeRefusedWhileItsLargestWinCouldNotBeCredited() {
   QFETCH(int, button);
   QFETCH(bool, spins);
   GameFixture f;
-  f.m.bank = static_cast<std::int32_t>(bank);
-  f.m.total = static_cast<std::int32_t>(total);
-  f.m.amountinvested = static_cast<std::int32_t>(bank - total);
+  given(f.m).books(static_cast<std::int32_t>(bank), static_cast<std::int32_t>(bank - total),
+                   static_cast<std::int32_t>(total), 0);
   f.queueSpin(1, 1, 1, 1, 1);
   f.pressPlay(button);
-  QCOMPARE(f.m.games, spins ? 1 : 0);
+  QCOMPARE(f.m.games(), spins ? 1 : 0);
   QCOMPARE(f.host.messages.size(), spins ? std::size_t{0} : std::size_t{1});
   if (!spins) {
-    QCOMPARE(qint64{f.m.bank}, bank);
+    QCOMPARE(qint64{f.m.bank()}, bank);
     QCOMPARE(f.host.messages.front().title, QString("Slot_Murko"));
     QVERIFY(f.screen().play[1]->isEnabled());
   }

@@ -3,6 +3,7 @@
 
 #include "gamefixture.h"
 #include "play/wincounter.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -43,10 +44,10 @@ void TestWinCounter::rollUp() {
   QFETCH(int, winroll);
   QFETCH(QStringList, shown);
   GameFixture f;
-  f.m.winroll = static_cast<std::int16_t>(winroll);
-  f.m.spinwin = win;
-  f.m.countstep = 1;
-  f.m.bank = 700 + win;
+  given(f.m).winroll(static_cast<std::int16_t>(winroll));
+  given(f.m).spinwin(win);
+  f.game->counter->countFromFirstStep();
+  given(f.m).credit(700 + win);
   f.screen().PANELBANK->setText("700");
   QStringList seen;
   GameTimer* counter = f.host.timer("Timerwincounter");
@@ -58,7 +59,7 @@ void TestWinCounter::rollUp() {
   }
   QCOMPARE(seen, shown);
   QCOMPARE(f.screen().PANELBANK->text(), QString::number(700 + win));
-  QCOMPARE(f.m.countedwin, 0);
+  QCOMPARE(f.game->counter->countedWin(), 0);
 }
 
 void TestWinCounter::countSteps_data() {
@@ -79,10 +80,10 @@ void TestWinCounter::countSteps() {
 
 void TestWinCounter::freeSpinTickShowsTheSeriesAndRespins() {
   GameFixture f;
-  f.m.freespinmode = kTrue;
-  f.m.freespinwin = 1234;
-  f.m.spinwin = 80;
-  f.m.winroll = 1;
+  given(f.m).freespinmode(true);
+  given(f.m).seriesWin(1234);
+  given(f.m).spinwin(80);
+  given(f.m).winroll(1);
   f.host.timer("Timerwincounter")->setEnabled(true);
   f.host.advance(50);
   QCOMPARE(f.screen().LABWIN->text(), QString("1234"));
@@ -110,21 +111,21 @@ void TestWinCounter::takeWin() {
   GameFixture f;
   f.screen().show();
   QVERIFY(QTest::qWaitForWindowExposed(&f.screen()));
-  f.m.soundonoff = kTrue;
-  f.m.betperline = static_cast<std::int16_t>(bet);
+  given(f.m).soundonoff(kTrue);
+  given(f.m).bet(static_cast<std::int16_t>(bet));
   f.setAutoplay(autoplay != 0);
-  f.m.bank = 100;
-  f.m.freespinwin = 900;
+  given(f.m).credit(100);
+  given(f.m).seriesWin(900);
   f.enterFreeSpins(11, 11);
   f.host.timer("timerwild")->setEnabled(true);
   f.mode().enter(Mode::TakeWin);
   f.game->counter->takewin_Click();
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{114});
-  QCOMPARE(f.m.bank, 1000);
-  QCOMPARE(f.m.collectedwin, 900);
-  QCOMPARE(f.m.freespinwin, 0);
-  QCOMPARE(int(f.m.freespinstotal), 0);
-  QCOMPARE(f.m.freespinmode, kFalse);
+  QCOMPARE(f.m.bank(), 1000);
+  QCOMPARE(f.m.collectedwin(), 900);
+  QCOMPARE(f.m.freespinwin(), 0);
+  QCOMPARE(int(f.m.freespinstotal()), 0);
+  QCOMPARE(f.m.freespinmode(), kFalse);
   QCOMPARE(f.screen().PANELBANK->text(), QString("1000"));
   QVERIFY(!f.host.timer("timerwild")->isEnabled());
   QCOMPARE(f.screen().autoplayoff->isVisible(), autoplay > 0);

@@ -11,6 +11,7 @@
 
 #include "core/corrections.h"
 #include "game/players.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -21,10 +22,10 @@ void print(const Machine& m) {
     out << k.key << '=';
     std::visit(
         [&](auto field) {
-          if constexpr (std::is_same_v<decltype(field), std::string Machine::*>)
-            out << QByteArray::fromStdString(m.*field).toHex();
+          if constexpr (std::is_same_v<decltype(field), std::string PlayerRecord::*>)
+            out << QByteArray::fromStdString(m.record().*field).toHex();
           else
-            out << m.*field;
+            out << m.record().*field;
         },
         k.field);
     out << '\n';
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   IniSettingsStore store;
   Machine m;
   if (args.size() == 2 && args[0] == "load") {
-    m.playerslot = args[1].toStdString();
+    given(m).playerslot(args[1].toStdString());
     loadPlayer(m, store);
     print(m);
     return 0;
@@ -49,9 +50,11 @@ int main(int argc, char** argv) {
   }
   if (args == QStringList{"save-loop"}) {
     for (std::int16_t n = 1;; n = static_cast<std::int16_t>(n % 30000 + 1)) {
-      m.howmanyspins = m.soundonoff = m.machinepay = m.winroll = m.reelspeed = n;
-      m.amountinvested = m.wager = m.total = m.bank = m.games = n;
-      m.currentplayer = QStringLiteral("p%1").arg(n).toStdString();
+      PlayerRecord r = m.record();
+      r.howmanyspins = r.soundonoff = r.machinepay = r.winroll = r.reelspeed = n;
+      r.amountinvested = r.wager = r.total = r.bank = r.games = n;
+      r.currentplayer = QStringLiteral("p%1").arg(n).toStdString();
+      m.restore(r);
       savePlayer(m, store);
     }
   }

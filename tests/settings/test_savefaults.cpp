@@ -28,6 +28,7 @@
 #include "game/notices.h"
 #include "game/players.h"
 #include "gamefixture.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -225,14 +226,11 @@ QMap<QString, QString> section(const QString& file, const QString& name) {
 
 Machine player(const char* name, std::int32_t bank) {
   Machine m;
-  m.currentplayer = name;
-  m.machinepay = 5;
-  m.reelspeed = 1;
-  m.bank = bank;
-  m.amountinvested = bank + 100;
-  m.wager = 300;
-  m.total = 200;
-  m.games = 12;
+  given(m).currentplayer(name);
+  given(m).machinepay(5);
+  given(m).reelspeed(1);
+  given(m).books(bank, bank + 100, 200, 300);
+  given(m).games(12);
   return m;
 }
 
@@ -265,7 +263,7 @@ QByteArray TestSaveFaults::twoPlayers(IniSettingsStore& ini) {
   QDir(config_).removeRecursively();
   QDir().mkpath(config_);
   Machine other = player("Wraith", 700);
-  other.playerslot = "2";
+  other.setPlayerSlot("2");
   if (!savePlayer(player("Vex", 1000), ini) || !savePlayer(other, ini)) qFatal("no store to start from");
   return contents();
 }
@@ -298,10 +296,9 @@ int TestSaveFaults::saveWith(int n, Failing failing, int writeError, QString& fo
 
   GameFixture f;
   f.host.settingsOverride = &ini;
-  f.m.playerslot = "1";
+  given(f.m).playerslot("1");
   loadPlayer(f.m, ini);
-  f.m.bank += 20;  // a coin
-  f.m.amountinvested += 20;
+  f.m.buyCredit(20);  // a coin
   arm(n, failing, writeError);
   const bool saved = f.game->game.savePlayer();
   const int made = int(faults().made.size());
@@ -334,8 +331,7 @@ int TestSaveFaults::saveWith(int n, Failing failing, int writeError, QString& fo
   if (QTest::currentTestFailed()) return made;
 
   // The next save works, and the books read back whole.
-  f.m.bank += 20;
-  f.m.amountinvested += 20;
+  f.m.buyCredit(20);
   f.host.messages.clear();
   const bool again = f.game->game.savePlayer();
   f.host.runPosted();

@@ -21,6 +21,7 @@
 #include "core/corrections.h"
 #include "core/series.h"
 #include "game/players.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -69,10 +70,10 @@ Fields fieldsOf(const Machine& m) {
   for (const PlayerKey& k : kPlayerKeys) {
     fields.insert(k.key, std::visit(
                              [&](auto field) -> QString {
-                               if constexpr (std::is_same_v<decltype(field), std::string Machine::*>)
-                                 return QString::fromLatin1(QByteArray::fromStdString(m.*field).toHex());
+                               if constexpr (std::is_same_v<decltype(field), std::string PlayerRecord::*>)
+                                 return QString::fromLatin1(QByteArray::fromStdString(m.record().*field).toHex());
                                else
-                                 return QString::number(m.*field);
+                                 return QString::number(m.record().*field);
                              },
                              k.field));
   }
@@ -84,10 +85,10 @@ qint64 numberField(const Machine& m, const QString& key) {
     if (key != QLatin1String(k.key)) continue;
     return std::visit(
         [&](auto field) -> qint64 {
-          if constexpr (std::is_same_v<decltype(field), std::string Machine::*>)
+          if constexpr (std::is_same_v<decltype(field), std::string PlayerRecord::*>)
             return -999;
           else
-            return m.*field;
+            return m.record().*field;
         },
         k.field);
   }
@@ -96,27 +97,24 @@ qint64 numberField(const Machine& m, const QString& key) {
 
 // Every numeric field 7, the name "keep": values a load must visibly replace or leave.
 Machine presetMachine() {
-  Machine m;
-  m.howmanyspins = m.soundonoff = m.machinepay = m.winroll = m.reelspeed = 7;
-  m.amountinvested = m.wager = m.total = m.bank = m.games = 7;
-  m.currentplayer = "keep";
-  return m;
+  PlayerRecord r;
+  r.howmanyspins = r.soundonoff = r.machinepay = r.winroll = r.reelspeed = 7;
+  r.amountinvested = r.wager = r.total = r.bank = r.games = 7;
+  r.currentplayer = "keep";
+  return Machine(r);
 }
 
 Machine namedPlayer(int slot = 1) {
   Machine m;
-  m.playerslot = std::to_string(slot);
-  m.howmanyspins = 11;
-  m.soundonoff = kTrue;
-  m.machinepay = 3;
-  m.winroll = 1;
-  m.reelspeed = 8;
-  m.amountinvested = 100;
-  m.wager = 200;
-  m.total = 300;
-  m.bank = 400;
-  m.games = 50;
-  m.currentplayer = "OLD";
+  given(m).playerslot(std::to_string(slot));
+  given(m).howmanyspins(11);
+  given(m).soundonoff(kTrue);
+  given(m).machinepay(3);
+  given(m).winroll(1);
+  given(m).reelspeed(8);
+  given(m).unbalancedBooks(400, 100, 300, 200);  // every amount its own, so that a swap shows
+  given(m).games(50);
+  given(m).currentplayer("OLD");
   return m;
 }
 
@@ -262,20 +260,20 @@ void TestSettings::autoplayLimits() {
   store.writeSection(kPlayerApp, "player1", values);
   Machine m;
   loadPlayer(m, store);
-  QCOMPARE(int(m.autoplaylimits.spins), spins);
-  QCOMPARE(m.autoplaylimits.lossLimit, loss);
-  QCOMPARE(m.autoplaylimits.winLimit, win);
-  QCOMPARE(m.autoplaylimits.stopOnFreeSpins, stopOnFreeSpins);
-  QCOMPARE(m.bank, 100);
+  QCOMPARE(int(m.autoplaylimits().spins), spins);
+  QCOMPARE(m.autoplaylimits().lossLimit, loss);
+  QCOMPARE(m.autoplaylimits().winLimit, win);
+  QCOMPARE(m.autoplaylimits().stopOnFreeSpins, stopOnFreeSpins);
+  QCOMPARE(m.bank(), 100);
   QVERIFY(savePlayer(m, store));
   const bool anyStored = !stored.join("").isEmpty();
-  QCOMPARE(!store.read(kPlayerApp, "player1", "autoplayspins").isEmpty(), anyStored || m.autoplaylimits.any());
+  QCOMPARE(!store.read(kPlayerApp, "player1", "autoplayspins").isEmpty(), anyStored || m.autoplaylimits().any());
   Machine again;
   loadPlayer(again, store);
-  QVERIFY(again.autoplaylimits == m.autoplaylimits);
+  QVERIFY(again.autoplaylimits() == m.autoplaylimits());
   // Another player's slot starts with none.
   selectSlot(again, store, 2);
-  QVERIFY(!again.autoplaylimits.any());
+  QVERIFY(!again.autoplaylimits().any());
 }
 
 void TestSettings::reduceMotion_data() {
@@ -303,16 +301,16 @@ void TestSettings::reduceMotion() {
   if (!stored.isEmpty()) values.append({QLatin1String(kReduceMotionKey), stored});
   store.writeSection(kPlayerApp, "player2", values);
   Machine m;
-  m.reducemotion = before;
+  given(m).reducemotion(before);
   selectSlot(m, store, 2);
-  QCOMPARE(m.reducemotion, loaded);
-  QCOMPARE(m.bank, 100);
+  QCOMPARE(m.reducemotion(), loaded);
+  QCOMPARE(m.bank(), 100);
   QVERIFY(savePlayer(m, store));
   QCOMPARE(store.read(kPlayerApp, "player2", kReduceMotionKey), saved);
   Machine again;
-  again.reducemotion = !loaded;
+  given(again).reducemotion(!loaded);
   selectSlot(again, store, 2);
-  QCOMPARE(again.reducemotion, saved.isEmpty() ? !loaded : loaded);
+  QCOMPARE(again.reducemotion(), saved.isEmpty() ? !loaded : loaded);
 }
 
 void TestSettings::filesLandInTheConfigFolder_data() {
@@ -366,18 +364,17 @@ void TestSettings::fullPlayerRoundTrip() {
   QFETCH(QString, slot);
   QFETCH(QString, name);
   Machine m;
-  m.playerslot = slot.toStdString();
-  m.howmanyspins = std::numeric_limits<std::int16_t>::max();
-  m.soundonoff = kTrue;
-  m.machinepay = 3;
-  m.winroll = 1;
-  m.reelspeed = 10;
-  m.amountinvested = std::numeric_limits<std::int32_t>::max();
-  m.wager = 123456789;
-  m.total = std::numeric_limits<std::int32_t>::min();
-  m.bank = 5;
-  m.games = 1;
-  m.currentplayer = name.toStdString();
+  given(m).playerslot(slot.toStdString());
+  given(m).howmanyspins(std::numeric_limits<std::int16_t>::max());
+  given(m).soundonoff(kTrue);
+  given(m).machinepay(3);
+  given(m).winroll(1);
+  given(m).reelspeed(10);
+  // The widest values each key holds, books or not.
+  given(m).unbalancedBooks(5, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(),
+                           123456789);
+  given(m).games(1);
+  given(m).currentplayer(name.toStdString());
   IniSettingsStore store;
   QVERIFY(savePlayer(m, store));
   QCOMPARE(loadInProbe(slot), fieldsOf(m));
@@ -451,7 +448,7 @@ void TestSettings::conversion() {
     if (name == "currentplayer") continue;
     QCOMPARE(numberField(m, name), name == key ? expected : qint64{9});
   }
-  QCOMPARE(m.currentplayer, "Nine");
+  QCOMPARE(m.currentplayer(), "Nine");
 }
 
 void TestSettings::junkInTheFileIsSkipped() {
@@ -468,11 +465,11 @@ void TestSettings::junkInTheFileIsSkipped() {
   IniSettingsStore store;
   Machine m = presetMachine();
   loadPlayer(m, store);
-  QCOMPARE(m.bank, 12);
-  QCOMPARE(m.games, 7);
-  QCOMPARE(m.wager, 7);
-  QCOMPARE(m.howmanyspins, 7);
-  QCOMPARE(m.currentplayer, "Ann, Bo");
+  QCOMPARE(m.bank(), 12);
+  QCOMPARE(m.games(), 7);
+  QCOMPARE(m.wager(), 7);
+  QCOMPARE(m.howmanyspins(), 7);
+  QCOMPARE(m.currentplayer(), "Ann, Bo");
 
   // Saving over the junk leaves a file from which the whole player loads.
   Machine saved = namedPlayer();
@@ -523,14 +520,14 @@ void TestSettings::booksSolveOneUnreadableAmount() {
   for (const QString& pair : stored.split(' ', Qt::SkipEmptyParts))
     store.write("zelto", "player1", pair.section('=', 0, 0), pair.section('=', 1));
   Machine m;
-  m.playerslot = "1";
+  given(m).playerslot("1");
   const LoadNotes notes = loadPlayer(m, store);
   QCOMPARE(numberField(m, solved), value);
   QCOMPARE(notes.unclean, unclean);
   QVERIFY(!notes.seriesSettled);
-  QVERIFY(m.bank >= 0);
+  QVERIFY(m.bank() >= 0);
   if (unclean)  // whatever was worked out, the books hold
-    QCOMPARE(qint64{m.bank} + m.freespinwin, qint64{m.amountinvested} + m.total - m.wager);
+    QCOMPARE(qint64{m.bank()} + m.freespinwin(), qint64{m.amountinvested()} + m.total() - m.wager());
 }
 
 void TestSettings::seriesThatCannotResumeIsSettled_data() {
@@ -568,11 +565,11 @@ void TestSettings::seriesThatCannotResumeIsSettled() {
   for (std::size_t i = 0; i < kSeriesKeys.size(); ++i) values.append({kSeriesKeys[i], parts[int(i)]});
   store.writeSection("zelto", "player1", values);
   Machine m;
-  m.playerslot = "1";
+  given(m).playerslot("1");
   const LoadNotes notes = loadPlayer(m, store);
   QCOMPARE(seriesOwed(m), resumed);
   QCOMPARE(notes.seriesSettled, settled);
-  QCOMPARE(qint64{m.bank}, bank);
+  QCOMPARE(qint64{m.bank()}, bank);
   if (settled) QCOMPARE(notes.settledWin, 200);
   if (!resumed) {  // the next save stores no series, in numbers
     QVERIFY(savePlayer(m, store));
@@ -597,7 +594,7 @@ void TestSettings::unusableFile() {
   Machine m = presetMachine();
   loadPlayer(m, store);
   Machine expected = presetMachine();
-  expected.currentplayer.clear();  // a missing name reads as empty text
+  given(expected).currentplayer("");  // a missing name reads as empty text
   QCOMPARE(fieldsOf(m), fieldsOf(expected));
 
   QVERIFY(!savePlayer(namedPlayer(), store));
@@ -633,8 +630,8 @@ void TestSettings::longNameIsCut() {
   QVERIFY(store.writeSection("zelto", "player2", {{"currentplayer", stored}, {"bank", "40"}}));
   Machine m = namedPlayer();
   const LoadNotes notes = selectSlot(m, store, 2);
-  QCOMPARE(QString::fromStdString(m.currentplayer), loaded);
-  QCOMPARE(m.bank, 40);
+  QCOMPARE(QString::fromStdString(m.currentplayer()), loaded);
+  QCOMPARE(m.bank(), 40);
   QCOMPARE(slotName(store, 2), loaded);
   QCOMPARE(notes.unclean, stored != loaded);
 }
@@ -671,12 +668,12 @@ void TestSettings::selectSlotResetsThenLoads() {
 
   Machine m = namedPlayer();
   selectSlot(m, store, slot);
-  QCOMPARE(m.playerslot, std::to_string(slot));
+  QCOMPARE(m.playerslot(), std::to_string(slot));
   QList<qint64> got;
   for (const PlayerKey& k : kPlayerKeys)
     if (QLatin1String(k.key) != QLatin1String("currentplayer")) got << numberField(m, k.key);
   QCOMPARE(got, numbers);
-  QCOMPARE(QString::fromStdString(m.currentplayer), name);
+  QCOMPARE(QString::fromStdString(m.currentplayer()), name);
   QCOMPARE(store.writes().size(), writesBefore);  // selecting a slot never writes
 }
 
@@ -685,8 +682,7 @@ void TestSettings::deleteDetailsKeepsNameAndOptions() {
   Machine m = namedPlayer(2);
   QVERIFY(deletePlayerDetails(m, store));
   Machine expected = namedPlayer(2);
-  expected.amountinvested = expected.games = expected.wager = expected.total = expected.bank = 0;
-  expected.howmanyspins = 0;
+  given(expected).books(0, 0, 0, 0).games(0).howmanyspins(0);
   QCOMPARE(fieldsOf(m), fieldsOf(expected));
   QCOMPARE(store.writes().size(), 1);
   QCOMPARE(store.writes()[0].section, "player2");
@@ -699,7 +695,7 @@ void TestSettings::deleteDetailsKeepsNameAndOptions() {
   refusing.setFailWrites(true);
   Machine other = namedPlayer();
   QVERIFY(!deletePlayerDetails(other, refusing));
-  QCOMPARE(other.bank, 0);
+  QCOMPARE(other.bank(), 0);
   QVERIFY(refusing.isEmpty());
 }
 
@@ -707,8 +703,8 @@ void TestSettings::slotNamesComeFromEachSection() {
   IniSettingsStore store;
   Machine m = namedPlayer();
   for (const auto& [slot, name] : {std::pair{"2", "Ann"}, std::pair{"6", "zed, the 2nd"}, std::pair{"9", "nobody"}}) {
-    m.playerslot = slot;
-    m.currentplayer = name;
+    given(m).playerslot(slot);
+    given(m).currentplayer(name);
     QVERIFY(savePlayer(m, store));
   }
   QCOMPARE(rawSection(zelto_, "player").value("currentplayer"), "nobody");  // slot "9" has no section of its own
@@ -768,16 +764,16 @@ void TestSettings::startupCorrections() {
   QFETCH(int, expectedSound);
   QFETCH(int, expectedWinroll);
   Machine m = namedPlayer();
-  m.machinepay = static_cast<std::int16_t>(machinepay);
-  m.reelspeed = static_cast<std::int16_t>(reelspeed);
-  m.soundonoff = static_cast<std::int16_t>(soundonoff);
-  m.winroll = static_cast<std::int16_t>(winroll);
+  given(m).machinepay(static_cast<std::int16_t>(machinepay));
+  given(m).reelspeed(static_cast<std::int16_t>(reelspeed));
+  given(m).soundonoff(static_cast<std::int16_t>(soundonoff));
+  given(m).winroll(static_cast<std::int16_t>(winroll));
   applyStartupCorrections(m);
-  QCOMPARE(m.machinepay, expectedPay);
-  QCOMPARE(m.reelspeed, expectedSpeed);
-  QCOMPARE(m.soundonoff, expectedSound);
-  QCOMPARE(m.winroll, expectedWinroll);
-  QCOMPARE(m.bank, namedPlayer().bank);
+  QCOMPARE(m.machinepay(), expectedPay);
+  QCOMPARE(m.reelspeed(), expectedSpeed);
+  QCOMPARE(m.soundonoff(), expectedSound);
+  QCOMPARE(m.winroll(), expectedWinroll);
+  QCOMPARE(m.bank(), namedPlayer().bank());
 }
 
 void TestSettings::nearestReelSpeed_data() {
@@ -812,7 +808,7 @@ void TestSettings::saveReplacesTheFile() {
   QVERIFY(savePlayer(m, store));
   const ino_t before = inodeOf(zelto_);
   QVERIFY(before != 0);
-  m.bank = 401;
+  given(m).credit(401);
   QVERIFY(savePlayer(m, store));
   QVERIFY2(inodeOf(zelto_) != before, "a save must put a new file in place, not rewrite the old one");
   QCOMPARE(QDir(config_).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"zelto.ini"});
@@ -828,7 +824,7 @@ void TestSettings::saveOverHandEditedSections() {
   IniSettingsStore store;
   Machine m = namedPlayer();
   QVERIFY(savePlayer(m, store));
-  m.bank = 401;
+  given(m).credit(401);
   QVERIFY(savePlayer(m, store));
   QCOMPARE(rawSection(zelto_, "player1").value("bank"), "401");
   QCOMPARE(rawSection(zelto_, "player2").value("bank"), "700");

@@ -4,6 +4,7 @@
 #include "gamefixture.h"
 #include "play/spinsequence.h"
 #include "shell/creditinput.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -23,11 +24,11 @@ class TestCredit : public QObject {
 
 void TestCredit::tenCoins() {
   GameFixture f;
-  f.m.bank = 1234;
+  given(f.m).won(1234);
   f.screen().pannomoney->show();
   for (int i = 0; i < 10; ++i) f.game->credit->COINSIN_Click();
-  QCOMPARE(f.m.bank, 1434);
-  QCOMPARE(f.m.amountinvested, 200);
+  QCOMPARE(f.m.bank(), 1434);
+  QCOMPARE(f.m.amountinvested(), 200);
   QCOMPARE(f.screen().PANELBANK->text(), QString("1434"));
   QCOMPARE(f.screen().Lblcredit->text(), QString("$ 14.34"));
   QVERIFY(f.screen().pannomoney->isHidden());
@@ -59,16 +60,15 @@ void TestCredit::creditAtTheTopOfTheRange() {
   QFETCH(int, invested);
   QFETCH(bool, taken);
   GameFixture f;
-  f.m.bank = bank;
-  f.m.amountinvested = invested;
+  given(f.m).unbalancedBooks(bank, invested, 0, 0);  // only the two amounts at the top matter
   f.screen().pannomoney->show();
   if (note)
     f.game->credit->notes_Click();
   else
     f.game->credit->COINSIN_Click();
   const int credits = note ? 5000 : 20;
-  QCOMPARE(f.m.bank, taken ? bank + credits : bank);
-  QCOMPARE(f.m.amountinvested, taken ? invested + credits : invested);
+  QCOMPARE(f.m.bank(), taken ? bank + credits : bank);
+  QCOMPARE(f.m.amountinvested(), taken ? invested + credits : invested);
   QCOMPARE(f.store.isEmpty(), !taken);
   QCOMPARE(f.screen().pannomoney->isHidden(), taken);
   QCOMPARE(f.host.messages.size(), std::size_t(note && !taken ? 1 : 0));  // the note's limit message
@@ -88,19 +88,19 @@ void TestCredit::note() {
   QFETCH(int, after);
   QFETCH(int, invested);
   GameFixture f;
-  f.m.soundonoff = kTrue;
-  f.m.bank = bank;
+  given(f.m).soundonoff(kTrue);
+  given(f.m).won(bank);
   QString shownWhileOpen;
   int bankWhileOpen = -1;
   f.host.onMessage = [&](const TestHost::Message&) {
-    bankWhileOpen = f.m.bank;
+    bankWhileOpen = f.m.bank();
     f.host.advance(500);  // timers keep running while the box is open
     shownWhileOpen = f.screen().PANELBANK->text();
   };
   f.game->credit->notes_Click();
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{122});
-  QCOMPARE(f.m.bank, after);
-  QCOMPARE(f.m.amountinvested, invested);
+  QCOMPARE(f.m.bank(), after);
+  QCOMPARE(f.m.amountinvested(), invested);
   if (after == bank) {
     QCOMPARE(f.host.messages.size(), std::size_t(1));
     QCOMPARE(
@@ -117,10 +117,10 @@ void TestCredit::note() {
 
 void TestCredit::noteDuringFreeSpinsDoesNothing() {
   GameFixture f;
-  f.m.soundonoff = kTrue;
-  f.m.freespinmode = kTrue;
+  given(f.m).soundonoff(kTrue);
+  given(f.m).freespinmode(true);
   f.game->credit->notes_Click();
-  QCOMPARE(f.m.bank, 0);
+  QCOMPARE(f.m.bank(), 0);
   QVERIFY(f.host.sounds.empty());
 }
 
@@ -143,8 +143,8 @@ void TestCredit::spaceBar() {
   QFETCH(bool, spins);
   QFETCH(int, keyAfter);
   GameFixture f;
-  f.m.bank = bank;
-  f.m.betperline = 2;
+  given(f.m).credit(bank);
+  given(f.m).bet(2);
   if (freespins) f.enterFreeSpins();
   f.queueSpin(2, 10, 1, 1, 1);
   int k = key;
@@ -152,7 +152,7 @@ void TestCredit::spaceBar() {
   QCOMPARE(k, keyAfter);
   QCOMPARE(f.rng.drawsMade() > 0, spins);
   QCOMPARE(int(f.game->credit->keypresscount), 0);
-  if (spins) QCOMPARE(f.m.bank, bank - 50);
+  if (spins) QCOMPARE(f.m.bank(), bank - 50);
   if (bank == 0) {
     QCOMPARE(f.host.soundNumbers(), std::vector<int>{119});  // even with sounds off
     QCOMPARE(f.host.soundPreparations, 0);                    // and nothing else made ready
@@ -163,8 +163,8 @@ void TestCredit::spaceBar() {
 
 void TestCredit::heldSpaceIsDroppedDuringASpin() {
   GameFixture f;
-  f.m.bank = 100;
-  f.m.soundonoff = kTrue;
+  given(f.m).credit(100);
+  given(f.m).soundonoff(kTrue);
   f.queueSpin(2, 10, 1, 1, 1);
   f.queueSpin(3, 3, 3, 3, 3);
   int k = ' ';
@@ -176,13 +176,13 @@ void TestCredit::heldSpaceIsDroppedDuringASpin() {
     f.game->credit->Form_KeyPress(k);
   }
   f.finishSpin();
-  QCOMPARE(f.m.games, 1);
+  QCOMPARE(f.m.games(), 1);
   QCOMPARE(int(f.game->credit->keypresscount), 0);
   QVERIFY(f.screen().autoplayon->isEnabled());
   k = ' ';
   f.game->credit->Form_KeyPress(k);
   f.finishSpin();
-  QCOMPARE(f.m.games, 2);
+  QCOMPARE(f.m.games(), 2);
 }
 
 QTEST_MAIN(TestCredit)

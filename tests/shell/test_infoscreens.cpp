@@ -11,6 +11,7 @@
 #include "screen/murkopays.h"
 #include "shell/infoscreens.h"
 #include "shell/startup.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -28,7 +29,7 @@ class TestInfoScreens : public QObject {
 void TestInfoScreens::payTableOpensAndCloses() {
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
-  f.m.soundonoff = kTrue;
+  given(f.m).soundonoff(kTrue);
   f.screen().pannomoney->show();
   f.game->info->mnuptble_Click();
   MurkoPays* pays = f.game->info->payTable();
@@ -53,8 +54,8 @@ void TestInfoScreens::paysAreTheMachinesTables() {
   QFETCH(int, lines);
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
-  f.m.betperline = static_cast<std::int16_t>(bet);
-  f.m.linesplayed = static_cast<std::int16_t>(lines);
+  given(f.m).bet(static_cast<std::int16_t>(bet));
+  given(f.m).lines(static_cast<std::int16_t>(lines));
   f.game->info->mnuptble_Click();
   const MurkoPays& pays = *f.game->info->payTable();
   for (int s = 0; s < kLineSymbolCount; ++s)
@@ -67,7 +68,7 @@ void TestInfoScreens::paysAreTheMachinesTables() {
     QCOMPARE(pays.scatterpays[count]->text(), QString("%1 × bet").arg(kScatterMultiples[count]));
   QVERIFY(pays.lblbet->text().contains(QString("AT %1 PER LINE").arg(bet)));
   QVERIFY(pays.lblbet->text().contains(QString(" %1 %2 ").arg(lines).arg(lines == 1 ? "LINE" : "LINES")));
-  QVERIFY(pays.lblpayout->text().contains(QString("one time in %1").arg(f.m.machinepay)));
+  QVERIFY(pays.lblpayout->text().contains(QString("one time in %1").arg(f.m.machinepay())));
   QVERIFY(pays.findChild<QLabel*>("wildrule")->text().contains("reels 2, 3 and 4"));
   QVERIFY(pays.findChild<QLabel*>("freespinawards")->text().contains("5 scatters: 30 spins"));
   QVERIFY(pays.findChild<QLabel*>("multiplierchances")->text().contains("×10  1 in 25"));
@@ -85,8 +86,8 @@ void TestInfoScreens::figuresAreMurkoPars() {
   QVERIFY(f.game->shell->Form_Load());
   for (const QJsonValue& value : rows) {
     const QJsonObject row = value.toObject();
-    f.m.linesplayed = static_cast<std::int16_t>(row["lines"].toInt());
-    f.m.machinepay = static_cast<std::int16_t>(row["machinepay"].toInt());
+    given(f.m).lines(static_cast<std::int16_t>(row["lines"].toInt()));
+    given(f.m).machinepay(static_cast<std::int16_t>(row["machinepay"].toInt()));
     f.game->info->mnuptble_Click();
     MurkoPays& pays = *f.game->info->payTable();
     const par::SettingReport& r = pays.setting().figures;
@@ -126,7 +127,7 @@ void TestInfoScreens::nothingDuringFreeSpins() {
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
   f.enterFreeSpins();
-  f.m.soundonoff = kTrue;
+  given(f.m).soundonoff(kTrue);
   f.game->info->mnuptble_Click();
   f.game->info->mnuabout_Click();
   QVERIFY(!f.game->info->payTable());

@@ -8,6 +8,7 @@
 #include "gamefixture.h"
 #include "play/freespins.h"
 #include "screen/cabinetview.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -50,7 +51,7 @@ class TestKeyboard : public QObject {
 
 void TestKeyboard::tabGoesRoundInReadingOrder() {
   GameFixture f;
-  f.m.bank = 1000;
+  given(f.m).credit(1000);
   showActive(f);
   MurkoScreen& s = f.screen();
   QStringList seen;
@@ -98,10 +99,10 @@ void TestKeyboard::enterPressesTheFocusedControl() {
   s.COINSIN->setFocus(Qt::TabFocusReason);
   key(s, Qt::Key_Return);
   key(s, Qt::Key_Enter);
-  QCOMPARE(f.m.bank, 40);
+  QCOMPARE(f.m.bank(), 40);
   s.payline[2]->setFocus(Qt::TabFocusReason);
   key(s, Qt::Key_Return);
-  QCOMPARE(int(f.m.linesplayed), 5);
+  QCOMPARE(int(f.m.linesplayed()), 5);
 }
 
 void TestKeyboard::ringOnlyForTheKeyboard() {
@@ -111,7 +112,7 @@ void TestKeyboard::ringOnlyForTheKeyboard() {
   s.play[1]->setFocus(Qt::OtherFocusReason);  // as the game gives it at start-up
   QVERIFY(!s.focusRing->isVisible());
   // A spin from the space bar darkens the buttons and Qt moves the focus off them: still no ring.
-  f.m.bank = 100;
+  given(f.m).credit(100);
   f.queueSpin(2, 17, 17, 17, 17);
   key(s, Qt::Key_Space);
   f.finishSpin();
@@ -155,31 +156,31 @@ void TestKeyboard::gameKeysPressTheirControls() {
   QFETCH(int, bet);
   QFETCH(int, lines);
   GameFixture f;
-  f.m.bank = 500;
+  given(f.m).credit(500);
   showActive(f);
   f.queueSpin(2, 17, 17, 17, 17);
   ::key(f.screen(), key);
   f.finishSpin();
-  QCOMPARE(f.m.bank, bank);
-  QCOMPARE(int(f.m.betperline), bet);
-  QCOMPARE(int(f.m.linesplayed), lines);
+  QCOMPARE(f.m.bank(), bank);
+  QCOMPARE(int(f.m.betperline()), bet);
+  QCOMPARE(int(f.m.linesplayed()), lines);
 }
 
 // A completed series waits for TAKE WIN: the space bar takes it, as T does.
 void TestKeyboard::spaceTakesACompletedSeries() {
   GameFixture f;
   showActive(f);
-  f.m.bank = 100;
-  f.m.freespinstotal = 10;
-  f.m.freespinsplayed = 10;
-  f.m.freespinwin = 300;
+  given(f.m).credit(100);
+  given(f.m).freespinstotal(10);
+  given(f.m).freespinsplayed(10);
+  given(f.m).seriesWin(300);
   f.game->freespins->resumeSeries();
   QCOMPARE(f.mode().mode(), Mode::TakeWin);
   key(f.screen(), Qt::Key_Space);
   f.host.advance(100);
   QVERIFY(f.mode().mode() != Mode::TakeWin);
-  QCOMPARE(f.m.freespinstotal, std::int16_t{0});
-  QCOMPARE(f.m.bank, 400);
+  QCOMPARE(f.m.freespinstotal(), std::int16_t{0});
+  QCOMPARE(f.m.bank(), 400);
 }
 
 void TestKeyboard::viewerFromMarkerToMarker() {

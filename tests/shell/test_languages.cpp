@@ -33,6 +33,7 @@
 #include "shell/infoscreens.h"
 #include "shell/options.h"
 #include "shell/startup.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -226,7 +227,7 @@ void TestLanguages::textsFit() {
   f.game->gamble->doublebutton_Click();
   s.check("the gamble", *screen.surface(), false, {"risklab", "lblblackred", "lblsuit"});
   s.shoot("gamble", screen);
-  for (int card = 1; card <= 4 && f.m.gambleopen; ++card) {
+  for (int card = 1; card <= 4 && f.m.gambleopen(); ++card) {
     f.rng.push(card);
     f.game->gamble->betred_Click();
     s.check("a gamble bet", *screen.surface(), false, {"risklab", "lblblackred", "lblsuit"});
@@ -249,7 +250,7 @@ void TestLanguages::textsFit() {
   f.run(3000);
 
   // Autoplay stopped by its loss limit: the longest reason it gives.
-  f.m.autoplaylimits = {0, 25, 0, false};
+  given(f.m).autoplaylimits({0, 25, 0, false});
   f.queueSpin(kLosing[0], kLosing[1], kLosing[2], kLosing[3], kLosing[4]);
   f.game->autoplay->autoplayon_Click();
   QVERIFY(f.runUntil([&] { return !f.game->autoplay->running() && !f.game->spin->spinRunning(); }));

@@ -13,6 +13,7 @@
 #include "shell/windowplace.h"
 #include "screen/cabinetview.h"
 #include "screen/murkoscreen.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -168,7 +169,7 @@ void TestOptions::names() {
     QCOMPARE(f.host.messages[0].title, QString("Slot_Murko"));
     QCOMPARE(f.host.messages[0].icon, MessageIcon::Information);
   }
-  QCOMPARE(QString::fromStdString(f.m.currentplayer), stored);
+  QCOMPARE(QString::fromStdString(f.m.currentplayer()), stored);
   QCOMPARE(f.store.read("zelto", "player1", "currentplayer"), stored);
   QCOMPARE(d.lblcurrentplayer->text(), "Current Player  " + stored.toUpper());
   QCOMPARE(d.machine[1]->text(), stored.toUpper());
@@ -224,15 +225,15 @@ void TestOptions::optionsTakeEffectAtOnce() {
   QVERIFY(f.game->shell->Form_Load());
   FrmMurkoOptions& d = openOptions(f);
   d.Amtpayout[2]->click();
-  QCOMPARE(int(f.m.machinepay), 3);  // "Dream Machine !!" before the dialog closes
+  QCOMPARE(int(f.m.machinepay()), 3);  // "Dream Machine !!" before the dialog closes
   d.sounds[1]->click();
-  QCOMPARE(f.m.soundonoff, kTrue);
+  QCOMPARE(f.m.soundonoff(), kTrue);
   d.setspeed[3]->click();
-  QCOMPARE(int(f.m.reelspeed), 8);
+  QCOMPARE(int(f.m.reelspeed()), 8);
   QCOMPARE(d.speedlab->text(), QString("Current Speed =   4"));
   d.wincounter[2]->setText(" ON ");
   d.wincounter[1]->click();
-  QCOMPARE(int(f.m.winroll), 1);
+  QCOMPARE(int(f.m.winroll()), 1);
   QCOMPARE(d.wincounter[1]->text(), QString(" ON"));
   QCOMPARE(d.wincounter[2]->text(), QString());
   d.btnokplayer->click();
@@ -253,14 +254,14 @@ void TestOptions::reduceMotionIsEachPlayersOwn() {
   FrmMurkoOptions& d = openOptions(f);
   QVERIFY(!d.chkreducemotion->isChecked());
   d.chkreducemotion->click();
-  QVERIFY(f.m.reducemotion);
+  QVERIFY(f.m.reducemotion());
   d.machine[2]->click();
   QVERIFY(d.chkreducemotion->isChecked());
   d.machine[3]->click();
-  QVERIFY(!d.chkreducemotion->isChecked() && !f.m.reducemotion);
+  QVERIFY(!d.chkreducemotion->isChecked() && !f.m.reducemotion());
   // Left without a save, slot 1 lost the change as it loses any other option's.
   d.machine[1]->click();
-  QVERIFY(!d.chkreducemotion->isChecked() && !f.m.reducemotion);
+  QVERIFY(!d.chkreducemotion->isChecked() && !f.m.reducemotion());
   d.chkreducemotion->click();
   d.btnokplayer->click();
   QCOMPARE(f.store.read("zelto", "player1", "reducemotion"), QString("1"));
@@ -276,8 +277,8 @@ void TestOptions::switchingSlotsLoadsThatPlayer() {
   FrmMurkoOptions& d = openOptions(f);
   QCOMPARE(d.machine[2]->text(), QString("IGOR"));
   d.machine[2]->click();
-  QCOMPARE(f.m.playerslot, std::string("2"));
-  QCOMPARE(f.m.bank, 777);
+  QCOMPARE(f.m.playerslot(), std::string("2"));
+  QCOMPARE(f.m.bank(), 777);
   QCOMPARE(f.screen().PANELBANK->text(), QString("777"));
   QCOMPARE(f.screen().Lblcredit->text(), QString("$ 7.77"));
   QCOMPARE(f.screen().windowTitle(), QString("Current Player       IGOR"));
@@ -287,12 +288,12 @@ void TestOptions::switchingSlotsLoadsThatPlayer() {
   QVERIFY(d.setspeed[4]->isChecked());
   // A vacant slot: no money, no name, and the dialog shows the speed it will be played and stored with.
   d.machine[3]->click();
-  QCOMPARE(f.m.bank, 0);
+  QCOMPARE(f.m.bank(), 0);
   QCOMPARE(d.machine[3]->text(), QString("Vacant"));
   QVERIFY(d.setspeed[0]->isChecked());
   QCOMPARE(d.speedlab->text(), QString("Current Speed =   1"));
   d.btnokplayer->click();
-  QCOMPARE(int(f.m.reelspeed), 1);
+  QCOMPARE(int(f.m.reelspeed()), 1);
   QCOMPARE(f.store.read("zelto", "player3", "reelspeed"), QString("1"));
   QCOMPARE(f.store.read("zelto", "player3", "bank"), QString("0"));
   QCOMPARE(f.store.read("zelto", "player3", "currentplayer"), QString(""));
@@ -307,18 +308,18 @@ void TestOptions::switchingSlotsDropsTheWinOnShow() {
   QVERIFY(f.game->shell->Form_Load());
   f.queueSpin(1, 1, 1, 1, 1);  // 40 credits: two scatters and a King line
   f.pressPlay(1);
-  QCOMPARE(f.m.spinwin, 40);
+  QCOMPARE(f.m.spinwin(), 40);
   QVERIFY(f.host.timer("Timerwincounter")->isEnabled());
   FrmMurkoOptions& d = openOptions(f);
   QVERIFY(f.host.timer("Timerwincounter")->isEnabled());  // the same player: the count goes on
   d.machine[2]->click();
   QVERIFY(!f.host.timer("Timerwincounter")->isEnabled());
   QVERIFY(!f.host.timer("tmrlineflash")->isEnabled());
-  QCOMPARE(f.m.spinwin, 0);
+  QCOMPARE(f.m.spinwin(), 0);
   QCOMPARE(f.screen().LABWIN->text(), QString());
   d.btnokplayer->click();
   f.run(2000);
-  QCOMPARE(f.m.bank, 50);
+  QCOMPARE(f.m.bank(), 50);
   QCOMPARE(f.screen().PANELBANK->text(), QString("50"));
   QVERIFY(!f.screen().doublebutton->isEnabled());
   QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("1015"));  // 1000 - 25 + 40, saved on opening
@@ -347,18 +348,18 @@ void TestOptions::switchingToAPlayerWithASeriesPlaysItOn() {
   QVERIFY(s.play[1]->isHidden());
   QCOMPARE(s.LABWIN->text(), QString("999"));
   QCOMPARE(s.lblwin->text(), QString("$ 9.99"));
-  QCOMPARE(int(f.m.betperline), 2);
-  QCOMPARE(int(f.m.linesplayed), 10);
+  QCOMPARE(int(f.m.betperline()), 2);
+  QCOMPARE(int(f.m.linesplayed()), 10);
   // The last free spin: a losing one, then the take.
   f.rng.pushStops(2, 6, 1, 1, 1);
   f.rng.push(25);
   f.rng.push(1);
   for (int t = 0; t < 30'000 && !(s.takewin->isVisible() && s.takewin->isEnabled()); t += 10) f.host.advance(10);
   QVERIFY(s.takewin->isEnabled());
-  QCOMPARE(int(f.m.freespinsplayed), 11);
+  QCOMPARE(int(f.m.freespinsplayed()), 11);
   s.takewin->click();
-  QCOMPARE(f.m.bank, 975 + 999);
-  QCOMPARE(f.m.games, 0);  // the free spin cost no stake
+  QCOMPARE(f.m.bank(), 975 + 999);
+  QCOMPARE(f.m.games(), 0);  // the free spin cost no stake
   QCOMPARE(f.store.read("zelto", "player2", "bank"), QString("1974"));
 }
 
@@ -372,7 +373,7 @@ void TestOptions::switchingToAnUnreadablePlayerKeepsACopy() {
   QCOMPARE(f.store.copiesKept(), QStringList{"zelto"});
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QCOMPARE(f.host.messages.front().title, QString("Slot_Murko"));
-  QCOMPARE(f.m.bank, 600);  // what the books say
+  QCOMPARE(f.m.bank(), 600);  // what the books say
 }
 
 // The store holds an older player while saves fail: opening the dialog keeps the player in
@@ -385,21 +386,21 @@ void TestOptions::noPlayerChangeWhileSavesFail() {
   f.store.setFailWrites(true);
   f.game->credit->COINSIN_Click();
   FrmMurkoOptions& d = openOptions(f);
-  QCOMPARE(f.m.bank, 120);
+  QCOMPARE(f.m.bank(), 120);
   d.machine[2]->click();
-  QCOMPARE(f.m.playerslot, std::string("1"));
-  QCOMPARE(f.m.bank, 120);
+  QCOMPARE(f.m.playerslot(), std::string("1"));
+  QCOMPARE(f.m.bank(), 120);
   QVERIFY(d.machine[1]->isChecked());
   f.store.setFailWrites(false);
   d.machine[2]->click();
-  QCOMPARE(f.m.bank, 7);
+  QCOMPARE(f.m.bank(), 7);
   QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("120"));
 }
 
 void TestOptions::closingSavesAndBringsTheGameBack() {
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
-  f.m.soundonoff = kTrue;
+  given(f.m).soundonoff(kTrue);
   FrmMurkoOptions* d = &openOptions(f);
   f.screen().flasher[3]->show();
   f.mode().offerGamble(true);
@@ -587,15 +588,15 @@ void TestOptions::notDuringFreeSpinsOrGamble() {
   f.enterFreeSpins();
   f.game->options->mnuplayer_Click();
   QVERIFY(!f.game->options->dialog());
-  f.m.freespinmode = kFalse;
+  given(f.m).freespinmode(false);
   f.mode().enter(Mode::Gamble);
   f.game->options->mnuplayer_Click();
   QVERIFY(!f.game->options->dialog());
   QVERIFY(f.screen().isEnabled());
   // Nor while a spin runs: the menu pressed while the reels turn opens nothing.
   f.mode().enter(Mode::Idle);
-  f.m.freespinstotal = f.m.freespinsplayed = 0;
-  f.m.bank = 100;
+  given(f.m).series(0, 0);
+  given(f.m).credit(100);
   f.queueSpin(2, 10, 1, 1, 1);
   f.game->spin->play_Click(1);
   f.host.advance(100);
@@ -636,9 +637,9 @@ void TestOptions::autoplaySettings() {
   settings->stopfreespins->click();
   (ok ? settings->cmdok : settings->cmdcancel)->click();
   QVERIFY(!f.game->autoplayOptions->dialog());
-  QCOMPARE(f.m.autoplaylimits.spins, std::int16_t(ok ? 100 : 25));
-  QCOMPARE(f.m.autoplaylimits.lossLimit, ok ? 500 : 0);
-  QCOMPARE(f.m.autoplaylimits.stopOnFreeSpins, ok);
+  QCOMPARE(f.m.autoplaylimits().spins, std::int16_t(ok ? 100 : 25));
+  QCOMPARE(f.m.autoplaylimits().lossLimit, ok ? 500 : 0);
+  QCOMPARE(f.m.autoplaylimits().stopOnFreeSpins, ok);
   QCOMPARE(f.store.read("zelto", "player1", "autoplayspins"), QString(ok ? "100" : "25"));
   QCOMPARE(f.store.read("zelto", "player1", "autoplaylosslimit"), QString(ok ? "500" : ""));
   if (from == "options") {

@@ -129,7 +129,7 @@ void TestShutdown::requestAtEveryWaitOfAWinningSpin() {
   QCOMPARE(value(saved, "amountinvested"), 2000);
   const bool spun = value(saved, "games") == 61;  // the spin is booked from its first draw
   QCOMPARE(value(saved, "bank"), spun ? 1000 - 25 + 40 : 1000);
-  QCOMPARE(f.m.bank, 1000 - 25 + 40);  // in memory the spin ran out as usual
+  QCOMPARE(f.m.bank(), 1000 - 25 + 40);  // in memory the spin ran out as usual
 }
 
 // Coins, a winning spin, a losing one, another coin: each save balances.

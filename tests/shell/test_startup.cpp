@@ -5,6 +5,7 @@
 #include "gamefixture.h"
 #include "shell/creditinput.h"
 #include "shell/startup.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -26,13 +27,13 @@ void TestStartup::firstRun() {
   QCOMPARE(f.screen().windowTitle(), QString("Current Player       "));
   QCOMPARE(f.screen().PANELBANK->text(), QString("0"));
   QCOMPARE(f.screen().Lblcredit->text(), QString("$ 0"));
-  QCOMPARE(int(f.m.machinepay), 5);
-  QCOMPARE(int(f.m.reelspeed), 1);
-  QCOMPARE(f.m.soundonoff, kFalse);
+  QCOMPARE(int(f.m.machinepay()), 5);
+  QCOMPARE(int(f.m.reelspeed()), 1);
+  QCOMPARE(f.m.soundonoff(), kFalse);
   QVERIFY(f.host.sounds.empty());  // sounds are off on a first run, so no start-up sound
   QCOMPARE(f.host.soundPreparations, 0);  // and no clip is made ready for nothing
-  QCOMPARE(int(f.m.linesplayed), 25);
-  QCOMPARE(int(f.m.betperline), 1);
+  QCOMPARE(int(f.m.linesplayed()), 25);
+  QCOMPARE(int(f.m.betperline()), 1);
   for (int i = 1; i <= 25; ++i) {
     QCOMPARE(f.screen().lin[i]->number(), i);
     QVERIFY(!f.screen().lin[i]->isEnabled());
@@ -95,10 +96,10 @@ void TestStartup::largeFontsRefuse() {
   QCOMPARE(lines[7], QString("Select SMALL Fonts (or 96 DPI)"));
   QCOMPARE(lines[9], QString(""));
   QCOMPARE(lines[10], QString("To Change Back After Do The Reverse :-"));
-  QCOMPARE(f.m.screendpi, 120);
+  QCOMPARE(f.m.screendpi(), 120);
   QCOMPARE(f.host.quitRequests, 1);
   QCOMPARE(f.host.soundLoads, 0);
-  QCOMPARE(f.m.bank, 0);
+  QCOMPARE(f.m.bank(), 0);
   QVERIFY(!f.screen().isVisible());
   f.game->shell->Form_QueryUnload();  // the ending closes the window: still nothing saved
   QCOMPARE(f.store.writes().size(), writes);
@@ -107,8 +108,8 @@ void TestStartup::largeFontsRefuse() {
 void TestStartup::shutdownSavesOnceAndStopsTimers() {
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
-  f.m.soundonoff = kTrue;
-  f.m.bank = 420;
+  given(f.m).soundonoff(kTrue);
+  given(f.m).credit(420);
   f.host.screen = QSize(800, 600);
   for (const char* name : {"tmrlineflash", "Timer4", "Timerwincounter", "tmrautospin"})
     f.host.timer(name)->setEnabled(true);

@@ -181,7 +181,7 @@ void TestWindowFit::fitsTheScreen() {
     QVERIFY(QTest::qWaitForWindowActive(&shown));
     QTest::keyClicks(&shown, "Igor");
     QTest::keyClick(&shown, Qt::Key_Return);
-    QCOMPARE(f.m.currentplayer, std::string("Igor"));
+    QCOMPARE(f.m.currentplayer(), std::string("Igor"));
   }
   if (content != &f.screen()) {
     shown.activateWindow();

@@ -165,10 +165,10 @@ void TestPinnedRun::digestOfASeededGame() {
       QFAIL(qPrintable(QString("nothing to choose after intent %1: autoplay %2 series %3/%4 bank %5 gamble %6 spin %7")
                            .arg(intent)
                            .arg(f.game->autoplay->running() ? 10 : 0)
-                           .arg(f.m.freespinsplayed)
-                           .arg(f.m.freespinstotal)
-                           .arg(f.m.bank)
-                           .arg(f.m.gambleopen)
+                           .arg(f.m.freespinsplayed())
+                           .arg(f.m.freespinstotal())
+                           .arg(f.m.bank())
+                           .arg(f.m.gambleopen())
                            .arg(f.game->spin->spinRunning())));
     }
     f.host.advance(100 * roll(20));  // the player takes a moment
@@ -194,7 +194,7 @@ void TestPinnedRun::digestOfASeededGame() {
         s.suitbet[roll(4)]->click();
       else
         s.cancelbet->click();
-    } else if (f.m.bank < 25) {
+    } else if (f.m.bank() < 25) {
       s.notes->click();
     } else if (r <= 12 && offered(s.doublebutton)) {
       s.doublebutton->click();
@@ -221,16 +221,16 @@ void TestPinnedRun::digestOfASeededGame() {
   QVERIFY(f.runUntil(choosing, 600'000));  // the last press played out
   const Machine& m = f.m;
   digest.add(QString("books bank %1 wager %2 total %3 invested %4 games %5 spins %6")
-                 .arg(m.bank)
-                 .arg(m.wager)
-                 .arg(m.total)
-                 .arg(m.amountinvested)
-                 .arg(m.games)
-                 .arg(m.howmanyspins));
+                 .arg(m.bank())
+                 .arg(m.wager())
+                 .arg(m.total())
+                 .arg(m.amountinvested())
+                 .arg(m.games())
+                 .arg(m.howmanyspins()));
   writeTrace(digest);
-  qInfo("digest %016llx after %d games, %d free spins won", static_cast<unsigned long long>(digest.value), m.games,
-        m.howmanyspins);
-  QVERIFY2(m.howmanyspins > 0, "the run must hold a series");
+  qInfo("digest %016llx after %d games, %d free spins won", static_cast<unsigned long long>(digest.value), m.games(),
+        m.howmanyspins());
+  QVERIFY2(m.howmanyspins() > 0, "the run must hold a series");
   QCOMPARE(QString::number(digest.value, 16), QString::number(kPinnedDigest, 16));
 }
 

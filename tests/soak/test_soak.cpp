@@ -57,7 +57,7 @@ struct SoakGame {
       else
         announcedCredit += creditMovement(e);
     });
-    announcedCredit = f.m.bank;
+    announcedCredit = f.m.bank();
     f.game->screen->loadPanelPictures();
     f.game->shell->Form_Load();
   }
@@ -107,8 +107,8 @@ bool playerCanAct(MurkoScreen& screen) {
 std::int64_t ledgerGap(const House& house) {
   const Machine& m = house.m;
   // A spin's win on its way to the credit, an open gamble's stake, a series' winnings.
-  const std::int64_t owed = house.game.owedToPlayer() + m.freespinwin;
-  return std::int64_t(m.bank) + owed - (std::int64_t(m.amountinvested) + m.total - m.wager);
+  const std::int64_t owed = house.game.owedToPlayer() + m.freespinwin();
+  return std::int64_t(m.bank()) + owed - (std::int64_t(m.amountinvested()) + m.total() - m.wager());
 }
 
 // The same books as they stand in a stored section (what a restart would load).
@@ -150,7 +150,7 @@ void TestSoak::randomEvents() {
   auto otherSections = [&] {
     QStringList sections;
     for (int slot = 1; slot <= 6; ++slot) {
-      if (std::to_string(slot) == f.m.playerslot) continue;
+      if (std::to_string(slot) == f.m.playerslot()) continue;
       QStringList values;
       for (const PlayerKey& k : kPlayerKeys)
         values << f.store.read(kPlayerApp, playerSection(std::to_string(slot)), k.key);
@@ -164,11 +164,11 @@ void TestSoak::randomEvents() {
   long residentAtWarmUp = 0;
   const std::int64_t kStuckLimitMs = 120'000;
   for (long event = 1; event <= events; ++event) {
-    const std::string slotBefore = f.m.playerslot;
+    const std::string slotBefore = f.m.playerslot();
     const QStringList othersBefore = otherSections();
-    const bool seriesBefore = f.m.inFreeSpins(), gambleBefore = f.m.gambleopen;
-    const std::int32_t gamesBefore = f.m.games;
-    const std::int16_t playedBefore = f.m.freespinsplayed;
+    const bool seriesBefore = f.m.inFreeSpins(), gambleBefore = f.m.gambleopen();
+    const std::int32_t gamesBefore = f.m.games();
+    const std::int16_t playedBefore = f.m.freespinsplayed();
     QString what;
 
     const Controls c = controlsNow(f.screen());
@@ -213,14 +213,14 @@ void TestSoak::randomEvents() {
     const QString where = QString("event %1 (%2), seed %3").arg(event).arg(what).arg(seed);
     QVERIFY2(ledgerGap(*f.game) == 0,
              qPrintable(QString("books off by %1 after %2").arg(ledgerGap(*f.game)).arg(where)));
-    QVERIFY2(soak.announcedCredit == f.m.bank, qPrintable(QString("credit announced %1, bank %2 after %3")
-                                                              .arg(soak.announcedCredit.count())
-                                                              .arg(f.m.bank)
-                                                              .arg(where)));
-    const QString section = playerSection(f.m.playerslot);
+    QVERIFY2(soak.announcedCredit == f.m.bank(), qPrintable(QString("credit announced %1, bank %2 after %3")
+                                                                .arg(soak.announcedCredit.count())
+                                                                .arg(f.m.bank())
+                                                                .arg(where)));
+    const QString section = playerSection(f.m.playerslot());
     if (!f.store.read(kPlayerApp, section, "bank").isEmpty())
       QVERIFY2(storedLedgerGap(f.store, section) == 0, qPrintable("stored books off after " + where));
-    if (f.m.playerslot == slotBefore)
+    if (f.m.playerslot() == slotBefore)
       QVERIFY2(otherSections() == othersBefore, qPrintable("another player's section changed after " + where));
     maxDepth = std::max<long>(maxDepth, f.host.maxNesting);
     // No handler is entered while another still runs: nothing waits inside a handler.
@@ -228,17 +228,17 @@ void TestSoak::randomEvents() {
              qPrintable(QString("handlers nested %1 deep after ").arg(f.host.maxNesting) + where));
 
     // A series plays itself with every button dark; each free spin it plays is progress too.
-    if (playerCanAct(f.screen()) || f.m.freespinsplayed != playedBefore) stuckSince = f.host.now();
+    if (playerCanAct(f.screen()) || f.m.freespinsplayed() != playedBefore) stuckSince = f.host.now();
     QVERIFY2(f.host.now() - stuckSince <= kStuckLimitMs,
              qPrintable("nothing to press and no spin for two minutes after " + where));
 
     if (qEnvironmentVariableIsSet("MURKO_SOAK_TRACE"))
-      qInfo("%s | bank %d games %d fs %d/%d mode %d gamble %d autoplay %d buttons %lld", qPrintable(where), f.m.bank,
-            f.m.games, f.m.freespinsplayed, f.m.freespinstotal, f.m.freespinmode, int(f.m.gambleopen), int(f.game->autoplay->running()),
-            static_cast<long long>(controlsNow(f.screen()).buttons.size()));
-    spins += f.m.games != gamesBefore;
+      qInfo("%s | bank %d games %d fs %d/%d mode %d gamble %d autoplay %d buttons %lld", qPrintable(where), f.m.bank(),
+            f.m.games(), f.m.freespinsplayed(), f.m.freespinstotal(), f.m.freespinmode(), int(f.m.gambleopen()),
+            int(f.game->autoplay->running()), static_cast<long long>(controlsNow(f.screen()).buttons.size()));
+    spins += f.m.games() != gamesBefore;
     series += !seriesBefore && f.m.inFreeSpins();
-    gambles += !gambleBefore && f.m.gambleopen;
+    gambles += !gambleBefore && f.m.gambleopen();
     // What the test host records for other tests would grow without bound here.
     f.host.sounds.clear();
     f.host.pauses.clear();

@@ -12,6 +12,7 @@
 #include "screen/cabinetview.h"
 #include "screen/spokennames.h"
 #include "speech/announcer.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 
@@ -117,7 +118,7 @@ void TestAnnouncer::controlNames() {
 
 void TestAnnouncer::aSpinIsSaidOnceItsReelsStop() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   MurkoScreen& s = f.screen();
   QString whenSettled = "-";
   const auto listening = f.game->game.events.subscribe([&](const GameEvent& e) {
@@ -136,7 +137,7 @@ void TestAnnouncer::aSpinIsSaidOnceItsReelsStop() {
 
 void TestAnnouncer::statusLinesAreSaid() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 0;
+  given(f.m).credit(0);
   MurkoScreen& s = f.screen();
   f.pressPlay(1, 1000);
   QVERIFY(s.pannomoney->isVisibleTo(s.surface()));
@@ -155,7 +156,7 @@ void TestAnnouncer::statusLinesAreSaid() {
 
 void TestAnnouncer::theReelsReadAsTheyStand() {
   GameFixture f;
-  f.m.bank = f.m.amountinvested = 1000;
+  given(f.m).credit(1000);
   MurkoScreen& s = f.screen();
   f.queueSpin(3, 8, 12, 17, 22);
   f.pressPlay(1, 5000);
@@ -177,7 +178,7 @@ void TestAnnouncer::theReelsReadAsTheyStand() {
     }
   // The meters: one object each, with their figures.
   QAccessibleInterface* credit = QAccessible::queryAccessibleInterface(s.PANELBANK);
-  QCOMPARE(credit->text(QAccessible::Name), QString("Credit: %1 credits, %2").arg(f.m.bank).arg(s.Lblcredit->text()));
+  QCOMPARE(credit->text(QAccessible::Name), QString("Credit: %1 credits, %2").arg(f.m.bank()).arg(s.Lblcredit->text()));
   // The cabinet's parts hang under the view that shows them, the meters first.
   QAccessibleInterface* cabinet = QAccessible::queryAccessibleInterface(s.surface());
   QCOMPARE(cabinet->parent()->object(), static_cast<QObject*>(s.view));

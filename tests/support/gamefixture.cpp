@@ -3,6 +3,7 @@
 #include "play/wincounter.h"
 
 #include "play/spinsequence.h"
+#include "machinebuilder.h"
 
 namespace murko {
 
@@ -19,8 +20,7 @@ const art::Pictures& testArtwork() {
 
 GameFixture::GameFixture(RandomSource* outcomes) : rng(outcomes ? outcomes : &fallback) {
   buildHouse();
-  m.machinepay = 5;
-  m.reelspeed = 1;
+  given(m).machinepay(5).reelspeed(1);
 }
 
 void GameFixture::buildHouse() {
@@ -58,9 +58,7 @@ void GameFixture::setAutoplay(bool on) {
 }
 
 void GameFixture::enterFreeSpins(int total, int played) {
-  m.freespinmode = kTrue;
-  m.freespinstotal = static_cast<std::int16_t>(total);
-  m.freespinsplayed = static_cast<std::int16_t>(played);
+  given(m).series(static_cast<std::int16_t>(total), static_cast<std::int16_t>(played)).freespinmode(true);
   mode().enter(Mode::Series);
 }
 

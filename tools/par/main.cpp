@@ -250,21 +250,21 @@ std::array<std::int16_t, kReels> stopsFrom(const QString& text) {
 
 void runStops(const StopsRequest& request, bool json) {
   Machine m;
-  m.linesplayed = static_cast<std::int16_t>(request.lines);
-  m.betperline = static_cast<std::int16_t>(request.bet);
-  m.machinepay = 5;
-  setOutcome(m, request.stops);
+  m.setLinesPlayed(static_cast<std::int16_t>(request.lines));
+  m.setBetPerLine(static_cast<std::int16_t>(request.bet));
+  m.setMachinePay(5);
+  SpinOutcome o = setOutcome(m, request.stops);
   if (request.multiplier) {
     // Through the game's own free-spin booking: the draw that gives the multiplier, then a
     // regulation draw that keeps the result.
-    m.freespinmode = kTrue;
+    m.startSeries();
     ScriptedRandom draws;
     for (const MultiplierRow& row : kMultiplierDraw)
       if (row.multiplier == *request.multiplier) draws.push(row.lastDraw);
     draws.push(1);
-    bookAndRegulate(m, draws);
+    bookAndRegulate(m, o, draws);
   }
-  const bool replayable = mayBeReplayed(m);
+  const bool replayable = mayBeReplayed(m, o);
 
   auto reelArray = [](const ReelArray& a) {
     QJsonArray values;
@@ -286,20 +286,20 @@ void runStops(const StopsRequest& request, bool json) {
       window.append(names);
     }
     QJsonObject object{{"stops", stops},
-                       {"linesplayed", m.linesplayed},
-                       {"betperline", m.betperline},
+                       {"linesplayed", m.linesplayed()},
+                       {"betperline", m.betperline()},
                        {"stake", m.stake()},
-                       {"freespinmode", m.freespinmode},
-                       {"freespinmultiplier", request.multiplier ? m.freespinmultiplier : 1},
+                       {"freespinmode", m.freespinmode()},
+                       {"freespinmultiplier", request.multiplier ? o.multiplier : 1},
                        {"window", window},
-                       {"scattercount", m.scattercount},
-                       {"scattercell", reelArray(m.scattercell)},
-                       {"wildcell", reelArray(m.wildcell)},
-                       {"winline", lineArray(m.winline)},
-                       {"linecount", lineArray(m.linecount)},
-                       {"spinwin", static_cast<qint64>(m.spinwin)},
+                       {"scattercount", o.scattercount},
+                       {"scattercell", reelArray(o.scattercell)},
+                       {"wildcell", reelArray(o.wildcell)},
+                       {"winline", lineArray(o.winline)},
+                       {"linecount", lineArray(o.linecount)},
+                       {"spinwin", static_cast<qint64>(o.win)},
                        {"may_be_replayed", replayable}};
-    for (Symbol s : kLineArrayOrder) object.insert(QString::fromUtf8(lineArrayName(s)), lineArray(m.lineCodes(s)));
+    for (Symbol s : kLineArrayOrder) object.insert(QString::fromUtf8(lineArrayName(s)), lineArray(o.lineCodes(s)));
     printJson(object);
     return;
   }
@@ -331,25 +331,25 @@ void runStops(const StopsRequest& request, bool json) {
     for (auto it = first; it != last; ++it) text += QStringLiteral("%1").arg(*it, 4);
     return text;
   };
-  out += QStringLiteral("\nscattercount    %1\n").arg(m.scattercount);
+  out += QStringLiteral("\nscattercount    %1\n").arg(o.scattercount);
   out += QStringLiteral("scattercell    %1   (reels 1 to 5: window cell, 0 = none)\n")
-             .arg(numbers(m.scattercell.begin() + 1, m.scattercell.end()));
-  out += QStringLiteral("wildcell       %1\n").arg(numbers(m.wildcell.begin() + 1, m.wildcell.end()));
+             .arg(numbers(o.scattercell.begin() + 1, o.scattercell.end()));
+  out += QStringLiteral("wildcell       %1\n").arg(numbers(o.wildcell.begin() + 1, o.wildcell.end()));
   out += QStringLiteral("\n%1").arg("line", -15);
   for (int line = 1; line <= kLines; ++line) out += QStringLiteral("%1").arg(line, 4);
   out += '\n';
   for (Symbol s : kLineArrayOrder) {
-    const LineArray& codes = m.lineCodes(s);
+    const LineArray& codes = o.lineCodes(s);
     out += QStringLiteral("%1%2\n").arg(lineArrayName(s), -15).arg(numbers(codes.begin() + 1, codes.end()));
   }
-  out += QStringLiteral("%1%2\n").arg("winline", -15).arg(numbers(m.winline.begin() + 1, m.winline.end()));
-  out += QStringLiteral("%1%2\n").arg("linecount", -15).arg(numbers(m.linecount.begin() + 1, m.linecount.end()));
+  out += QStringLiteral("%1%2\n").arg("winline", -15).arg(numbers(o.winline.begin() + 1, o.winline.end()));
+  out += QStringLiteral("%1%2\n").arg("linecount", -15).arg(numbers(o.linecount.begin() + 1, o.linecount.end()));
   if (request.multiplier)
     out += QStringLiteral("\nfreespinmultiplier %1%2\n")
-               .arg(m.freespinmultiplier)
-               .arg(m.wildInView() ? QString()
+               .arg(o.multiplier)
+               .arg(o.wildInView() ? QString()
                                    : QStringLiteral(" (no wild in view: the drawn multiplier does not apply)"));
-  out += QStringLiteral("\nspinwin %1\n").arg(m.spinwin);
+  out += QStringLiteral("\nspinwin %1\n").arg(o.win);
   out += replayable ? QStringLiteral(
                           "Payout regulation: may be replayed: the win is above twice the stake (%1); it stands 1 time "
                           "in machinepay\n")

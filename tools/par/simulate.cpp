@@ -52,40 +52,41 @@ double Simulation::freespinsPerAward() const {
   return series ? static_cast<double>(freeSpins) / static_cast<double>(series) : 0;
 }
 
-int endOfSpin(Machine& m) {
-  const int awarded = bookSeriesSpin(m);
-  if (awarded > 0) m.freespinmode = kTrue;
-  completeSeries(m);
+int endOfSpin(Machine& m, const SpinOutcome& o) {
+  const int awarded = m.bookSeriesSpin(o.scattercount);
+  if (awarded > 0) m.startSeries();
+  m.completeSeries(o.scattercount);
   return awarded;
 }
 
 Game playGame(Machine& m, RandomSource& rng, const std::function<void(std::int32_t)>& eachFreeSpin) {
   Game game;
-  playSpin(m, rng);
-  game.baseWin = m.spinwin;
-  game.win = m.spinwin;
-  game.awarded = endOfSpin(m) > 0;
+  SpinOutcome o;
+  playSpin(m, o, rng);
+  game.baseWin = m.spinwin();
+  game.win = m.spinwin();
+  game.awarded = endOfSpin(m, o) > 0;
   while (m.inFreeSpins()) {
-    if (m.freespinstotal > kCounterRoom) {
+    if (m.freespinstotal() > kCounterRoom) {
       game.cut = true;
-      m.freespinmode = kFalse;
+      m.stopSeries();
       break;
     }
-    playSpin(m, rng);
-    game.win += m.spinwin;
+    playSpin(m, o, rng);
+    game.win += m.spinwin();
     ++game.freeSpins;
-    if (eachFreeSpin) eachFreeSpin(m.spinwin);
-    endOfSpin(m);
+    if (eachFreeSpin) eachFreeSpin(m.spinwin());
+    endOfSpin(m, o);
   }
-  takeSeries(m);
+  m.takeSeries();
   return game;
 }
 
 Simulation simulate(std::int64_t spins, int lines, int machinepay, RandomSource& rng) {
   Machine m;
-  m.linesplayed = static_cast<std::int16_t>(lines);
-  m.betperline = 1;
-  m.machinepay = static_cast<std::int16_t>(machinepay);
+  m.setLinesPlayed(static_cast<std::int16_t>(lines));
+  m.setBetPerLine(1);
+  m.setMachinePay(static_cast<std::int16_t>(machinepay));
   const long double stake = m.stake();
 
   Simulation out;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/machine.h"
+#include "core/spin.h"
 #include "core/random.h"
 
 namespace murko::par {
@@ -58,6 +59,6 @@ Simulation simulate(std::int64_t spins, int lines, int machinepay, RandomSource&
 // (freespinstotal grows by N + 1 and free-spin mode starts); in free-spin mode the spin is
 // counted in freespinsplayed, and a spin without an award that brings it to freespinstotal
 // completes the series. Returns N, or 0.
-int endOfSpin(Machine& m);
+int endOfSpin(Machine& m, const SpinOutcome& o);
 
 }  // namespace murko::par

@@ -15,6 +15,7 @@
 #include "host/settings/store.h"
 #include "play/spinsequence.h"
 #include "sound/soundprobe.h"
+#include "machinebuilder.h"
 
 using namespace murko;
 using probe::Clock;
@@ -100,13 +101,13 @@ void TestSoundSpin::knocksSoundAsTheReelsStop() {
   host.real.setWindow(game.screen);
   game.screen->show();
   host.loadSounds();
-  m.soundonoff = kTrue;
+  given(m).soundonoff(kTrue);
   host.prepareSounds();
   // The stream opens before the recording starts, as it does in a game long before a spin.
   QTRY_VERIFY(!host.real.loadingSounds());
-  m.reelspeed = static_cast<std::int16_t>(speed);
-  m.machinepay = 5;
-  m.bank = 10000;
+  given(m).reelspeed(static_cast<std::int16_t>(speed));
+  given(m).machinepay(5);
+  given(m).credit(10000);
   rng.pushStops(18, 4, 13, 17, 2);  // a Moon on reel 3
   rng.push(1);
 
