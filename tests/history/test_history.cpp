@@ -373,6 +373,7 @@ void TestHistory::deletingDetailsClearsThatPlayerOnly() {
   QVERIFY(f.game->options->dialog());
   f.host.answers.push_back(MessageAnswer::Yes);
   f.game->options->dialog()->Btndeletedetails->click();
+  f.host.runPosted();  // the answer
   QCOMPARE(storeOf(f).count(3), 0);
   QCOMPARE(storeOf(f).count(4), 1);
 }
@@ -804,9 +805,9 @@ void TestHistory::exportsCsv() {
   QTemporaryDir out;
   const QString file = out.filePath("history.csv");
   QString suggested;
-  f.game->history->chooseCsvFile = [&](QWidget&, const QString& name) {
+  f.game->history->chooseCsvFile = [&](QWidget&, const QString& name, auto chosen) {
     suggested = name;
-    return file;
+    chosen(file);
   };
   f.game->history->mnuhistory_Click();
   f.game->history->window()->cmdsave->click();
@@ -821,7 +822,9 @@ void TestHistory::exportsCsv() {
   QVERIFY2(lines[2].endsWith(",1012,25,2 6 1 1 1,0,0,0,0,0,0,987,complete"), qPrintable(lines[2]));
 
   // A file that cannot be written is told, never taken for saved.
-  f.game->history->chooseCsvFile = [&](QWidget&, const QString&) { return out.filePath("no/such/folder/h.csv"); };
+  f.game->history->chooseCsvFile = [&](QWidget&, const QString&, auto chosen) {
+    chosen(out.filePath("no/such/folder/h.csv"));
+  };
   const auto told = f.host.messages.size();
   f.game->history->window()->cmdsave->click();
   QCOMPARE(f.host.messages.size(), told + 1);

@@ -28,6 +28,11 @@ void queueFree(GameFixture& f, const int (&stops)[5]) {
   f.rng.push(25);
   f.rng.push(1);
 }
+// AUTOPLAY ON, and its notice (shown the first time) answered at once.
+void autoplayOn(GameFixture& f) {
+  f.game->autoplay->autoplayon_Click();
+  f.host.deliverAnswers();
+}
 bool runUntil(GameFixture& f, const std::function<bool()>& done, int ms = 120'000) {
   for (int t = 0; t < ms && !done(); t += 10) f.host.advance(10);
   return done();
@@ -100,7 +105,7 @@ void TestAutoplay::noticeOncePerStore() {
   GameFixture f;
   f.m.bank = 1000;
   queue(f, kLosing);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QCOMPARE(f.host.messages[0].text, kNotice);
@@ -114,7 +119,7 @@ void TestAutoplay::noticeOncePerStore() {
   f.game->autoplay->autoplayoff_Click();
   f.host.runPosted();
   queue(f, kLosing);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.game->autoplay->autoplayoff_Click();
   f.host.runPosted();
   QCOMPARE(f.host.messages.size(), std::size_t{1});
@@ -123,7 +128,7 @@ void TestAutoplay::noticeOncePerStore() {
   restarted.store = f.store;
   restarted.m.bank = 1000;
   queue(restarted, kLosing);
-  restarted.game->autoplay->autoplayon_Click();
+  autoplayOn(restarted);
   QVERIFY(restarted.host.messages.empty());
   QVERIFY(restarted.game->autoplay->running());
 }
@@ -132,7 +137,7 @@ void TestAutoplay::creditShortForOneSpin() {
   GameFixture f;
   f.m.bank = 24;
   f.m.soundonoff = kTrue;
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QVERIFY(!f.game->autoplay->running());
   QVERIFY(!f.screen().pannomoney->isHidden());
@@ -160,7 +165,7 @@ void TestAutoplay::switchedOffDuringASpin() {
                    })
       .setEnabled(true);
   f.host.advance(5);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   QVERIFY(switched);
   QCOMPARE(f.m.bank, 975);
@@ -187,7 +192,7 @@ void TestAutoplay::focusAfterSwitchingOff() {
   f.m.bank = 10'000;
   f.m.betperline = static_cast<std::int16_t>(bet);
   queue(f, kLosing);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   QCOMPARE(int(f.m.betperline), bet);  // the button of the bet was pressed: it sets the same bet
   QCOMPARE(f.m.wager, bet * 25);
@@ -201,7 +206,7 @@ void TestAutoplay::winningSpinRepeatsAfterThePause() {
   f.m.bank = 1000;
   queue(f, kWinning);
   queue(f, kLosing);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   const std::int64_t ended = f.host.now();
   QCOMPARE(f.rng.drawsMade(), 6);
@@ -229,7 +234,7 @@ void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
     if (sound == 122 && taken && spinsAfterTake == 0) meterAfterTake = f.screen().LABWIN->text();
     if (sound == 122 && taken && ++spinsAfterTake == 2) f.game->autoplay->autoplayoff_Click();
   };
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   QVERIFY(f.m.inFreeSpins());
   QVERIFY(f.screen().autoplayoff->isHidden());
@@ -259,7 +264,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
     f.m.bank = 1000;
     queue(f, kLosing);
     queue(f, kLosing);
-    f.game->autoplay->autoplayon_Click();
+    autoplayOn(f);
     f.game->autoplay->autoplayoff_Click();
     f.host.advance(5000);
     expected = controls(f.screen());
@@ -292,7 +297,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
     for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
     player.setEnabled(true);
   }
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   QVERIFY(runUntil(f, [&] { return !f.game->autoplay->running() && !f.game->spin->spinRunning() && !f.m.inFreeSpins(); }));
   player.setEnabled(false);
   if (how == "credit") {
@@ -329,7 +334,7 @@ void TestAutoplay::seriesKeepsItsPaceUnderAutoplay() {
       }
     };
     if (autoplay) {
-      f.game->autoplay->autoplayon_Click();
+      autoplayOn(f);
       f.finishSpin();
     } else
       f.pressPlay(1);
@@ -394,7 +399,7 @@ void TestAutoplay::limits() {
     if (!s.autoplayleft->isHidden() && (seen.isEmpty() || seen.back() != s.autoplayleft->text()))
       seen << s.autoplayleft->text();
   };
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   QVERIFY(runUntil(f, [&] { return f.m.games >= play.size() || (!f.game->autoplay->running() && !f.game->spin->spinRunning()); },
                    600'000));
   if (why.isEmpty()) {
@@ -461,7 +466,7 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
     if (spins == kSpins) f.game->autoplay->autoplayoff_Click();
   };
   f.host.messages.reserve(1);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   while (f.game->autoplay->running() || seriesOwed(f.m)) {
     f.host.advance(60'000);
     if (!f.screen().takewin->isHidden()) f.screen().takewin->click();
