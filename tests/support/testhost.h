@@ -111,6 +111,8 @@ class TestHost final : public Host {
   // inside one another: 1 while none waits inside another.
   int nesting = 0;
   int maxNesting = 0;
+  // Every piece of work the event loop has run: timer handlers, posted work, pauses, answers.
+  std::int64_t eventsRun = 0;
   int cursorRestores = 0;
   int dpi = 96;
   QSize screen{1024, 768};
@@ -154,6 +156,7 @@ class TestHost final : public Host {
   static constexpr std::int64_t kNone = INT64_MAX;
   std::pair<std::int64_t, std::int64_t> nextDue() const;
   void runNested(const std::function<void()>& work) {
+    ++eventsRun;
     maxNesting = std::max(maxNesting, ++nesting);
     work();
     --nesting;
