@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QFileDialog>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -129,6 +131,8 @@ class TestHistory : public QObject {
   void gainAndBoughtCredit_data();
   void gainAndBoughtCredit();
   void exportsCsv();
+  void exportThroughTheFileDialog_data();
+  void exportThroughTheFileDialog();
   void exportCountsFreeSpins_data();
   void exportCountsFreeSpins();
 };
@@ -829,6 +833,46 @@ void TestHistory::exportsCsv() {
   f.game->history->window()->cmdsave->click();
   QCOMPARE(f.host.messages.size(), told + 1);
   QVERIFY(f.host.messages.back().text.startsWith("The history could not be saved as"));
+}
+
+void TestHistory::exportThroughTheFileDialog_data() {
+  QTest::addColumn<bool>("chosen");
+  QTest::newRow("a file chosen") << true;
+  QTest::newRow("cancelled") << false;
+}
+
+// The file dialog opens over the History window and the click returns at once; the file is
+// written when one is chosen, and nothing when the player cancels.
+void TestHistory::exportThroughTheFileDialog() {
+  QFETCH(bool, chosen);
+  GameFixture f;
+  f.m.bank = f.m.amountinvested = 1000;
+  startPlayer(f, "1", "Mina");
+  queue(f, kLosing);
+  f.pressPlay(1, 5000);
+  QTemporaryDir out;
+  const QString file = out.filePath("history.csv");
+  f.game->history->mnuhistory_Click();
+  f.game->history->window()->cmdsave->click();
+  QPointer<QFileDialog> dialog = f.game->history->window()->findChild<QFileDialog*>();
+  QVERIFY(dialog);
+  QVERIFY(dialog->isVisible());
+  QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+  QVERIFY(!QFile::exists(file));
+  if (chosen) {
+    dialog->selectFile(file);
+    QMetaObject::invokeMethod(dialog, "accept");  // Save, as the player presses it
+  } else {
+    dialog->reject();
+  }
+  QTRY_VERIFY(!dialog);  // it deletes itself
+  QCOMPARE(QFile::exists(file), chosen);
+  if (chosen) {
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts).size(), 2);
+  }
+  QVERIFY(f.host.messages.empty());
 }
 
 // The export's spin columns (stops, spin win, free spins, free spin win) of a series' game.
