@@ -53,6 +53,9 @@ GameTimer& TestHost::createTimer(const QString& name, int intervalMs, std::funct
 void TestHost::forgetTimers() {
   timers_.clear();
   later_.clear();
+  boxes_.clear();
+  answering_.clear();
+  holding_ = false;
 }
 
 GameTimer* TestHost::timer(const QString& name) const {

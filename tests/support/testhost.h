@@ -89,7 +89,7 @@ class TestHost final : public Host {
   // Runs the event loop until no posted work is left (timers due meanwhile fire too).
   void runPosted();
   GameTimer* timer(const QString& name) const;
-  // Drops every timer, as a program that ends does; a new game then makes its own.
+  // Drops every timer and box, as a program that ends does; a new game then makes its own.
   void forgetTimers();
   QStringList enabledTimers() const;
   std::vector<int> soundNumbers() const;
