@@ -84,17 +84,24 @@ GameKey CabinetMode::keyAction(int key, bool autoRepeat) const {
       case KeyAct::None: return false;
       case KeyAct::Spin: return c.keys;
       case KeyAct::Play:
-      case KeyAct::Lines: return c.betEnabled && !covered();
+      case KeyAct::Lines:
+        return c.betEnabled && !covered();
       case KeyAct::Coin:
-      case KeyAct::Note: return c.creditEnabled && !covered();
-      case KeyAct::Gamble: return c.gambleEnabled && !covered();
-      case KeyAct::Autoplay: return c.autoplayEnabled && c.autoplayShown && !covered();
-      case KeyAct::TakeWin: return c.takeWin && !covered();
+      case KeyAct::Note:
+        return c.creditEnabled && !covered();
+      case KeyAct::Gamble:
+        return c.gambleEnabled && !covered();
+      case KeyAct::Autoplay:
+        return c.autoplayEnabled && c.autoplayShown && !covered();
+      case KeyAct::TakeWin:
+        return c.takeWin && !covered();
       case KeyAct::Red:
       case KeyAct::Black:
       case KeyAct::Suit:
-      case KeyAct::Collect: return c.cards && !covered();
-      case KeyAct::ReturnToGame: return c.viewer && !covered();
+      case KeyAct::Collect:
+        return c.cards && !covered();
+      case KeyAct::ReturnToGame:
+        return c.viewer && !covered();
       case KeyAct::AutoplaySettings: return mayOpen(Door::AutoplaySettings);
     }
     return false;

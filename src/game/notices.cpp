@@ -32,19 +32,21 @@ void SaveWatch::afterSave(Host& host, bool saved) {
   told_ = !saved;
   host.post([this, &host, saved] {
     if (ending_) return;
-    tell(host, saved ? QCoreApplication::translate("murko::Notices", "Your game is saved again !!")
-                     : QCoreApplication::translate("murko::Notices",
-                                                   "Sorry... Your game could not be saved !!!\r"
-                                                   "The disk may be full, or the settings folder read-only.\r"
-                                                   "Play goes on, and every spin tries to save again."),
+    tell(host,
+         saved ? QCoreApplication::translate("murko::Notices", "Your game is saved again !!")
+               : QCoreApplication::translate("murko::Notices",
+                                             "Sorry... Your game could not be saved !!!\r"
+                                             "The disk may be full, or the settings folder read-only.\r"
+                                             "Play goes on, and every spin tries to save again."),
          MessageSubject::GameSaved);
   });
 }
 
 void SaveWatch::tellUnsaved(Host& host) {
-  tell(host, QCoreApplication::translate("murko::Notices",
-                                         "Sorry... Your game could not be saved !!!\r"
-                                         "The player cannot be changed until it is."),
+  tell(host,
+       QCoreApplication::translate("murko::Notices",
+                                   "Sorry... Your game could not be saved !!!\r"
+                                   "The player cannot be changed until it is."),
        MessageSubject::GameSaved);
 }
 
@@ -55,17 +57,20 @@ void SaveWatch::saveAtEnd(Host& host, std::function<bool()> save, std::function<
     host.takeDownMessage(MessageSubject::GameSaved);
     return done();
   }
-  host.messageBox(QCoreApplication::translate("murko::Notices",
-                                              "Sorry... Your game could not be saved !!!\r"
-                                              "Everything played since the last save will be lost.\r"
-                                              "Free some space, then press Yes to try again.\r"
-                                              "Press No to quit without saving."),
-                  Game::messageTitle(), MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::Yes,
-                  [this, &host, save, done](MessageAnswer answer) {
-                    if (answer == MessageAnswer::Yes) saveAtEnd(host, save, done);
-                    else done();
-                  },
-                  MessageSubject::GameSaved);
+  host.messageBox(
+      QCoreApplication::translate("murko::Notices",
+                                  "Sorry... Your game could not be saved !!!\r"
+                                  "Everything played since the last save will be lost.\r"
+                                  "Free some space, then press Yes to try again.\r"
+                                  "Press No to quit without saving."),
+      Game::messageTitle(), MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::Yes,
+      [this, &host, save, done](MessageAnswer answer) {
+        if (answer == MessageAnswer::Yes)
+          saveAtEnd(host, save, done);
+        else
+          done();
+      },
+      MessageSubject::GameSaved);
 }
 
 void tellLoadNotes(Game& game, const LoadNotes& notes) {

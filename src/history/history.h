@@ -10,8 +10,8 @@ class QWidget;
 #include <memory>
 
 #include "history/historystore.h"
-#include "host/host.h"
 #include "history/recorder.h"
+#include "host/host.h"
 
 namespace murko {
 

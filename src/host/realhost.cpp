@@ -114,8 +114,10 @@ void RealHost::post(std::function<void()> fn) {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [this, fn = std::move(fn)]() mutable {
-        if (holding_) heldPosts_.push_back(std::move(fn));
-        else fn();
+        if (holding_)
+          heldPosts_.push_back(std::move(fn));
+        else
+          fn();
       },
       Qt::QueuedConnection);
 }
@@ -131,7 +133,8 @@ void RealHost::after(int ms, std::function<void()> fn) {
     auto ended = std::move((*at)->fn);
     Pause* done = at->release();
     pauses_.erase(at);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [done] { delete done; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [done] { delete done; }, Qt::QueuedConnection);
     ended();
   });
   if (!holding_) pause.timer.start(pause.left);
@@ -176,8 +179,9 @@ void RealHost::messageBox(const QString& text, const QString& title, MessageIcon
   }
   QObject::connect(box, &QDialog::finished, box, [this, box, buttons, answered = std::move(answered)] {
     const bool yes = box->standardButton(box->clickedButton()) == QMessageBox::Yes;
-    const MessageAnswer answer =
-        buttons == MessageButtons::Ok ? MessageAnswer::Ok : yes ? MessageAnswer::Yes : MessageAnswer::No;
+    const MessageAnswer answer = buttons == MessageButtons::Ok ? MessageAnswer::Ok
+                                 : yes                         ? MessageAnswer::Yes
+                                                               : MessageAnswer::No;
     box->disconnect(QCoreApplication::instance());  // its deletion, later, is no news
     boxGone(box);
     if (answered) answered(answer);

@@ -379,9 +379,8 @@ void Options::cmdlargescreen_Click() {
   const QSize screen = g.host.screenSize();
   // A notice closes the dialog once it is answered.
   if (screen == QSize(800, 600)) {
-    return g.host.messageBox(tr("Already 800 X 600 resolution !!\r"), Game::messageTitle(),
-                             MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok,
-                             [this](MessageAnswer) { closeDialog(); });
+    return g.host.messageBox(tr("Already 800 X 600 resolution !!\r"), Game::messageTitle(), MessageIcon::Information,
+                             MessageButtons::Ok, MessageAnswer::Ok, [this](MessageAnswer) { closeDialog(); });
   } else if (!g.host.canChangeScreenSize()) {
     return tellCannotSwitch();
   } else {

@@ -96,10 +96,12 @@ void Shell::shutdownSequence() {
   if (g.playerLoaded) {
     g.sound(122);
     g.gamble->collectBeforeShutdown();
-    g.saveWatch.saveAtEnd(g.host, [this] { return g.savePlayer(); }, [this] {
-      g.playerLoaded = false;  // a spin this request interrupted ends without another save
-      endSequence();
-    });
+    g.saveWatch.saveAtEnd(
+        g.host, [this] { return g.savePlayer(); },
+        [this] {
+          g.playerLoaded = false;  // a spin this request interrupted ends without another save
+          endSequence();
+        });
     return;
   }
   endSequence();

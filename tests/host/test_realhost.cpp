@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QThread>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <optional>
 #include <vector>
@@ -103,8 +103,8 @@ void TestRealHost::messageBox() {
   std::optional<MessageAnswer> got;
   std::vector<bool> up;
   host.onMessageBoxes = [&](bool on) { up.push_back(on); };
-  static_cast<Host&>(host).messageBox("first line\rsecond line", "Slot_Murko", MessageIcon::Information, MessageButtons(buttons),
-                  MessageAnswer::No, [&](MessageAnswer a) { got = a; });
+  static_cast<Host&>(host).messageBox("first line\rsecond line", "Slot_Murko", MessageIcon::Information,
+                                      MessageButtons(buttons), MessageAnswer::No, [&](MessageAnswer a) { got = a; });
   QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   QVERIFY(box);
   QVERIFY(!got);
@@ -177,11 +177,12 @@ void TestRealHost::boxesOfASubject() {
   std::vector<bool> up;
   host.onMessageBoxes = [&](bool on) { up.push_back(on); };
   bool firstAnswered = false;
-  static_cast<Host&>(host).messageBox("could not be saved", "Slot_Murko", MessageIcon::Information, MessageButtons::Ok,
-                  MessageAnswer::Ok, [&](MessageAnswer) { firstAnswered = true; }, MessageSubject::GameSaved);
+  static_cast<Host&>(host).messageBox(
+      "could not be saved", "Slot_Murko", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok,
+      [&](MessageAnswer) { firstAnswered = true; }, MessageSubject::GameSaved);
   QPointer<QWidget> first = QApplication::activeModalWidget();
-  static_cast<Host&>(host).messageBox("saved again", "Slot_Murko", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok, {},
-                  MessageSubject::GameSaved);
+  static_cast<Host&>(host).messageBox("saved again", "Slot_Murko", MessageIcon::Information, MessageButtons::Ok,
+                                      MessageAnswer::Ok, {}, MessageSubject::GameSaved);
   QVERIFY(first && first->isHidden());
   auto* second = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   QVERIFY(second);

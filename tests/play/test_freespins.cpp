@@ -11,7 +11,6 @@
 #include "game/players.h"
 #include "gamefixture.h"
 #include "play/autoplay.h"
-#include "play/wincounter.h"
 #include "play/freespins.h"
 #include "play/spinsequence.h"
 #include "play/wilds.h"

@@ -159,7 +159,7 @@ void TestOptions::names() {
   QVERIFY(f.game->shell->Form_Load());
   FrmMurkoOptions& d = openOptions(f);
   typeName(d, typed);
-  f.host.runPosted();  // the box is answered
+  f.host.runPosted();                      // the box is answered
   QCOMPARE(d.player1->text(), QString());  // cleared either way, Enter never in it
   if (message.isEmpty()) {
     QVERIFY(f.host.messages.empty());

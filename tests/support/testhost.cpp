@@ -117,8 +117,7 @@ void TestHost::deliverAnswers() {
 }
 
 void TestHost::runPosted() {
-  while (runNextPosted()) {
-  }
+  while (runNextPosted()) {}
 }
 
 // Behind a box the clock runs on, but no timer or pause comes due: each keeps what it had left.
@@ -127,12 +126,16 @@ void TestHost::holdGame(bool hold) {
   holding_ = hold;
   for (const auto& t : timers_) {
     if (!t->isEnabled()) continue;
-    if (hold) t->left = std::max<std::int64_t>(t->due - now_, 0);
-    else t->due = now_ + t->left;
+    if (hold)
+      t->left = std::max<std::int64_t>(t->due - now_, 0);
+    else
+      t->due = now_ + t->left;
   }
   for (Later& l : later_) {
-    if (hold) l.left = std::max<std::int64_t>(l.due - now_, 0);
-    else l.due = now_ + l.left;
+    if (hold)
+      l.left = std::max<std::int64_t>(l.due - now_, 0);
+    else
+      l.due = now_ + l.left;
   }
 }
 
