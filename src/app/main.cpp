@@ -112,7 +112,16 @@ int main(int argc, char* argv[]) {
                                QCoreApplication::translate("murko::Notices", "The game is already running."));
     return 0;
   }
-  if (lock == murko::StoreLock::Outcome::Unavailable && !murko::playWithoutLock()) return 0;
+  if (lock == murko::StoreLock::Outcome::Unavailable) {
+    // Nothing of the game exists yet: a loop of its own waits for the answer, then ends.
+    bool play = false;
+    murko::askPlayWithoutLock([&play](bool yes) {
+      play = yes;
+      QCoreApplication::exit(0);
+    });
+    app.exec();
+    if (!play) return 0;
+  }
   murko::DisplayMode display;
   murko::RealHost host(store, &display);
 #ifdef MURKO_TEST_SEAM
@@ -141,7 +150,9 @@ int main(int argc, char* argv[]) {
   QObject::connect(&app, &QGuiApplication::commitDataRequest, shutdown);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, shutdown);
 
-  if (!house.shell->Form_Load()) return 0;
+  // A start that ends at once still runs the loop: the notice that says why is answered there,
+  // and the end it asked for comes from it.
+  if (!house.shell->Form_Load()) return app.exec();
   // The icon's pixels go to the window system after the first frame, not before it; every
   // window takes it from the application.
   QApplication::setWindowIcon(art.icon());

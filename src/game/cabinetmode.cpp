@@ -36,6 +36,11 @@ void CabinetMode::windowClosed() {
   apply();
 }
 
+void CabinetMode::messageBoxesUp(bool up) {
+  boxesUp_ = up;
+  apply();
+}
+
 bool CabinetMode::keysAct() const { return controls().keys; }
 
 bool CabinetMode::ownTurn() const { return mode_ == Mode::Idle && !autoplay_; }
@@ -68,7 +73,7 @@ CabinetMode::Controls CabinetMode::controls() const {
   c.cards = mode_ == Mode::Gamble;
   c.menusShown = mode_ != Mode::Viewer;
   c.viewer = mode_ == Mode::Viewer;
-  c.keys = own && windows_ == 0;
+  c.keys = own && !covered();
   return c;
 }
 
@@ -79,17 +84,24 @@ GameKey CabinetMode::keyAction(int key, bool autoRepeat) const {
       case KeyAct::None: return false;
       case KeyAct::Spin: return c.keys;
       case KeyAct::Play:
-      case KeyAct::Lines: return c.betEnabled && windows_ == 0;
+      case KeyAct::Lines:
+        return c.betEnabled && !covered();
       case KeyAct::Coin:
-      case KeyAct::Note: return c.creditEnabled && windows_ == 0;
-      case KeyAct::Gamble: return c.gambleEnabled && windows_ == 0;
-      case KeyAct::Autoplay: return c.autoplayEnabled && c.autoplayShown && windows_ == 0;
-      case KeyAct::TakeWin: return c.takeWin && windows_ == 0;
+      case KeyAct::Note:
+        return c.creditEnabled && !covered();
+      case KeyAct::Gamble:
+        return c.gambleEnabled && !covered();
+      case KeyAct::Autoplay:
+        return c.autoplayEnabled && c.autoplayShown && !covered();
+      case KeyAct::TakeWin:
+        return c.takeWin && !covered();
       case KeyAct::Red:
       case KeyAct::Black:
       case KeyAct::Suit:
-      case KeyAct::Collect: return c.cards && windows_ == 0;
-      case KeyAct::ReturnToGame: return c.viewer && windows_ == 0;
+      case KeyAct::Collect:
+        return c.cards && !covered();
+      case KeyAct::ReturnToGame:
+        return c.viewer && !covered();
       case KeyAct::AutoplaySettings: return mayOpen(Door::AutoplaySettings);
     }
     return false;
@@ -111,7 +123,7 @@ QString CabinetMode::keyHelp() {
 }
 
 bool CabinetMode::mayOpen(Door door) const {
-  if (windows_ > 0 || mode_ == Mode::ShuttingDown) return false;
+  if (covered() || mode_ == Mode::ShuttingDown) return false;
   switch (door) {
     case Door::PayTable:
     case Door::About:

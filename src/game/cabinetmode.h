@@ -77,6 +77,11 @@ class CabinetMode {
   void windowOpened();
   void windowClosed();
   bool windowOpen() const { return windows_ > 0; }
+  // Message boxes are up over the game (or over a window of it): the game stands still, and no
+  // key reaches it. Counted apart from the windows: a box is window-modal over the game, whose
+  // controls stay as they are beneath it.
+  void messageBoxesUp(bool up);
+  bool messageBoxUp() const { return boxesUp_; }
   // The card gamble's panel is up, its lost card's pause included.
   bool gambleOpen() const { return mode_ == Mode::Gamble || mode_ == Mode::GambleLost; }
   // The game's keys (the space bar's spin) act.
@@ -105,12 +110,15 @@ class CabinetMode {
  private:
   // Idle with no autoplay run: the player's own turn.
   bool ownTurn() const;
+  // A window or a box is over the game.
+  bool covered() const { return windows_ > 0 || boxesUp_; }
   void apply();
   MurkoScreen& s_;
   Mode mode_ = Mode::Idle;
   bool autoplay_ = false;
   bool gambleOffered_ = false;
   int windows_ = 0;
+  bool boxesUp_ = false;
 };
 
 }  // namespace murko

@@ -30,9 +30,10 @@ Game::Game(Machine& machine, Host& h, RandomSource& random, const art::Pictures&
       screen(std::make_unique<MurkoScreen>(artwork)),
       mode(*screen) {
   screen->windowManagerKeepsState = [this] { return host.windowManagerKeepsState(); };
+  host.onMessageBoxes = [this](bool up) { mode.messageBoxesUp(up); };
 }
 
-Game::~Game() = default;
+Game::~Game() { host.onMessageBoxes = nullptr; }
 
 // With the sound off only the refusal is ever heard: no other clip is made ready.
 void Game::sound(int number, bool loop) {

@@ -14,7 +14,10 @@ namespace {
 // Six players of sixteen short keys take a few kilobytes; far beyond is not the game's.
 constexpr qint64 kLargestOwnStore = 256 * 1024;
 
-void tell(Host& host, const QString& text) { host.messageBox(text, Game::messageTitle(), MessageIcon::Information); }
+void tell(Host& host, const QString& text, MessageSubject subject = MessageSubject::None) {
+  host.messageBox(text, Game::messageTitle(), MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok, {},
+                  subject);
+}
 
 QString keptText(const QString& opening, const QString& copy) {
   return copy.isEmpty()
@@ -29,28 +32,45 @@ void SaveWatch::afterSave(Host& host, bool saved) {
   told_ = !saved;
   host.post([this, &host, saved] {
     if (ending_) return;
-    tell(host, saved ? QCoreApplication::translate("murko::Notices", "Your game is saved again !!")
-                     : QCoreApplication::translate("murko::Notices",
-                                                   "Sorry... Your game could not be saved !!!\r"
-                                                   "The disk may be full, or the settings folder read-only.\r"
-                                                   "Play goes on, and every spin tries to save again."));
+    tell(host,
+         saved ? QCoreApplication::translate("murko::Notices", "Your game is saved again !!")
+               : QCoreApplication::translate("murko::Notices",
+                                             "Sorry... Your game could not be saved !!!\r"
+                                             "The disk may be full, or the settings folder read-only.\r"
+                                             "Play goes on, and every spin tries to save again."),
+         MessageSubject::GameSaved);
   });
 }
 
 void SaveWatch::tellUnsaved(Host& host) {
-  tell(host, QCoreApplication::translate("murko::Notices",
-                                         "Sorry... Your game could not be saved !!!\r"
-                                         "The player cannot be changed until it is."));
+  tell(host,
+       QCoreApplication::translate("murko::Notices",
+                                   "Sorry... Your game could not be saved !!!\r"
+                                   "The player cannot be changed until it is."),
+       MessageSubject::GameSaved);
 }
 
-bool SaveWatch::askRetry(Host& host) {
-  return host.messageBox(QCoreApplication::translate("murko::Notices",
-                                                     "Sorry... Your game could not be saved !!!\r"
-                                                     "Everything played since the last save will be lost.\r"
-                                                     "Free some space, then press Yes to try again.\r"
-                                                     "Press No to quit without saving."),
-                         Game::messageTitle(), MessageIcon::Critical, MessageButtons::YesNo,
-                         MessageAnswer::Yes) == MessageAnswer::Yes;
+void SaveWatch::saveAtEnd(Host& host, std::function<bool()> save, std::function<void()> done) {
+  ending_ = true;
+  save();
+  if (!failing_) {
+    host.takeDownMessage(MessageSubject::GameSaved);
+    return done();
+  }
+  host.messageBox(
+      QCoreApplication::translate("murko::Notices",
+                                  "Sorry... Your game could not be saved !!!\r"
+                                  "Everything played since the last save will be lost.\r"
+                                  "Free some space, then press Yes to try again.\r"
+                                  "Press No to quit without saving."),
+      Game::messageTitle(), MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::Yes,
+      [this, &host, save, done](MessageAnswer answer) {
+        if (answer == MessageAnswer::Yes)
+          saveAtEnd(host, save, done);
+        else
+          done();
+      },
+      MessageSubject::GameSaved);
 }
 
 void tellLoadNotes(Game& game, const LoadNotes& notes) {
@@ -93,20 +113,25 @@ void tellCreditFull(Game& game, bool series) {
                     "murko::Notices", "Sorry... Your credit is full,\rThe free spins end here\r(Take your win !!!)")
               : QCoreApplication::translate("murko::Notices",
                                             "Sorry... Your credit is full,\rThis bet could win more than it holds\r"
-                                            "(Try a smaller bet !!!)"));
+                                            "(Try a smaller bet !!!)"),
+       MessageSubject::CreditFull);
 }
 
 // Asked before the game and its host exist, as the second start's notice is.
-bool playWithoutLock() {
-  QMessageBox box(QMessageBox::Critical, Game::messageTitle(),
-                  QCoreApplication::translate("murko::Notices",
-                                              "The game cannot make sure it is the only one running !!!\n"
-                                              "(Its settings folder cannot be locked.)\n"
-                                              "Two games at once would overwrite each other's play.\n"
-                                              "Play anyway ?"),
-                  QMessageBox::Yes | QMessageBox::No);
-  box.setDefaultButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+void askPlayWithoutLock(std::function<void(bool play)> answered) {
+  auto* box = new QMessageBox(QMessageBox::Critical, Game::messageTitle(),
+                              QCoreApplication::translate("murko::Notices",
+                                                          "The game cannot make sure it is the only one running !!!\n"
+                                                          "(Its settings folder cannot be locked.)\n"
+                                                          "Two games at once would overwrite each other's play.\n"
+                                                          "Play anyway ?"),
+                              QMessageBox::Yes | QMessageBox::No);
+  box->setDefaultButton(QMessageBox::No);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)] {
+    answered(box->standardButton(box->clickedButton()) == QMessageBox::Yes);
+  });
+  box->open();
 }
 
 }  // namespace murko

@@ -4,6 +4,8 @@
 // of it), a series settled instead of played on, a credit too full to take another win.
 #include <QString>
 
+#include <functional>
+
 #include "game/players.h"
 
 namespace murko {
@@ -20,17 +22,11 @@ class SaveWatch {
   // The player cannot be changed while the game is not saved.
   void tellUnsaved(Host& host);
   // The save at the end: while it fails, the player may free space and try again, as often
-  // as they like, or end without it. `save` is the save to try; it reports back here. Notices
-  // of earlier saves no longer show.
-  template <typename Save>
-  void saveAtEnd(Host& host, Save&& save) {
-    ending_ = true;
-    save();
-    while (failing_ && askRetry(host)) save();
-  }
+  // as they like, or end without it; `done` runs once it is saved or given up. `save` is the
+  // save to try; it reports back here. Notices of earlier saves no longer show.
+  void saveAtEnd(Host& host, std::function<bool()> save, std::function<void()> done);
 
  private:
-  bool askRetry(Host& host);
   bool failing_ = false;
   bool told_ = false;
   bool ending_ = false;
@@ -45,7 +41,7 @@ void trimForeignKeys(Game& game);
 // A stake refused, or a series ended, because the credit could not take its largest win.
 void tellCreditFull(Game& game, bool series);
 // Before the game opens, when no lock on the store can be had: the player chooses whether
-// to play anyway. True to play.
-bool playWithoutLock();
+// to play anyway; `answered` gets true to play.
+void askPlayWithoutLock(std::function<void(bool play)> answered);
 
 }  // namespace murko

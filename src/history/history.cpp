@@ -30,8 +30,13 @@ QString fileSafe(const QString& name) {
 
 History::History(Game& game) : g(game), store_(game.host.dataFolder(), game.host.spareFolder()) {
   QObject::connect(g.screen->mnuhistory, &QAction::triggered, [this] { mnuhistory_Click(); });
-  chooseCsvFile = [](QWidget& over, const QString& suggested) {
-    return QFileDialog::getSaveFileName(&over, tr("Save as CSV..."), suggested, tr("CSV files (*.csv)"));
+  // Window-modal over the History window; the export runs when a file is chosen.
+  chooseCsvFile = [](QWidget& over, const QString& suggested, std::function<void(const QString&)> chosen) {
+    auto* dialog = new QFileDialog(&over, tr("Save as CSV..."), suggested, tr("CSV files (*.csv)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, std::move(chosen));
+    dialog->open();
   };
   // Opened once the game is up (the first frame does not wait for it), before the recorder
   // hears the player loaded; what the opening found is told once the screen is there.
@@ -85,7 +90,8 @@ void History::open() {
 // that fails once is no news) is told as any other word of the history, once in a run.
 void History::held(history::HistoryStore::Hold hold) {
   using Hold = history::HistoryStore::Hold;
-  if (hold == Hold::None) return;
+  // Everything waiting is written: a word of a full or failing disk is old news.
+  if (hold == Hold::None) return g.host.takeDownMessage(MessageSubject::HistoryWriting);
   retryLater();
   // A failing disk is told at the next try, if it still fails.
   if (hold == Hold::Busy || hold == Hold::Failing ||
@@ -97,11 +103,14 @@ void History::held(history::HistoryStore::Hold hold) {
                                           : tr("Sorry... The game history could not be written !!!\r"
                                                "Its file can only be read.\r"
                                                "Your games are kept, and written as soon as it can be written.");
-  g.host.post([this, text] { g.host.messageBox(text, Game::messageTitle(), MessageIcon::Information); });
+  g.host.post([this, text] {
+    g.host.messageBox(text, Game::messageTitle(), MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok, {},
+                      MessageSubject::HistoryWriting);
+  });
 }
 
 void History::tellHeld(const QString& text) {
-  g.host.post([this, text] { tellOnce(text); });
+  g.host.post([this, text] { tellOnce(text, MessageSubject::HistoryWriting); });
 }
 
 void History::retryLater() {
@@ -126,10 +135,11 @@ History::~History() {
   delete window_;
 }
 
-void History::tellOnce(const QString& text) {
+void History::tellOnce(const QString& text, MessageSubject subject) {
   if (told_) return;
   told_ = true;
-  g.host.messageBox(text, Game::messageTitle(), MessageIcon::Information);
+  g.host.messageBox(text, Game::messageTitle(), MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok, {},
+                    subject);
 }
 
 // A write that fails (a damaged file; never a busy one or a full disk, which are waited for)
@@ -177,8 +187,11 @@ void History::cmdsave_Click() {
   if (!window_) return;
   const QString player = QString::fromStdString(g.m.currentplayer());
   const QString suggested = QDir::home().filePath(QStringLiteral("murko-history-%1.csv").arg(fileSafe(player)));
-  const QString file = chooseCsvFile(*window_, suggested);
-  if (file.isEmpty()) return;
+  chooseCsvFile(*window_, suggested, [this](const QString& file) { saveCsv(file); });
+}
+
+void History::saveCsv(const QString& file) {
+  if (!window_ || file.isEmpty()) return;
   QSaveFile out(file);
   const bool saved = out.open(QIODevice::WriteOnly) &&
                      store_.exportCsv(history::slotNumber(playerSlotOf(g.m.playerslot())), out) &&

@@ -11,6 +11,7 @@ class QWidget;
 
 #include "history/historystore.h"
 #include "history/recorder.h"
+#include "host/host.h"
 
 namespace murko {
 
@@ -35,13 +36,17 @@ class History {
 
   history::HistoryStore& store() { return store_; }
   history::RecallWindow* window() const { return window_; }
-  // The file dialog by default; tests name the file.
-  std::function<QString(QWidget& over, const QString& suggested)> chooseCsvFile;
+  // Asks where, over `over`, and calls `chosen` with the file if one is chosen (never when the
+  // player cancels). The file dialog by default; tests name the file.
+  std::function<void(QWidget& over, const QString& suggested, std::function<void(const QString&)> chosen)>
+      chooseCsvFile;
 
  private:
   void open();
   void countFigures(int slot);
-  void tellOnce(const QString& text);
+  void tellOnce(const QString& text, MessageSubject subject = MessageSubject::HistoryKept);
+  // Writes the player's history to `file`, chosen in the dialog.
+  void saveCsv(const QString& file);
   bool afterWriteFailed();
   // The store waits for its file: tries again now and then, and tells of a full or failing disk.
   void held(history::HistoryStore::Hold hold);

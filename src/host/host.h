@@ -32,6 +32,16 @@ class GameTimer {
 enum class MessageIcon { Information, Critical };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
+// What a box's news is about: a newer box of the same subject replaces the one up, and a box
+// whose news is over is taken down. None: a box of its own.
+enum class MessageSubject {
+  None,
+  CreditFull,      // a stake refused, or a series ended, for a credit too full
+  GameSaved,       // the player's save failed, failed again at the end, or works again
+  HistoryWriting,  // the history waits for a full, read-only or failing disk
+  HistoryKept,     // the history was set aside, or cannot be kept
+};
+using MessageAnswered = std::function<void(MessageAnswer)>;
 
 class Host {
  public:
@@ -49,10 +59,17 @@ class Host {
 
   virtual GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) = 0;
 
-  // A modal message box; the game's boxes use "Slot_Murko" unless they say otherwise.
-  virtual MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon,
-                                   MessageButtons buttons = MessageButtons::Ok,
-                                   MessageAnswer defaultAnswer = MessageAnswer::Ok) = 0;
+  // Message boxes; the game's boxes use "Slot_Murko" unless they say otherwise. A box opens
+  // and this returns at once: `answered` runs from the event loop as the player answers.
+  // While a box is up the game stands still: its timers, pauses and posted work hold (keeping
+  // the time they had left) and go on when the last box is answered.
+  virtual void messageBox(const QString& text, const QString& title, MessageIcon icon,
+                          MessageButtons buttons = MessageButtons::Ok, MessageAnswer defaultAnswer = MessageAnswer::Ok,
+                          MessageAnswered answered = {}, MessageSubject subject = MessageSubject::None) = 0;
+  // The news of `subject` is over: its box, if up, goes unanswered (`answered` never runs).
+  virtual void takeDownMessage(MessageSubject subject) = 0;
+  // Told as the first box comes up (true) and as the last one goes (false).
+  std::function<void(bool up)> onMessageBoxes;
 
   // Open the sound output, once, at start-up; no clip is decoded yet.
   virtual void loadSounds() = 0;

@@ -16,6 +16,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <utility>
 
 #include "host/display/displaymode.h"
 #include "host/soundloader.h"
@@ -26,13 +27,17 @@ namespace murko {
 QString RealHost::dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 QString RealHost::spareFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
 
+// A timer the game holds keeps the time it had left to its next tick, and ticks then, then at
+// its interval again.
 class RealHost::Timer final : public GameTimer {
  public:
-  Timer(const QString& name, int interval, std::function<void()> handler) : handler_(std::move(handler)) {
+  Timer(const QString& name, int interval, std::function<void()> handler, const bool& holding)
+      : interval_(interval), handler_(std::move(handler)), holding_(holding) {
     timer_.setObjectName(name);
     timer_.setInterval(interval);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (timer_.interval() != interval_) timer_.setInterval(interval_);
       if (running_) return;
       running_ = true;
       handler_();
@@ -40,23 +45,57 @@ class RealHost::Timer final : public GameTimer {
     });
   }
   void setEnabled(bool on) override {
-    if (on && !timer_.isActive()) timer_.start();
-    if (!on) timer_.stop();
+    if (on && holding_ && !isEnabled()) {
+      held_ = true;
+      left_ = interval_;
+    } else if (on && !timer_.isActive() && !held_) {
+      timer_.start(interval_);
+    }
+    if (!on) {
+      timer_.stop();
+      held_ = false;
+    }
   }
-  bool isEnabled() const override { return timer_.isActive(); }
-  int interval() const override { return timer_.interval(); }
+  bool isEnabled() const override { return timer_.isActive() || held_; }
+  int interval() const override { return interval_; }
   QString name() const override { return timer_.objectName(); }
+  void hold() {
+    if (!timer_.isActive()) return;
+    left_ = std::max(timer_.remainingTime(), 0);
+    timer_.stop();
+    held_ = true;
+  }
+  void release() {
+    if (std::exchange(held_, false)) timer_.start(left_);
+  }
 
  private:
   QTimer timer_;
+  int interval_;
   std::function<void()> handler_;
+  const bool& holding_;
   bool running_ = false;
+  bool held_ = false;
+  int left_ = 0;
+};
+
+// One of the game's pauses: a one-shot timer that holds as the game's timers do.
+struct RealHost::Pause {
+  QTimer timer;
+  std::function<void()> fn;
+  int left = 0;
 };
 
 RealHost::RealHost(SettingsStore& store, DisplayMode* display, QStringList soundFolders)
     : store_(store), soundFolders_(std::move(soundFolders)), display_(display) {}
 
-RealHost::~RealHost() = default;
+RealHost::~RealHost() {
+  for (const Box& b : boxes_)
+    if (b.box) {
+      b.box->disconnect();
+      delete b.box;
+    }
+}
 
 void RealHost::paintWhenShown(QWidget& window) {
   QWindow* handle = window.windowHandle();
@@ -72,31 +111,110 @@ void RealHost::paintWhenShown(QWidget& window) {
 std::int64_t RealHost::now() { return QDateTime::currentMSecsSinceEpoch(); }
 
 void RealHost::post(std::function<void()> fn) {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [this, fn = std::move(fn)]() mutable {
+        if (holding_)
+          heldPosts_.push_back(std::move(fn));
+        else
+          fn();
+      },
+      Qt::QueuedConnection);
 }
 
 void RealHost::after(int ms, std::function<void()> fn) {
-  QTimer::singleShot(ms, Qt::PreciseTimer, QCoreApplication::instance(), std::move(fn));
+  auto& pause = *pauses_.emplace_back(std::make_unique<Pause>());
+  pause.fn = std::move(fn);
+  pause.left = std::max(ms, 0);
+  pause.timer.setSingleShot(true);
+  pause.timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&pause.timer, &QTimer::timeout, [this, at = std::prev(pauses_.end())] {
+    // The timer that ends it is deleted once its signal is over.
+    auto ended = std::move((*at)->fn);
+    Pause* done = at->release();
+    pauses_.erase(at);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [done] { delete done; }, Qt::QueuedConnection);
+    ended();
+  });
+  if (!holding_) pause.timer.start(pause.left);
 }
 
 GameTimer& RealHost::createTimer(const QString& name, int intervalMs, std::function<void()> handler) {
-  timers_.push_back(std::make_unique<Timer>(name, intervalMs, std::move(handler)));
+  timers_.push_back(std::make_unique<Timer>(name, intervalMs, std::move(handler), holding_));
   return *timers_.back();
 }
 
-MessageAnswer RealHost::messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
-                                   MessageAnswer defaultAnswer) {
-  QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
-                  QString(text).replace('\r', '\n'), QMessageBox::NoButton, window_);
-  if (buttons == MessageButtons::YesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(defaultAnswer == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
+void RealHost::holdGame(bool hold) {
+  if (holding_ == hold) return;
+  holding_ = hold;
+  for (const auto& t : timers_) hold ? t->hold() : t->release();
+  for (const auto& p : pauses_) {
+    if (hold && p->timer.isActive()) {
+      p->left = std::max(p->timer.remainingTime(), 0);
+      p->timer.stop();
+    } else if (!hold) {
+      p->timer.start(p->left);
+    }
   }
-  const int result = box.exec();
-  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-  return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  if (!hold)
+    for (auto& fn : std::exchange(heldPosts_, {})) post(std::move(fn));
+}
+
+// Window-modal over the window it stands on (the game, or a window over it), never a nested
+// event loop: the answer comes back through `finished`, and the box deletes itself.
+void RealHost::messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
+                          MessageAnswer defaultAnswer, MessageAnswered answered, MessageSubject subject) {
+  QWidget* over = QApplication::activeModalWidget();
+  for (const Box& b : boxes_)
+    if (b.box == over) over = nullptr;  // a box goes away on its own: never a parent of another
+  auto* box = new QMessageBox(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
+                              QString(text).replace('\r', '\n'), QMessageBox::NoButton, over ? over : window_.data());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  if (buttons == MessageButtons::YesNo) {
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(defaultAnswer == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
+  } else {
+    box->setStandardButtons(QMessageBox::Ok);
+  }
+  QObject::connect(box, &QDialog::finished, box, [this, box, buttons, answered = std::move(answered)] {
+    const bool yes = box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+    const MessageAnswer answer = buttons == MessageButtons::Ok ? MessageAnswer::Ok
+                                 : yes                         ? MessageAnswer::Yes
+                                                               : MessageAnswer::No;
+    box->disconnect(QCoreApplication::instance());  // its deletion, later, is no news
+    boxGone(box);
+    if (answered) answered(answer);
+  });
+  // A window it stands on that closes takes it along, unanswered.
+  QObject::connect(box, &QObject::destroyed, QCoreApplication::instance(), [this, box] { boxGone(box); });
+  boxes_.push_back({box, subject});
+  if (boxes_.size() == 1) {
+    holdGame(true);
+    if (onMessageBoxes) onMessageBoxes(true);
+  }
+  // The one it replaces goes once it is up: the game never goes on between the two.
+  if (subject != MessageSubject::None) takeDown(subject, box);
+  box->open();
+}
+
+void RealHost::takeDownMessage(MessageSubject subject) { takeDown(subject, nullptr); }
+
+void RealHost::takeDown(MessageSubject subject, const QWidget* keep) {
+  for (const Box& b : std::vector<Box>(boxes_))
+    if (b.subject == subject && b.box && b.box != keep) {
+      b.box->disconnect();
+      b.box->hide();
+      b.box->deleteLater();
+      boxGone(b.box);
+    }
+}
+
+void RealHost::boxGone(QWidget* box) {
+  const auto gone = std::erase_if(boxes_, [box](const Box& b) { return !b.box || b.box == box; });
+  if (gone == 0 || !boxes_.empty()) return;
+  holdGame(false);
+  if (onMessageBoxes) onMessageBoxes(false);
 }
 
 // The sound module is loaded once, after the first frame, on a worker: its libraries take a few

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -33,8 +34,9 @@ class RealHost final : public Host {
   void post(std::function<void()> fn) override;
   void after(int ms, std::function<void()> fn) override;
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
-  MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
-                           MessageAnswer defaultAnswer) override;
+  void messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
+                  MessageAnswer defaultAnswer, MessageAnswered answered, MessageSubject subject) override;
+  void takeDownMessage(MessageSubject subject) override;
   void loadSounds() override;
   void prepareSounds() override;
   void playSound(int number, bool loop) override;
@@ -59,6 +61,15 @@ class RealHost final : public Host {
 
  private:
   class Timer;
+  struct Pause;
+  struct Box {
+    QPointer<QWidget> box;
+    MessageSubject subject;
+  };
+  // The game stands still while a box is up, and goes on when the last one is answered.
+  void holdGame(bool hold);
+  void boxGone(QWidget* box);
+  void takeDown(MessageSubject subject, const QWidget* keep);
   enum class SoundState { NotLoaded, Loading, Open, Silent };
   void soundModuleLoaded(SoundModule module);
 
@@ -73,6 +84,10 @@ class RealHost final : public Host {
   DisplayMode* display_;
   QPointer<QWidget> window_;
   std::vector<std::unique_ptr<Timer>> timers_;
+  std::list<std::unique_ptr<Pause>> pauses_;
+  std::vector<Box> boxes_;
+  bool holding_ = false;
+  std::vector<std::function<void()>> heldPosts_;
   bool quitting_ = false;
 };
 

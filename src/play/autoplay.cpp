@@ -93,14 +93,23 @@ void Autoplay::startAutoSpin() { tmrautospin.setEnabled(true); }
 void Autoplay::stopAutoSpin() { tmrautospin.setEnabled(false); }
 
 void Autoplay::autoplayon_Click() {
-  Machine& m = g.m;
   loadNoticeFlag(noticeseen, g.host.settings());
   if (noticeseen == 0) {
     QStringList lines;
     for (const char* line : kNoticeLines)
       lines << (QByteArray(line).trimmed().isEmpty() ? QString::fromLatin1(line) : tr(line));
-    g.host.messageBox(lines.join('\r'), Game::messageTitle(), MessageIcon::Information);
+    // The run begins once the notice is read.
+    g.host.messageBox(lines.join('\r'), Game::messageTitle(), MessageIcon::Information, MessageButtons::Ok,
+                      MessageAnswer::Ok, [this](MessageAnswer) {
+                        if (g.mode.mode() != Mode::ShuttingDown) startRun();
+                      });
+    return;
   }
+  startRun();
+}
+
+void Autoplay::startRun() {
+  Machine& m = g.m;
   noticeseen = kTrue;
   saveNoticeFlag(g.host.settings());
   // With a bet no play button carries there is nothing to press again and again.

@@ -38,6 +38,8 @@ class Autoplay {
   std::int16_t autopause = 0;
 
  private:
+  // Autoplay on, once its notice (shown the first time) is read.
+  void startRun();
   Game& g;
   Play& p;
   // Presses play again once the pause after a win has been counted out.

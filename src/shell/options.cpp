@@ -266,10 +266,11 @@ void Options::player1_KeyPress(int& KeyAscii) {
   const QString typed = d.player1->text();
   if (typed.isEmpty() || typed.size() > kLongestName) {
     g.host.messageBox(typed.isEmpty() ? tr("Nothing Entered") : tr("Name Too Long"), Game::messageTitle(),
-                      MessageIcon::Information);
-    if (!dialog_) return;
-    d.player1->clear();
-    d.lblcurrentplayer->setText(currentPlayerText("  ") + playerInCapitals());
+                      MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok, [this](MessageAnswer) {
+                        if (!dialog_) return;
+                        dialog_->player1->clear();
+                        dialog_->lblcurrentplayer->setText(currentPlayerText("  ") + playerInCapitals());
+                      });
     return;
   }
   m.setCurrentPlayer(typed.toStdString());
@@ -283,9 +284,12 @@ void Options::player1_KeyPress(int& KeyAscii) {
 
 void Options::Btndeletedetails_Click() {
   if (!dialog_) return;
-  const MessageAnswer answer =
-      g.host.messageBox(tr("Are you sure you want to Delete Current Player's Details ?"), Game::messageTitle(),
-                        MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::No);
+  g.host.messageBox(tr("Are you sure you want to Delete Current Player's Details ?"), Game::messageTitle(),
+                    MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::No,
+                    [this](MessageAnswer answer) { deleteDetailsAnswered(answer); });
+}
+
+void Options::deleteDetailsAnswered(MessageAnswer answer) {
   if (!dialog_) return;
   if (answer == MessageAnswer::Yes) {
     Machine& m = g.m;
@@ -372,10 +376,12 @@ void Options::closeDialog() {
 void Options::cmdlargescreen_Click() {
   if (!dialog_) return;
   const QSize screen = g.host.screenSize();
+  // A notice closes the dialog once it is answered.
   if (screen == QSize(800, 600)) {
-    g.host.messageBox(tr("Already 800 X 600 resolution !!\r"), Game::messageTitle(), MessageIcon::Information);
+    return g.host.messageBox(tr("Already 800 X 600 resolution !!\r"), Game::messageTitle(), MessageIcon::Information,
+                             MessageButtons::Ok, MessageAnswer::Ok, [this](MessageAnswer) { closeDialog(); });
   } else if (!g.host.canChangeScreenSize()) {
-    tellCannotSwitch();
+    return tellCannotSwitch();
   } else {
     // Stored before the switch: a run that ends without undoing it leaves the next start the way back.
     const bool firstSwitch = !storedOriginalMode(g);
@@ -385,7 +391,7 @@ void Options::cmdlargescreen_Click() {
       g.screen->move(0, 0);
     } else {
       if (firstSwitch) storeOriginalMode(g, std::nullopt);
-      tellCannotSwitch();
+      return tellCannotSwitch();
     }
   }
   closeDialog();
@@ -394,7 +400,7 @@ void Options::cmdlargescreen_Click() {
 void Options::cmdorigonal_Click() {
   if (!dialog_) return;
   if (!g.host.canChangeScreenSize()) {
-    tellCannotSwitch();
+    return tellCannotSwitch();
   } else {
     g.host.restoreScreenSize();
     undoLeftoverMode(g);
@@ -414,7 +420,8 @@ void Options::cmdfullscreen_Click() {
 
 void Options::tellCannotSwitch() {
   g.host.messageBox(tr("This display cannot change its screen size !!\r"), Game::messageTitle(),
-                    MessageIcon::Information);
+                    MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok,
+                    [this](MessageAnswer) { closeDialog(); });
 }
 
 }  // namespace murko

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "host/host.h"
+
 namespace murko {
 
 class Game;
@@ -45,7 +47,10 @@ class Options {
   FrmMurkoOptions* dialog() const { return dialog_; }
 
  private:
+  // Tells the display cannot switch; the dialog closes once it is answered.
   void tellCannotSwitch();
+  // Deletes the player's details when the player said Yes; the dialog closes either way.
+  void deleteDetailsAnswered(MessageAnswer answer);
   enum class Moment { Opening, SlotChange };
   void connectControls();
   void showStatistics(Moment moment);

@@ -50,9 +50,9 @@ bool Shell::Form_Load() {
   if (!IsScreenFontSmall()) {
     QString text;
     for (const char* line : kLargeFontsLines) text += (*line ? tr(line) : QString()) + '\r';
-    g.host.messageBox(text, QStringLiteral("               ") + tr(kLargeFontsTitle), MessageIcon::Information);
     shutDown_ = true;  // nothing was loaded, so nothing is saved
-    g.host.quit();
+    g.host.messageBox(text, QStringLiteral("               ") + tr(kLargeFontsTitle), MessageIcon::Information,
+                      MessageButtons::Ok, MessageAnswer::Ok, [this](MessageAnswer) { g.host.quit(); });
     return false;
   }
   undoLeftoverMode(g);
@@ -96,9 +96,18 @@ void Shell::shutdownSequence() {
   if (g.playerLoaded) {
     g.sound(122);
     g.gamble->collectBeforeShutdown();
-    g.saveWatch.saveAtEnd(g.host, [this] { return g.savePlayer(); });
-    g.playerLoaded = false;  // a spin this request interrupted ends without another save
+    g.saveWatch.saveAtEnd(
+        g.host, [this] { return g.savePlayer(); },
+        [this] {
+          g.playerLoaded = false;  // a spin this request interrupted ends without another save
+          endSequence();
+        });
+    return;
   }
+  endSequence();
+}
+
+void Shell::endSequence() {
   g.host.restoreScreenSize();
   undoLeftoverMode(g);
   // Every timer stops: nothing may animate, count, roll up or press play again while the

@@ -24,6 +24,8 @@ class Shell {
 
  private:
   void shutdownSequence();
+  // What ends the game once the player is saved (or the player gave the save up).
+  void endSequence();
   Game& g;
   bool shutDown_ = false;
 };

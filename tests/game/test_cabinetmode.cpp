@@ -188,6 +188,13 @@ void TestCabinetMode::windowsOpenOnlyWhereTheModeAllows() {
   for (const auto& [door, letter] : all) QVERIFY(!owner.mayOpen(door));
   owner.windowClosed();
   QCOMPARE(owner.mayOpen(Door::PayTable), doors.contains('T'));
+  // Nor while a message box is up; the game beneath keeps its controls, the box holding them.
+  const bool enabled = f.screen().isEnabled();
+  owner.messageBoxesUp(true);
+  for (const auto& [door, letter] : all) QVERIFY(!owner.mayOpen(door));
+  QCOMPARE(f.screen().isEnabled(), enabled);
+  owner.messageBoxesUp(false);
+  QCOMPARE(owner.mayOpen(Door::PayTable), doors.contains('T'));
 }
 
 void TestCabinetMode::keysActOnlyWhereTheirControlIsLit_data() {
@@ -232,6 +239,12 @@ void TestCabinetMode::keysActOnlyWhereTheirControlIsLit() {
     seen << name;
   }
   QCOMPARE(seen.join(' '), expected);
+  // A message box up: no key reaches the game, in any mode.
+  owner.messageBoxesUp(true);
+  for (int key : {Qt::Key_Space, Qt::Key_3, Qt::Key_A, Qt::Key_T, Qt::Key_R, Qt::Key_Escape, Qt::Key_F5})
+    QCOMPARE(owner.keyAction(key).act, KeyAct::None);
+  QVERIFY(!owner.keysAct());
+  owner.messageBoxesUp(false);
   // Held down, a key acts once; the space bar's spin drops its repeats itself.
   if (mode == Mode::Idle && !autoplay && windows == 0) {
     QCOMPARE(owner.keyAction(Qt::Key_C, true).act, KeyAct::None);

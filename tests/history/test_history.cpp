@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QFileDialog>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -130,6 +132,8 @@ class TestHistory : public QObject {
   void gainAndBoughtCredit_data();
   void gainAndBoughtCredit();
   void exportsCsv();
+  void exportThroughTheFileDialog_data();
+  void exportThroughTheFileDialog();
   void exportCountsFreeSpins_data();
   void exportCountsFreeSpins();
 };
@@ -374,6 +378,7 @@ void TestHistory::deletingDetailsClearsThatPlayerOnly() {
   QVERIFY(f.game->options->dialog());
   f.host.answers.push_back(MessageAnswer::Yes);
   f.game->options->dialog()->Btndeletedetails->click();
+  f.host.runPosted();  // the answer
   QCOMPARE(storeOf(f).count(3), 0);
   QCOMPARE(storeOf(f).count(4), 1);
 }
@@ -805,9 +810,9 @@ void TestHistory::exportsCsv() {
   QTemporaryDir out;
   const QString file = out.filePath("history.csv");
   QString suggested;
-  f.game->history->chooseCsvFile = [&](QWidget&, const QString& name) {
+  f.game->history->chooseCsvFile = [&](QWidget&, const QString& name, auto chosen) {
     suggested = name;
-    return file;
+    chosen(file);
   };
   f.game->history->mnuhistory_Click();
   f.game->history->window()->cmdsave->click();
@@ -822,11 +827,53 @@ void TestHistory::exportsCsv() {
   QVERIFY2(lines[2].endsWith(",1012,25,2 6 1 1 1,0,0,0,0,0,0,987,complete"), qPrintable(lines[2]));
 
   // A file that cannot be written is told, never taken for saved.
-  f.game->history->chooseCsvFile = [&](QWidget&, const QString&) { return out.filePath("no/such/folder/h.csv"); };
+  f.game->history->chooseCsvFile = [&](QWidget&, const QString&, auto chosen) {
+    chosen(out.filePath("no/such/folder/h.csv"));
+  };
   const auto told = f.host.messages.size();
   f.game->history->window()->cmdsave->click();
   QCOMPARE(f.host.messages.size(), told + 1);
   QVERIFY(f.host.messages.back().text.startsWith("The history could not be saved as"));
+}
+
+void TestHistory::exportThroughTheFileDialog_data() {
+  QTest::addColumn<bool>("chosen");
+  QTest::newRow("a file chosen") << true;
+  QTest::newRow("cancelled") << false;
+}
+
+// The file dialog opens over the History window and the click returns at once; the file is
+// written when one is chosen, and nothing when the player cancels.
+void TestHistory::exportThroughTheFileDialog() {
+  QFETCH(bool, chosen);
+  GameFixture f;
+  given(f.m).credit(1000);
+  startPlayer(f, "1", "Mina");
+  queue(f, kLosing);
+  f.pressPlay(1, 5000);
+  QTemporaryDir out;
+  const QString file = out.filePath("history.csv");
+  f.game->history->mnuhistory_Click();
+  f.game->history->window()->cmdsave->click();
+  QPointer<QFileDialog> dialog = f.game->history->window()->findChild<QFileDialog*>();
+  QVERIFY(dialog);
+  QVERIFY(dialog->isVisible());
+  QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+  QVERIFY(!QFile::exists(file));
+  if (chosen) {
+    dialog->selectFile(file);
+    QMetaObject::invokeMethod(dialog, "accept");  // Save, as the player presses it
+  } else {
+    dialog->reject();
+  }
+  QTRY_VERIFY(!dialog);  // it deletes itself
+  QCOMPARE(QFile::exists(file), chosen);
+  if (chosen) {
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts).size(), 2);
+  }
+  QVERIFY(f.host.messages.empty());
 }
 
 // The export's spin columns (stops, spin win, free spins, free spin win) of a series' game.

@@ -209,7 +209,7 @@ int TestHistoryFaults::play(Path path, int n, Failing failing, Flavour flavour, 
         QFile old(csv);
         if (!old.open(QIODevice::WriteOnly) || old.write("an older export\r\n") < 0) qFatal("no file to export over");
         old.close();
-        f.game->history->chooseCsvFile = [csv](QWidget&, const QString&) { return csv; };
+        f.game->history->chooseCsvFile = [csv](QWidget&, const QString&, auto chosen) { chosen(csv); };
         f.game->history->mnuhistory_Click();
         FaultyVfs::arm(n, failing, flavour);
         f.game->history->cmdsave_Click();

@@ -191,6 +191,7 @@ class TestHistoryFiles : public QObject {
   void seriesResumesWhileTheFileIsHeld();
   void exportHasTheWaitingGames();
   void fullDataDiskLosesNoGameToAKill();
+  void fullDiskBoxesNeverPileUp();
   void noFolderForIt();
   void versionOneIsUpgradedInPlace();
   void failuresReachTheLog_data();
@@ -533,6 +534,45 @@ void TestHistoryFiles::fullDiskIsWaitedFor() {
   QCOMPARE(gamesIn(HistoryStore::fileName(data.path())), before + 8);
   QCOMPARE(int(f.host.messages.size()), 1);
   QVERIFY(setAside(data.path()).isEmpty());
+}
+
+// The history's disk and the players' store both full in play, the boxes left unanswered: each
+// holds the game, so the next comes only once it is answered, and never two are up at once; the
+// last one up is the newest news, the save that works again.
+void TestHistoryFiles::fullDiskBoxesNeverPileUp() {
+  QTemporaryDir data;
+  SmallDisk disk(data.path(), 512);
+  if (!disk.mounted()) QSKIP("mounting a small tmpfs to fill up needs root (CAP_SYS_ADMIN), as in CI");
+  GameFixture f;
+  playOn(f, data.path(), 1);
+  std::size_t mostUp = 0;
+  f.host.onMessage = [&](const TestHost::Message&) { mostUp = std::max(mostUp, f.host.openBoxes().size()); };
+  f.host.answerBoxes = false;
+  disk.fill();
+  f.store.setFailWrites(true);
+  spin(f, 1);
+  f.run(60'000);
+  QCOMPARE(f.host.openBoxes().size(), std::size_t{1});
+  QCOMPARE(f.host.messages.size(), std::size_t{1});  // the other waits behind it
+  f.host.answerBox(MessageAnswer::Ok);
+  f.run(1000);
+  QCOMPARE(f.host.messages.size(), std::size_t{2});
+  QStringList told;
+  for (const auto& m : f.host.messages) told << m.text.section('\r', 0, 1);
+  told.sort();
+  QCOMPARE(told, QStringList({"Sorry... The game history could not be written !!!\rThe disk is full.",
+                              "Sorry... Your game could not be saved !!!\rThe disk may be full, or the settings "
+                              "folder read-only."}));
+  // Room again while the box is up: the game goes on once it is answered, and the save says so.
+  disk.free();
+  f.store.setFailWrites(false);
+  f.host.answerBox(MessageAnswer::Ok);
+  spin(f, 1);
+  f.run(2000);
+  QCOMPARE(f.host.openBoxes().size(), std::size_t{1});
+  QCOMPARE(f.host.openBoxes().front().text, QString("Your game is saved again !!"));
+  QCOMPARE(mostUp, std::size_t{1});
+  QVERIFY(!f.game->history->store().waiting());
 }
 
 // A file that can only be read keeps its games in recall and is never set aside: the new game

@@ -1,12 +1,17 @@
 // The host on Qt: timers that never re-enter their handler, posted work after the handler,
-// message boxes as the game words them, a display without modes, the user's folders where the
-// XDG variables put them, a relative one ignored.
+// message boxes as the game words them (never waited for, the game held while one is up), a
+// display without modes, the user's folders where the XDG variables put them, a relative one ignored.
 #include "qtry.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <optional>
+#include <vector>
 
 #include "host/display/displaymode.h"
 #include "host/quietstart.h"
@@ -23,6 +28,9 @@ class TestRealHost : public QObject {
   void postedWorkRunsAfterTheHandler();
   void messageBox_data();
   void messageBox();
+  void boxLeavesTheEventLoopRunning();
+  void gameStandsStillBehindABox();
+  void boxesOfASubject();
   void noDisplayModesOffscreen();
   void relativeXdgFoldersAreIgnored_data();
   void relativeXdgFoldersAreIgnored();
@@ -82,28 +90,109 @@ void TestRealHost::messageBox_data() {
   QTest::newRow("no") << int(MessageButtons::YesNo) << int(QMessageBox::No) << int(MessageAnswer::No);
 }
 
+// The box opens and the call returns; the answer comes from the event loop once a button is pressed.
 void TestRealHost::messageBox() {
   QFETCH(int, buttons);
   QFETCH(int, press);
   QFETCH(int, answer);
   MemorySettingsStore store;
   RealHost host(store, nullptr);
-  QString shownText, shownTitle;
-  int defaultButton = 0;
-  QTimer::singleShot(50, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box);
-    shownText = box->text();
-    shownTitle = box->windowTitle();
-    defaultButton = box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
-    box->button(QMessageBox::StandardButton(press))->click();
-  });
-  const MessageAnswer got = host.messageBox("first line\rsecond line", "Slot_Murko", MessageIcon::Information,
-                                            MessageButtons(buttons), MessageAnswer::No);
-  QCOMPARE(int(got), answer);
-  QCOMPARE(shownText, QString("first line\nsecond line"));
-  QCOMPARE(shownTitle, QString("Slot_Murko"));
-  if (MessageButtons(buttons) == MessageButtons::YesNo) QCOMPARE(defaultButton, int(QMessageBox::No));
+  QWidget window;
+  window.show();
+  host.setWindow(&window);
+  std::optional<MessageAnswer> got;
+  std::vector<bool> up;
+  host.onMessageBoxes = [&](bool on) { up.push_back(on); };
+  static_cast<Host&>(host).messageBox("first line\rsecond line", "Slot_Murko", MessageIcon::Information,
+                                      MessageButtons(buttons), MessageAnswer::No, [&](MessageAnswer a) { got = a; });
+  QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(box);
+  QVERIFY(!got);
+  QCOMPARE(box->text(), QString("first line\nsecond line"));
+  QCOMPARE(box->windowTitle(), QString("Slot_Murko"));
+  QCOMPARE(box->windowModality(), Qt::WindowModal);
+  QCOMPARE(box->parentWidget(), &window);
+  if (MessageButtons(buttons) == MessageButtons::YesNo)
+    QCOMPARE(int(box->standardButton(box->defaultButton())), int(QMessageBox::No));
+  QCOMPARE(up, std::vector<bool>{true});
+  box->button(QMessageBox::StandardButton(press))->click();
+  QVERIFY(got);
+  QCOMPARE(int(*got), answer);
+  QCOMPARE(up, (std::vector<bool>{true, false}));
+  QTRY_VERIFY(!box);  // it deletes itself
+}
+
+// No nested loop: the call returns with the box up, and the event loop delivers what is posted
+// meanwhile from its own level, as at any other moment.
+void TestRealHost::boxLeavesTheEventLoopRunning() {
+  MemorySettingsStore store;
+  RealHost host(store, nullptr);
+  bool returned = false, deliveredAfterReturn = false, boxUpThen = false;
+  int loopLevelThen = -1;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        deliveredAfterReturn = returned;
+        boxUpThen = QApplication::activeModalWidget() != nullptr;
+        loopLevelThen = QThread::currentThread()->loopLevel();
+      },
+      Qt::QueuedConnection);
+  const int levelBefore = QThread::currentThread()->loopLevel();
+  static_cast<Host&>(host).messageBox("news", "Slot_Murko", MessageIcon::Information);
+  returned = true;
+  QTRY_VERIFY(loopLevelThen >= 0);
+  QVERIFY(deliveredAfterReturn);
+  QVERIFY(boxUpThen);
+  QCOMPARE(loopLevelThen, levelBefore);
+  qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+}
+
+// Behind a box the game's timers, pauses and posted work hold; the answer lets them go on.
+void TestRealHost::gameStandsStillBehindABox() {
+  MemorySettingsStore store;
+  RealHost host(store, nullptr);
+  int ticks = 0;
+  bool paused = false, posted = false;
+  GameTimer& timer = host.createTimer("tmrlineflash", 20, [&] { ++ticks; });
+  timer.setEnabled(true);
+  host.after(30, [&] { paused = true; });
+  static_cast<Host&>(host).messageBox("news", "Slot_Murko", MessageIcon::Information);
+  host.post([&] { posted = true; });
+  QTest::qWait(200);
+  QCOMPARE(ticks, 0);
+  QVERIFY(!paused);
+  QVERIFY(!posted);
+  QVERIFY(timer.isEnabled());
+  qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+  QTRY_VERIFY(ticks >= 2);
+  QTRY_VERIFY(paused);
+  QVERIFY(posted);
+  timer.setEnabled(false);
+}
+
+// A box of a subject replaces the one up; one whose news is over goes unanswered.
+void TestRealHost::boxesOfASubject() {
+  MemorySettingsStore store;
+  RealHost host(store, nullptr);
+  std::vector<bool> up;
+  host.onMessageBoxes = [&](bool on) { up.push_back(on); };
+  bool firstAnswered = false;
+  static_cast<Host&>(host).messageBox(
+      "could not be saved", "Slot_Murko", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok,
+      [&](MessageAnswer) { firstAnswered = true; }, MessageSubject::GameSaved);
+  QPointer<QWidget> first = QApplication::activeModalWidget();
+  static_cast<Host&>(host).messageBox("saved again", "Slot_Murko", MessageIcon::Information, MessageButtons::Ok,
+                                      MessageAnswer::Ok, {}, MessageSubject::GameSaved);
+  QVERIFY(first && first->isHidden());
+  auto* second = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(second);
+  QCOMPARE(second->text(), QString("saved again"));
+  QCOMPARE(up, std::vector<bool>{true});
+  host.takeDownMessage(MessageSubject::GameSaved);
+  QCOMPARE(up, (std::vector<bool>{true, false}));
+  QTRY_VERIFY(!first);
+  QTRY_VERIFY(!QApplication::activeModalWidget());
+  QVERIFY(!firstAnswered);
 }
 
 void TestRealHost::noDisplayModesOffscreen() {

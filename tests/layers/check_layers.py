@@ -9,7 +9,10 @@ a handler room includes only itself, game/ and the rooms below, never another ha
         (they meet through the doors on the Game context; app/ puts them together);
 handler rooms never reach QApplication or QScreen directly (they go through the host);
 handler rooms never wait: no sleep, waitUntil, yield, processEvents or QEventLoop (a pause is
-        a coroutine's co_await on the host's timers, and the event loop runs on meanwhile).
+        a coroutine's co_await on the host's timers, and the event loop runs on meanwhile);
+nothing outside app/main.cpp runs a nested event loop: no exec() (but a database query's) and
+        none of Qt's static dialogs (QMessageBox::information, QFileDialog::getSaveFileName, ...):
+        a box or a dialog opens with open() and the game goes on when it is answered.
 The build keeps the same layers by linking (each room's headers are reachable only by linking
 its library); this check says which line broke them in plain words.
 """
@@ -31,6 +34,13 @@ ALLOWED = {
 }
 QT_FORBIDDEN_IN_HANDLERS = re.compile(r"^(QApplication|QGuiApplication|QScreen|QtWidgets/QApplication|QtGui/QScreen)$")
 WAITING = re.compile(r"\b(sleep|msleep|usleep|waitUntil|yield|processEvents|QEventLoop)\b\s*[(<:]?")
+# exec( on anything but a database query: a dialog's, a menu's or an application's own loop.
+EXEC = re.compile(r"(?:\b(\w+)\s*(?:\.|->)|::|\)\s*(?:\.|->))\s*exec\s*\(")
+QUERY = re.compile(r"\bQSqlQuery\s*[&*]?\s*(\w+)")
+STATIC_DIALOG = re.compile(
+    r"\b(QMessageBox::(information|warning|critical|question|about|aboutQt)|QFileDialog::get\w+"
+    r"|QInputDialog::get\w+|QColorDialog::getColor|QFontDialog::getFont)\s*\(")
+ALLOWED_LOOP = pathlib.PurePosixPath("app/main.cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -39,8 +49,17 @@ def faults(src: pathlib.Path):
         if path.suffix not in {".h", ".cpp"}:
             continue
         room = path.relative_to(src).parts[0]
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        text = path.read_text(encoding="utf-8")
+        queries = set(QUERY.findall(text))
+        may_loop = path.relative_to(src).as_posix() == str(ALLOWED_LOOP)
+        for number, line in enumerate(text.splitlines(), 1):
             code = line.split("//", 1)[0]
+            if not may_loop:
+                loop = any(m.group(1) not in queries for m in EXEC.finditer(code))
+                if loop or STATIC_DIALOG.search(code):
+                    yield (f"{path.relative_to(src.parent)}:{number}: {line.strip()}  "
+                           "(no nested event loop: open the box or dialog with open() and go on in its answer)")
+                    continue
             if room in HANDLER_ROOMS and WAITING.search(code):
                 yield f"{path.relative_to(src.parent)}:{number}: {line.strip()}  (handlers never wait: pause with co_await)"
                 continue

@@ -29,6 +29,11 @@ void queueFree(GameFixture& f, const int (&stops)[5]) {
   f.rng.push(25);
   f.rng.push(1);
 }
+// AUTOPLAY ON, and its notice (shown the first time) answered at once.
+void autoplayOn(GameFixture& f) {
+  f.game->autoplay->autoplayon_Click();
+  f.host.deliverAnswers();
+}
 bool runUntil(GameFixture& f, const std::function<bool()>& done, int ms = 120'000) {
   for (int t = 0; t < ms && !done(); t += 10) f.host.advance(10);
   return done();
@@ -101,7 +106,7 @@ void TestAutoplay::noticeOncePerStore() {
   GameFixture f;
   given(f.m).credit(1000);
   queue(f, kLosing);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QCOMPARE(f.host.messages[0].text, kNotice);
@@ -115,7 +120,7 @@ void TestAutoplay::noticeOncePerStore() {
   f.game->autoplay->autoplayoff_Click();
   f.host.runPosted();
   queue(f, kLosing);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.game->autoplay->autoplayoff_Click();
   f.host.runPosted();
   QCOMPARE(f.host.messages.size(), std::size_t{1});
@@ -124,7 +129,7 @@ void TestAutoplay::noticeOncePerStore() {
   restarted.store = f.store;
   given(restarted.m).credit(1000);
   queue(restarted, kLosing);
-  restarted.game->autoplay->autoplayon_Click();
+  autoplayOn(restarted);
   QVERIFY(restarted.host.messages.empty());
   QVERIFY(restarted.game->autoplay->running());
 }
@@ -133,7 +138,7 @@ void TestAutoplay::creditShortForOneSpin() {
   GameFixture f;
   given(f.m).credit(24);
   given(f.m).soundonoff(kTrue);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QVERIFY(!f.game->autoplay->running());
   QVERIFY(!f.screen().pannomoney->isHidden());
@@ -161,7 +166,7 @@ void TestAutoplay::switchedOffDuringASpin() {
                    })
       .setEnabled(true);
   f.host.advance(5);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   QVERIFY(switched);
   QCOMPARE(f.m.bank(), 975);
@@ -188,7 +193,7 @@ void TestAutoplay::focusAfterSwitchingOff() {
   given(f.m).credit(10'000);
   given(f.m).bet(static_cast<std::int16_t>(bet));
   queue(f, kLosing);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   QCOMPARE(int(f.m.betperline()), bet);  // the button of the bet was pressed: it sets the same bet
   QCOMPARE(f.m.wager(), bet * 25);
@@ -202,7 +207,7 @@ void TestAutoplay::winningSpinRepeatsAfterThePause() {
   given(f.m).credit(1000);
   queue(f, kWinning);
   queue(f, kLosing);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   const std::int64_t ended = f.host.now();
   QCOMPARE(f.rng.drawsMade(), 6);
@@ -230,7 +235,7 @@ void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
     if (sound == 122 && taken && spinsAfterTake == 0) meterAfterTake = f.screen().LABWIN->text();
     if (sound == 122 && taken && ++spinsAfterTake == 2) f.game->autoplay->autoplayoff_Click();
   };
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   f.finishSpin();
   QVERIFY(f.m.inFreeSpins());
   QVERIFY(f.screen().autoplayoff->isHidden());
@@ -260,7 +265,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
     given(f.m).credit(1000);
     queue(f, kLosing);
     queue(f, kLosing);
-    f.game->autoplay->autoplayon_Click();
+    autoplayOn(f);
     f.game->autoplay->autoplayoff_Click();
     f.host.advance(5000);
     expected = controls(f.screen());
@@ -293,7 +298,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
     for (int i = 0; i < 10; ++i) queueFree(f, kLosing);
     player.setEnabled(true);
   }
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   QVERIFY(runUntil(f, [&] { return !f.game->autoplay->running() && !f.game->spin->spinRunning() && !f.m.inFreeSpins(); }));
   player.setEnabled(false);
   if (how == "credit") {
@@ -330,7 +335,7 @@ void TestAutoplay::seriesKeepsItsPaceUnderAutoplay() {
       }
     };
     if (autoplay) {
-      f.game->autoplay->autoplayon_Click();
+      autoplayOn(f);
       f.finishSpin();
     } else
       f.pressPlay(1);
@@ -395,7 +400,7 @@ void TestAutoplay::limits() {
     if (!s.autoplayleft->isHidden() && (seen.isEmpty() || seen.back() != s.autoplayleft->text()))
       seen << s.autoplayleft->text();
   };
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   QVERIFY(runUntil(
       f, [&] { return f.m.games() >= play.size() || (!f.game->autoplay->running() && !f.game->spin->spinRunning()); },
       600'000));
@@ -463,7 +468,7 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
     if (spins == kSpins) f.game->autoplay->autoplayoff_Click();
   };
   f.host.messages.reserve(1);
-  f.game->autoplay->autoplayon_Click();
+  autoplayOn(f);
   while (f.game->autoplay->running() || seriesOwed(f.m)) {
     f.host.advance(60'000);
     if (!f.screen().takewin->isHidden()) f.screen().takewin->click();

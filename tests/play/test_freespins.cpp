@@ -11,11 +11,11 @@
 #include "game/players.h"
 #include "gamefixture.h"
 #include "play/autoplay.h"
-#include "play/wincounter.h"
 #include "play/freespins.h"
 #include "play/spinsequence.h"
 #include "play/wilds.h"
 #include "play/wincounter.h"
+#include "screen/cabinetview.h"
 #include "shell/startup.h"
 #include "machinebuilder.h"
 
@@ -65,6 +65,7 @@ class TestFreeSpins : public QObject {
   void awardPauseSleepsInTheEventLoop();
   void awardIsStoredBeforeItIsShown();
   void creditTooFullForTheNextFreeSpinEndsTheSeries();
+  void creditFullBoxHoldsAutoplay();
   void seriesOwedPlaysOnAfterARestart_data();
   void seriesOwedPlaysOnAfterARestart();
   void storeWithoutASeriesLoadsAsBefore();
@@ -428,6 +429,47 @@ void TestFreeSpins::creditTooFullForTheNextFreeSpinEndsTheSeries() {
   QVERIFY(f.runUntil([&] { return takeOffered(f); }));
   f.screen().takewin->click();
   QCOMPARE(f.m.bank(), INT32_MAX - 200'000 - 25 + 125);
+  QVERIFY(booksBalance(f.m));
+}
+
+// Under autoplay, the box that ends a series for a full credit holds the game until it is
+// answered: no spin, no timer, no pause, no line flash and no key goes on behind it, and once
+// answered the run goes on with no second box.
+void TestFreeSpins::creditFullBoxHoldsAutoplay() {
+  GameFixture f;
+  f.store.write("zizuzazir", "notice", "autoplay", "-1");
+  given(f.m).credit(INT32_MAX - 200'000).bet(1);
+  queueAward(f, kThreeScatters);
+  for (int i = 0; i < 4; ++i) queue(f, kLosing);
+  f.host.answerBoxes = false;
+  f.game->autoplay->autoplayon_Click();
+  QVERIFY(f.runUntil([&] { return !f.host.messages.empty(); }));
+  QCOMPARE(f.host.openBoxes().size(), std::size_t{1});
+  QCOMPARE(f.host.messages.front().text,
+           QString("Sorry... Your credit is full,\rThe free spins end here\r(Take your win !!!)"));
+  QVERIFY(f.game->autoplay->running());
+  QVERIFY(f.mode().messageBoxUp());
+  QVERIFY(!f.mode().keysAct());
+  const QStringList running = f.host.enabledTimers();
+  QVERIFY(running.contains("tmrautospin"));
+  const auto events = f.host.eventsRun;
+  const int draws = f.rng.drawsMade();
+  const auto games = f.m.games();
+  const auto sounds = f.host.sounds.size();
+  QTest::keyClick(f.screen().view, Qt::Key_Space);
+  QTest::keyClick(f.screen().view, Qt::Key_A);  // AUTOPLAY OFF's key, lit under autoplay but for the box
+  f.host.advance(60'000);
+  QCOMPARE(f.host.eventsRun, events);  // no timer handler, pause or posted work ran
+  QCOMPARE(f.rng.drawsMade(), draws);
+  QCOMPARE(f.m.games(), games);
+  QCOMPARE(f.host.sounds.size(), sounds);
+  QCOMPARE(f.host.enabledTimers(), running);  // held, not stopped
+  QVERIFY(f.game->autoplay->running());
+  f.host.answerBox(MessageAnswer::Ok);
+  QVERIFY(!f.mode().messageBoxUp());
+  QVERIFY(f.runUntil([&] { return f.m.games() > games && !f.game->spin->spinRunning(); }));
+  QVERIFY(f.game->autoplay->running());
+  QCOMPARE(f.host.messages.size(), std::size_t{1});
   QVERIFY(booksBalance(f.m));
 }
 

@@ -160,6 +160,7 @@ void TestOptions::names() {
   QVERIFY(f.game->shell->Form_Load());
   FrmMurkoOptions& d = openOptions(f);
   typeName(d, typed);
+  f.host.runPosted();                      // the box is answered
   QCOMPARE(d.player1->text(), QString());  // cleared either way, Enter never in it
   if (message.isEmpty()) {
     QVERIFY(f.host.messages.empty());
@@ -205,6 +206,12 @@ void TestOptions::deleteKeepsNameAndOptions() {
   QCOMPARE(f.host.messages.back().text, QString("Are you sure you want to Delete Current Player's Details ?"));
   QCOMPARE(f.host.messages.back().icon, MessageIcon::Critical);
   QCOMPARE(f.host.messages.back().buttons, MessageButtons::YesNo);
+  // Asked, not yet answered: nothing is deleted and the dialog stays until the answer comes.
+  QVERIFY(f.game->options->dialog());
+  QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("900"));
+  QVERIFY(f.mode().messageBoxUp());
+  f.host.runPosted();
+  QVERIFY(!f.mode().messageBoxUp());
   QVERIFY(!f.game->options->dialog());  // the dialog closes either way
   QVERIFY(f.screen().isEnabled());
   const auto read = [&](const char* key) { return f.store.read("zelto", "player1", key); };
@@ -429,6 +436,8 @@ void TestOptions::screenSize() {
   openOptions(f).cmdlargescreen->click();
   QCOMPARE(f.host.messages.size(), std::size_t(1));
   QCOMPARE(f.host.messages[0].text, QString("Already 800 X 600 resolution !!\r"));
+  QVERIFY(f.game->options->dialog());  // until the notice is answered
+  f.host.runPosted();
   QVERIFY(!f.game->options->dialog());
   openOptions(f).cmdorigonal->click();
   QCOMPARE(f.host.screen, QSize(1024, 768));
@@ -440,7 +449,9 @@ void TestOptions::screenSizeWhereTheDisplayCannotSwitch() {
   QVERIFY(f.game->shell->Form_Load());
   f.host.displayCanSwitch = false;
   openOptions(f).cmdlargescreen->click();
+  f.host.runPosted();
   openOptions(f).cmdorigonal->click();
+  f.host.runPosted();
   QCOMPARE(f.host.messages.size(), std::size_t(2));
   for (const auto& message : f.host.messages) {
     QCOMPARE(message.text, QString("This display cannot change its screen size !!\r"));

@@ -97,6 +97,8 @@ void TestStartup::largeFontsRefuse() {
   QCOMPARE(lines[9], QString(""));
   QCOMPARE(lines[10], QString("To Change Back After Do The Reverse :-"));
   QCOMPARE(f.m.screendpi(), 120);
+  QCOMPARE(f.host.quitRequests, 0);  // the game ends once the notice is answered
+  f.host.runPosted();
   QCOMPARE(f.host.quitRequests, 1);
   QCOMPARE(f.host.soundLoads, 0);
   QCOMPARE(f.m.bank(), 0);

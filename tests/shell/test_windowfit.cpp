@@ -75,7 +75,8 @@ std::optional<Placed> messageBoxPlace(GameFixture& f, const QString& message, Me
     box->done(QMessageBox::No);
   });
   poll.start();
-  real.messageBox(message, Game::messageTitle(), MessageIcon::Critical, buttons, MessageAnswer::No);
+  static_cast<Host&>(real).messageBox(message, Game::messageTitle(), MessageIcon::Critical, buttons, MessageAnswer::No);
+  for (int waited = 0; poll.isActive() && waited < 10'000; waited += 50) QTest::qWait(50);
   return place;
 }
 

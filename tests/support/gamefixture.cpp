@@ -69,7 +69,9 @@ void GameFixture::pressPlay(int index, int ms) {
 }
 
 void GameFixture::finishSpin() {
-  for (int step = 0; step < 1'000'000 && game->spin->spinRunning(); ++step) host.runOneEvent();
+  // A box the handler opened is answered first: what it says may start the spin.
+  for (int step = 0; step < 1'000'000 && (host.answerPending() || game->spin->spinRunning()); ++step)
+    host.runOneEvent();
 }
 
 }  // namespace murko

@@ -30,8 +30,8 @@ struct GameFixture {
   // Presses play(index) as the player would, lets the spin run to its end (the award's pause
   // included), then lets the event loop run for ms.
   void pressPlay(int index, int ms = 0);
-  // Runs the event loop one event at a time until the spin under way has ended; what it posted
-  // at its end (autoplay's next press) is left to run.
+  // Runs the event loop one event at a time until the answers due to boxes are in and the spin
+  // under way has ended; what it posted at its end (autoplay's next press) is left to run.
   void finishSpin();
   // Puts the machine into a free-spin series of `total` spins with `played` of them played.
   void enterFreeSpins(int total = 10, int played = 0);

@@ -12,7 +12,10 @@ class TestHost::Timer final : public GameTimer {
   Timer(TestHost& host, QString name, int interval, std::function<void()> handler)
       : host_(host), name_(std::move(name)), interval_(interval), handler_(std::move(handler)) {}
   void setEnabled(bool on) override {
-    if (on && !enabled_) due = host_.now_ + interval_;
+    if (on && !enabled_) {
+      due = host_.now_ + interval_;
+      left = interval_;
+    }
     enabled_ = on;
   }
   bool isEnabled() const override { return enabled_; }
@@ -28,6 +31,7 @@ class TestHost::Timer final : public GameTimer {
     running_ = false;
   }
   std::int64_t due = 0;
+  std::int64_t left = 0;  // while the game is held
 
  private:
   TestHost& host_;
@@ -49,6 +53,9 @@ GameTimer& TestHost::createTimer(const QString& name, int intervalMs, std::funct
 void TestHost::forgetTimers() {
   timers_.clear();
   later_.clear();
+  boxes_.clear();
+  answering_.clear();
+  holding_ = false;
 }
 
 GameTimer* TestHost::timer(const QString& name) const {
@@ -77,7 +84,7 @@ void TestHost::fireDue() {
     if (t->isEnabled() && t->due <= now_) due.push_back(t.get());
   std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->due < b->due; });
   for (Timer* t : due)
-    if (t->isEnabled() && t->due <= now_) t->fire();
+    if (!holding_ && t->isEnabled() && t->due <= now_) t->fire();
 }
 
 // A control shown in a visible window (the cabinet's surface is one, inside its view) posts an
@@ -88,19 +95,53 @@ void TestHost::dropShownControlsPaint() { QCoreApplication::removePostedEvents(n
 void TestHost::after(int ms, std::function<void()> fn) {
   pauses.push_back(ms);
   if (onPause) onPause(ms);
-  later_.push_back({now_ + std::max(ms, 0), nextLater_++, std::move(fn)});
+  later_.push_back({now_ + std::max(ms, 0), nextLater_++, std::move(fn), std::max(ms, 0)});
+}
+
+bool TestHost::runNextPosted() {
+  if (!answering_.empty()) {
+    const auto [id, reply] = answering_.front();
+    answering_.pop_front();
+    runNested([&] { answer(id, reply); });
+    return true;
+  }
+  if (holding_ || posted_.empty()) return false;
+  auto fn = std::move(posted_.front());
+  posted_.pop_front();
+  runNested(fn);
+  return true;
+}
+
+void TestHost::deliverAnswers() {
+  while (!answering_.empty()) runNextPosted();
 }
 
 void TestHost::runPosted() {
-  while (!posted_.empty()) {
-    auto fn = std::move(posted_.front());
-    posted_.pop_front();
-    runNested(fn);
+  while (runNextPosted()) {}
+}
+
+// Behind a box the clock runs on, but no timer or pause comes due: each keeps what it had left.
+void TestHost::holdGame(bool hold) {
+  if (holding_ == hold) return;
+  holding_ = hold;
+  for (const auto& t : timers_) {
+    if (!t->isEnabled()) continue;
+    if (hold)
+      t->left = std::max<std::int64_t>(t->due - now_, 0);
+    else
+      t->due = now_ + t->left;
+  }
+  for (Later& l : later_) {
+    if (hold)
+      l.left = std::max<std::int64_t>(l.due - now_, 0);
+    else
+      l.due = now_ + l.left;
   }
 }
 
 // The earliest pause that has come due, if one has: it runs, as the real host's one-shot timer would.
 bool TestHost::runLaterDue() {
+  if (holding_) return false;
   auto first = later_.end();
   for (auto it = later_.begin(); it != later_.end(); ++it)
     if (it->due <= now_ && (first == later_.end() || std::pair(it->due, it->order) < std::pair(first->due, first->order)))
@@ -114,6 +155,7 @@ bool TestHost::runLaterDue() {
 
 std::pair<std::int64_t, std::int64_t> TestHost::nextDue() const {
   std::int64_t timerAt = kNone, pauseAt = kNone;
+  if (holding_) return {timerAt, pauseAt};
   for (const auto& t : timers_)
     if (t->isEnabled()) timerAt = std::min(timerAt, std::max(t->due, now_));
   for (const Later& l : later_) pauseAt = std::min(pauseAt, std::max(l.due, now_));
@@ -121,12 +163,7 @@ std::pair<std::int64_t, std::int64_t> TestHost::nextDue() const {
 }
 
 void TestHost::runOneEvent() {
-  if (!posted_.empty()) {
-    auto fn = std::move(posted_.front());
-    posted_.pop_front();
-    runNested(fn);
-    return;
-  }
+  if (runNextPosted()) return;
   const auto [timerAt, pauseAt] = nextDue();
   if (timerAt == kNone && pauseAt == kNone) return;
   // Timers due at a moment fire before a pause that ends at it, as in advance().
@@ -157,14 +194,58 @@ void TestHost::advance(std::int64_t ms) {
   now_ = std::max(now_, end);
 }
 
-MessageAnswer TestHost::messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
-                                   MessageAnswer defaultAnswer) {
-  messages.push_back({text, title, icon, buttons});
+void TestHost::messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
+                          MessageAnswer defaultAnswer, MessageAnswered answered, MessageSubject subject) {
+  const std::uint64_t id = nextBox_++;
+  messages.push_back({text, title, icon, buttons, subject});
+  boxes_.push_back({id, messages.back(), std::move(answered)});
+  if (boxes_.size() == 1) {
+    holdGame(true);
+    if (onMessageBoxes) onMessageBoxes(true);
+  }
+  if (subject != MessageSubject::None)
+    for (const Box& b : std::vector<Box>(boxes_))
+      if (b.message.subject == subject && b.id != id) boxGone(b.id);
   if (onMessage) onMessage(messages.back());
-  if (answers.empty()) return buttons == MessageButtons::Ok ? MessageAnswer::Ok : defaultAnswer;
-  const MessageAnswer answer = answers.front();
-  answers.pop_front();
-  return answer;
+  if (!answers.empty()) {
+    answering_.emplace_back(id, buttons == MessageButtons::Ok ? MessageAnswer::Ok : answers.front());
+    answers.pop_front();
+  } else if (answerBoxes) {
+    answering_.emplace_back(id, buttons == MessageButtons::Ok ? MessageAnswer::Ok : defaultAnswer);
+  }
+}
+
+void TestHost::answerBox(MessageAnswer reply) {
+  if (!boxes_.empty()) answer(boxes_.back().id, reply);
+}
+
+std::vector<TestHost::Message> TestHost::openBoxes() const {
+  std::vector<Message> up;
+  for (const Box& b : boxes_) up.push_back(b.message);
+  return up;
+}
+
+// The answer's work runs once the box has gone, as on the real host.
+void TestHost::answer(std::uint64_t id, MessageAnswer reply) {
+  const auto box = std::find_if(boxes_.begin(), boxes_.end(), [id](const Box& b) { return b.id == id; });
+  if (box == boxes_.end()) return;  // taken down meanwhile
+  const MessageAnswered answered = std::move(box->answered);
+  boxGone(id);
+  if (answered) answered(reply);
+}
+
+void TestHost::takeDownMessage(MessageSubject subject) {
+  std::vector<std::uint64_t> ids;
+  for (const Box& b : boxes_)
+    if (b.message.subject == subject) ids.push_back(b.id);
+  for (const std::uint64_t id : ids) boxGone(id);
+}
+
+void TestHost::boxGone(std::uint64_t id) {
+  std::erase_if(boxes_, [id](const Box& b) { return b.id == id; });
+  if (!boxes_.empty()) return;
+  holdGame(false);
+  if (onMessageBoxes) onMessageBoxes(false);
 }
 
 bool TestHost::changeScreenSize(int width, int height) {

@@ -27,6 +27,7 @@ class TestHost final : public Host {
     QString text, title;
     MessageIcon icon;
     MessageButtons buttons;
+    MessageSubject subject = MessageSubject::None;
   };
 
   explicit TestHost(SettingsStore& store);
@@ -42,8 +43,19 @@ class TestHost final : public Host {
   // Pauses of the game's sequences still to come.
   std::size_t pendingPauses() const { return later_.size(); }
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override;
-  MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
-                           MessageAnswer defaultAnswer) override;
+  // The box is up until its answer comes from the event loop: the next scripted answer, else
+  // (with `answerBoxes`) Ok or the default; without, it stays up until answerBox().
+  void messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
+                  MessageAnswer defaultAnswer, MessageAnswered answered, MessageSubject subject) override;
+  void takeDownMessage(MessageSubject subject) override;
+  // The player answers the newest box up, as between two events.
+  void answerBox(MessageAnswer answer);
+  // The boxes up, oldest first.
+  std::vector<Message> openBoxes() const;
+  // An answer the event loop has yet to deliver.
+  bool answerPending() const { return !answering_.empty(); }
+  // Delivers those answers now, and nothing else: a player who answers at once.
+  void deliverAnswers();
   void loadSounds() override { ++soundLoads; }
   void prepareSounds() override { ++soundPreparations; }
   void playSound(int number, bool loop) override {
@@ -77,7 +89,7 @@ class TestHost final : public Host {
   // Runs the event loop until no posted work is left (timers due meanwhile fire too).
   void runPosted();
   GameTimer* timer(const QString& name) const;
-  // Drops every timer, as a program that ends does; a new game then makes its own.
+  // Drops every timer and box, as a program that ends does; a new game then makes its own.
   void forgetTimers();
   QStringList enabledTimers() const;
   std::vector<int> soundNumbers() const;
@@ -87,7 +99,8 @@ class TestHost final : public Host {
   std::vector<int> pauses;  // each pause a sequence took, in ms
   std::vector<Message> messages;
   std::deque<MessageAnswer> answers;              // scripted replies; Ok / the default when empty
-  std::function<void(const Message&)> onMessage;  // runs while the box is "open"
+  bool answerBoxes = true;                        // false: unscripted boxes wait for answerBox()
+  std::function<void(const Message&)> onMessage;  // runs as the box opens
   std::function<void(int)> onSound;
   std::function<void()> onWait;  // runs at the first paint of the game screen, before it
   std::function<void(int)> onPause;  // runs as a pause begins (the reels pause at every frame)
@@ -98,6 +111,8 @@ class TestHost final : public Host {
   // inside one another: 1 while none waits inside another.
   int nesting = 0;
   int maxNesting = 0;
+  // Every piece of work the event loop has run: timer handlers, posted work, pauses, answers.
+  std::int64_t eventsRun = 0;
   int cursorRestores = 0;
   int dpi = 96;
   QSize screen{1024, 768};
@@ -118,7 +133,22 @@ class TestHost final : public Host {
     std::int64_t due;
     std::uint64_t order;
     std::function<void()> fn;
+    std::int64_t left = 0;  // while the game is held
   };
+  struct Box {
+    std::uint64_t id;
+    Message message;
+    MessageAnswered answered;
+  };
+  std::vector<Box> boxes_;
+  std::deque<std::pair<std::uint64_t, MessageAnswer>> answering_;  // answers the event loop delivers
+  std::uint64_t nextBox_ = 0;
+  bool holding_ = false;
+  void holdGame(bool hold);
+  void answer(std::uint64_t id, MessageAnswer answer);
+  void boxGone(std::uint64_t id);
+  // Runs the next answer, else (unless the game is held) the next posted work; false: none.
+  bool runNextPosted();
   std::vector<Later> later_;
   std::uint64_t nextLater_ = 0;
   bool runLaterDue();
@@ -126,6 +156,7 @@ class TestHost final : public Host {
   static constexpr std::int64_t kNone = INT64_MAX;
   std::pair<std::int64_t, std::int64_t> nextDue() const;
   void runNested(const std::function<void()>& work) {
+    ++eventsRun;
     maxNesting = std::max(maxNesting, ++nesting);
     work();
     --nesting;

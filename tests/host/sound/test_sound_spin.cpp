@@ -40,10 +40,11 @@ class NotingHost final : public Host {
   GameTimer& createTimer(const QString& name, int intervalMs, std::function<void()> handler) override {
     return real.createTimer(name, intervalMs, std::move(handler));
   }
-  MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
-                           MessageAnswer defaultAnswer) override {
-    return real.messageBox(text, title, icon, buttons, defaultAnswer);
+  void messageBox(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons,
+                  MessageAnswer defaultAnswer, MessageAnswered answered, MessageSubject subject) override {
+    real.messageBox(text, title, icon, buttons, defaultAnswer, std::move(answered), subject);
   }
+  void takeDownMessage(MessageSubject subject) override { real.takeDownMessage(subject); }
   void loadSounds() override { real.loadSounds(); }
   void prepareSounds() override { real.prepareSounds(); }
   void playSound(int number, bool loop) override {
