@@ -8,6 +8,7 @@ namespace murko {
 
 class Game;
 class GameTimer;
+class Highlights;
 
 class WinLines {
  public:
@@ -27,6 +28,7 @@ class WinLines {
   // shown before is taken away as the next one comes.
   void showStill(int line, int run);
   Game& g;
+  Highlights& highlights_;
   int stillLine_ = 0;  // the line drawn still, 0 for none
   int stillRun_ = 0;
   // Each winning line in turn, its segments and marker blinking.

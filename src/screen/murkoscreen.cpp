@@ -17,10 +17,16 @@
 #include "art/pictures.h"
 #include "core/tables.h"
 #include "screen/accessibility.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/cabinetview.h"
 #include "screen/fittedwindow.h"
+#include "screen/gamblepanel.h"
+#include "screen/highlights.h"
 #include "screen/meterlabel.h"
+#include "screen/meters.h"
+#include "screen/panels.h"
 #include "screen/paylinedrawing.h"
+#include "screen/reels.h"
 #include "screen/spokennames.h"
 
 namespace murko {
@@ -136,6 +142,15 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   // The view owns the cabinet from here on.
   view = new CabinetView(surface_, this);
   setCentralWidget(view);
+  meters_ = std::make_unique<Meters>(*surface_);
+  highlights_ = std::make_unique<Highlights>(*surface_, *lineLayer, Lineflash);
+  reels_ = std::make_unique<Reels>(*surface_, *view);
+  creditPanel_ = std::make_unique<CreditPanel>(*surface_);
+  gamblePanel_ = std::make_unique<GamblePanel>(*pandouble);
+  seriesPanel_ = std::make_unique<SeriesPanel>(*surface_);
+  autoplayBadge_ = std::make_unique<AutoplayBadge>(*surface_);
+  controls_ = std::make_unique<CabinetControls>(*this, *surface_);
+  controls_->nameBetButtons(kLinesPlayed.back());
   renewAccessibleInterfaces(*surface_);
   view->onScaleSettled = [this](qreal scale) { art.rescale(scale); };
   art.onRescaled = [this] { refreshPictures(); };
@@ -152,6 +167,10 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
   // The cabinet at its own size to begin with (adjustSize would keep to two thirds of the screen).
   resize(sizeHint());
 }
+
+MurkoScreen::~MurkoScreen() = default;
+
+void MurkoScreen::announce(const QString& text) { murko::announce(*announcement, text); }
 
 void MurkoScreen::refreshPictures() {
   cabinet_->setPixmap(art.background());
@@ -427,7 +446,6 @@ void MurkoScreen::buildButtons() {
   for (int i = 1; i <= 6; ++i)
     play[i] = pictureButton(qPrintable(QString("play(%1)").arg(i)), static_cast<int>(art::Button::Bet1) + i - 1,
                             1010 + (i - 1) * 1700, kButtonRowB);
-  nameBetButtons(kLinesPlayed.back());
   Btnreturn2game = pictureButton("Btnreturn2game", static_cast<int>(art::Button::ReturnToGame), 1010, kButtonRowB);
   Btnreturn2game->setText(tr("Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )"));
   Btnreturn2game->setAccessibleName(tr("Return to game"));
@@ -651,22 +669,6 @@ void MurkoScreen::keepKeyboardFocus() {
     for (QWidget* w : row)
       if (takesFocus(w)) return giveFocus(w, Qt::OtherFocusReason);
   focusRing->follow(nullptr);
-}
-
-void MurkoScreen::nameBetButtons(int lines) {
-  const auto name = [](QWidget* w, const QString& text) {
-    if (w->accessibleName() != text) w->setAccessibleName(text);  // each change is sent to a screen reader
-  };
-  for (int i = 1; i <= 6; ++i) name(play[i], playButtonName(kBetPerLine[static_cast<std::size_t>(i - 1)], lines));
-  for (int i = 1; i <= 5; ++i) {
-    const int choice = kLinesPlayed[static_cast<std::size_t>(i - 1)];
-    name(payline[i], linesButtonName(choice, choice == lines));
-  }
-}
-
-void MurkoScreen::setBetButtonsEnabled(bool on) {
-  for (int i = 1; i <= 6; ++i) play[i]->setEnabled(on);
-  for (int i = 1; i <= 5; ++i) payline[i]->setEnabled(on);
 }
 
 void MurkoScreen::repaintReels() {

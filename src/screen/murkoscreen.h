@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "screen/widgets.h"
@@ -20,6 +21,14 @@ class QFrame;
 namespace murko {
 
 class CabinetView;
+class Meters;
+class Highlights;
+class Reels;
+class CreditPanel;
+class GamblePanel;
+class SeriesPanel;
+class AutoplayBadge;
+class CabinetControls;
 
 namespace art {
 class Pictures;
@@ -30,6 +39,25 @@ class MurkoScreen : public QMainWindow {
   Q_OBJECT
  public:
   explicit MurkoScreen(const art::Pictures& art, QWidget* parent = nullptr);
+  ~MurkoScreen() override;
+
+  // The parts of the cabinet, each handed to the room that shows it.
+  Meters& meters() { return *meters_; }
+  Reels& reelParts() { return *reels_; }
+  CreditPanel& creditPanel() { return *creditPanel_; }
+  GamblePanel& gamblePanel() { return *gamblePanel_; }
+  SeriesPanel& seriesPanel() { return *seriesPanel_; }
+  AutoplayBadge& autoplayBadge() { return *autoplayBadge_; }
+  CabinetControls& controls() { return *controls_; }
+  const Reels& reelParts() const { return *reels_; }
+  const GamblePanel& gamblePanel() const { return *gamblePanel_; }
+  const Meters& meters() const { return *meters_; }
+  Highlights& highlights() const { return *highlights_; }
+  // What a screen reader is told as it happens, on a line that is never drawn.
+  void announce(const QString& text);
+  bool isAnnouncement(const QWidget* w) const { return w == announcement; }
+  // The reels as a screen reader reads them: a table of Picture(1..5) by rows, whose cells are flasher(1..15).
+  QObject* reelTable() const { return reels; }
 
   // Width of the game screen in twips.
   static constexpr int kWidthTwips = 12200;
@@ -158,10 +186,6 @@ class MurkoScreen : public QMainWindow {
 
   // Places a control at a position and size given in twips.
   static void placeTwips(QWidget* w, int left, int top, int width, int height);
-  // The names a screen reader says for the play and lines buttons at `lines` lines.
-  void nameBetButtons(int lines);
-  // The six play buttons and the five payline buttons, all on or all off.
-  void setBetButtonsEnabled(bool on);
   // Pictures of the hidden panels, fetched after the first frame.
   void loadPanelPictures();
   // The reel area and everything drawn over it, repainted now (an animation step).
@@ -190,6 +214,14 @@ class MurkoScreen : public QMainWindow {
 
   QWidget* surface_ = nullptr;
   art::PictureBox* cabinet_ = nullptr;
+  std::unique_ptr<Meters> meters_;
+  std::unique_ptr<Highlights> highlights_;
+  std::unique_ptr<Reels> reels_;
+  std::unique_ptr<CreditPanel> creditPanel_;
+  std::unique_ptr<GamblePanel> gamblePanel_;
+  std::unique_ptr<SeriesPanel> seriesPanel_;
+  std::unique_ptr<AutoplayBadge> autoplayBadge_;
+  std::unique_ptr<CabinetControls> controls_;
   void takeGeometry(std::function<QRect()> wanted);
 
   QTimer placeSettle_;
@@ -201,8 +233,8 @@ class MurkoScreen : public QMainWindow {
   QRect geometryBeforeFill_;
   QRect fitArea_;  // the area to fit again once a window manager has framed the window
   QMetaObject::Connection fillFollows_;
-  bool keyboardFocus_ = false;      // the keyboard moved the focus last, not the mouse
-  QPointer<QWidget> lastFocus_;     // the cabinet's control the keyboard had last
+  bool keyboardFocus_ = false;   // the keyboard moved the focus last, not the mouse
+  QPointer<QWidget> lastFocus_;  // the cabinet's control the keyboard had last
 };
 
 }  // namespace murko
