@@ -11,7 +11,7 @@
 namespace murko {
 
 CabinetKeys::CabinetKeys(MurkoScreen& screen, KeyboardFocus& focus, WindowPlacement& place)
-    : QObject(&screen), screen_(screen), focus_(focus), place_(place) {}
+    : screen_(screen), focus_(focus), place_(place) {}
 
 bool CabinetKeys::eventFilter(QObject* watched, QEvent* event) {
   // A window manager frames the window before it shows it: the frame is known from here.

@@ -157,7 +157,8 @@ MurkoScreen::MurkoScreen(const art::Pictures& artwork, QWidget* parent) : QMainW
       [this] {
         if (onPlaceChanged) onPlaceChanged();
       });
-  qApp->installEventFilter(new CabinetKeys(*this, *focus_, *place_));
+  keys_ = std::make_unique<CabinetKeys>(*this, *focus_, *place_);
+  qApp->installEventFilter(keys_.get());
   // The cabinet at its own size to begin with (adjustSize would keep to two thirds of the screen).
   resize(sizeHint());
 }

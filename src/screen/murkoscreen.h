@@ -163,6 +163,8 @@ class MurkoScreen : public QMainWindow {
   std::unique_ptr<CabinetControls> controls_;
   std::unique_ptr<KeyboardFocus> focus_;
   WindowPlacement* place_ = nullptr;
+  // Last, so it goes first: no key reaches a form half taken down.
+  std::unique_ptr<CabinetKeys> keys_;
 };
 
 }  // namespace murko
