@@ -13,6 +13,8 @@
 #include "host/realhost.h"
 #include "host/settings/store.h"
 #include "realgame.h"
+#include "screen/cabinetcontrols.h"
+#include "screen/gamblepanel.h"
 #include "screen/murkoscreen.h"
 
 namespace {
@@ -25,7 +27,7 @@ struct World : bench::RealGame {
     PlayerRecord record;
     record.bank = record.amountinvested = 1000;
     m = Machine(record, WinsInPlay{.spinwin = 40});
-    game.screen->doublebutton->setEnabled(true);  // as a winning spin leaves it
+    game.screen->controls().doublebutton()->setEnabled(true);  // as a winning spin leaves it
     game.gamble->doublebutton_Click();
     QApplication::processEvents();
   }
@@ -35,10 +37,10 @@ World& world() { return bench::worldOnce<World>(); }
 
 void BM_BannerDrop(benchmark::State& state) {
   World& w = world();
-  art::PictureBox& banner = *w.game.screen->gamblewin;
+  GamblePanel& panel = w.game.screen->gamblePanel();
   for (auto _ : state) {
-    banner.hide();
-    dropBanner(banner);
+    panel.hideWinBanner();
+    panel.dropBanner(true);
   }
 }
 BENCHMARK(BM_BannerDrop)->Unit(benchmark::kMillisecond);

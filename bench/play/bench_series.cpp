@@ -21,6 +21,8 @@
 #include "play/spinsequence.h"
 #include "play/wilds.h"
 #include "realgame.h"
+#include "screen/cabinetcontrols.h"
+#include "screen/highlights.h"
 #include "screen/murkoscreen.h"
 
 namespace {
@@ -85,7 +87,7 @@ void BM_SeriesOfTen(benchmark::State& state) {
     state.counters["wall_ms"] = wall;
     state.counters["prescribed_ms"] = prescribed;
     state.counters["overhead_ms"] = wall - prescribed;
-    w.game.screen->takewin->click();
+    w.game.screen->controls().takewin()->click();
   }
 }
 BENCHMARK(BM_SeriesOfTen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -102,7 +104,7 @@ void BM_TimerwildTick(benchmark::State& state) {
   MurkoScreen& s = *w.game.screen;
   for (auto _ : state) {
     w.game.wilds->timerwild_Timer();
-    for (int cell : {5, 8, 11}) s.flasher[cell]->repaint();
+    for (int cell : {5, 8, 11}) s.highlights().cell(cell)->repaint();
   }
 }
 BENCHMARK(BM_TimerwildTick)->Unit(benchmark::kMicrosecond);

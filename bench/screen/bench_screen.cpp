@@ -15,6 +15,7 @@
 #include "play/spinsequence.h"
 #include "realgame.h"
 #include "screen/murkoscreen.h"
+#include "screen/reels.h"
 
 namespace {
 using namespace murko;
@@ -40,12 +41,12 @@ void showAt(World& w, QSize size, bool settled = true) {
   MurkoScreen& s = *w.game.screen;
   s.resize(size);
   QApplication::processEvents();
-  const qreal scale = s.view->scale();
+  const qreal scale = s.cabinetView()->scale();
   QElapsedTimer waited;
   waited.start();
   while ((!qFuzzyCompare(w.art.scale(), scale) || (settled && w.art.rescaling())) && waited.elapsed() < 60000)
     QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  s.view->viewport()->repaint();
+  s.cabinetView()->viewport()->repaint();
 }
 
 // Runs first, before anything was shown at 4K: the process's resident memory at the cabinet's own size and full screen at 4K, after a spin at each.
@@ -53,7 +54,7 @@ void BM_MemoryAt4k(benchmark::State& state) {
   World& w = world();
   double atDefault = 0, at4k = 0;
   for (auto _ : state) {
-    showAt(w, w.game.screen->size() - w.game.screen->view->size() + kCabinet);
+    showAt(w, w.game.screen->size() - w.game.screen->cabinetView()->size() + kCabinet);
     bench::setCredit(w.m, 1'000'000);
     w.game.spin->play_Click(1);
     atDefault = rssMegabytes();
@@ -70,11 +71,11 @@ BENCHMARK(BM_MemoryAt4k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 // Arg 0: the cabinet at its own size; arg 1: full screen at 3840x2160.
 void BM_AnimationStep(benchmark::State& state) {
   World& w = world();
-  showAt(w, state.range(0) == 0 ? w.game.screen->size() - w.game.screen->view->size() + kCabinet : k4k);
+  showAt(w, state.range(0) == 0 ? w.game.screen->size() - w.game.screen->cabinetView()->size() + kCabinet : k4k);
   std::int32_t y = -4050;
   for (auto _ : state) {
-    for (int r = 1; r <= 5; ++r) w.game.screen->reel[r]->setTopTwips(y - 1875 * r);
-    w.game.screen->repaintReels();
+    for (int r = 1; r <= 5; ++r) w.game.screen->reelParts().setTopTwips(r, y - 1875 * r);
+    w.game.screen->reelParts().repaint();
     y = y <= -30000 ? -4050 : y - 1200;
   }
 }
@@ -99,7 +100,7 @@ BENCHMARK(BM_ResizeSettle4k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 
 void BM_WholeSpin(benchmark::State& state) {
   World& w = world();
-  showAt(w, w.game.screen->size() - w.game.screen->view->size() + kCabinet);
+  showAt(w, w.game.screen->size() - w.game.screen->cabinetView()->size() + kCabinet);
   w.m.setReelSpeed(static_cast<std::int16_t>(state.range(0)));
   w.m.setMachinePay(5);
   for (auto _ : state) {

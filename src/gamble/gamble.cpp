@@ -5,8 +5,12 @@
 #include "art/picturebox.h"
 #include "art/pictures.h"
 #include "game/game.h"
-#include "screen/meterlabel.h"
+#include "screen/cabinetcontrols.h"
+#include "screen/gamblepanel.h"
+#include "screen/highlights.h"
+#include "screen/meters.h"
 #include "screen/murkoscreen.h"
+#include "screen/widgets.h"
 
 namespace murko {
 
@@ -15,44 +19,36 @@ namespace {
 constexpr int kWinSounds[] = {110, 109, 114};
 constexpr int kPressSound = 122, kLoseSound = 121, kCollectSound = 111;
 constexpr int kLossPauseMs = 3000;
-// The banners drop from just under the panel's top edge to its foot.
-constexpr int kBannerFirstTopTwips = 10;
 }  // namespace
 
-Gamble::Gamble(Game& game) : g(game) {
-  MurkoScreen& s = *g.screen;
-  QObject::connect(s.doublebutton, &QAbstractButton::clicked, [this] { doublebutton_Click(); });
-  QObject::connect(s.betred, &QAbstractButton::clicked, [this] { betred_Click(); });
-  QObject::connect(s.betblack, &QAbstractButton::clicked, [this] { betblack_Click(); });
+Gamble::Gamble(Game& game) : g(game), panel_(g.screen->gamblePanel()) {
+  CabinetControls& c = g.screen->controls();
+  QObject::connect(c.doublebutton(), &QAbstractButton::clicked, [this] { doublebutton_Click(); });
+  QObject::connect(c.betred(), &QAbstractButton::clicked, [this] { betred_Click(); });
+  QObject::connect(c.betblack(), &QAbstractButton::clicked, [this] { betblack_Click(); });
   for (int i = 1; i <= 4; ++i)
-    QObject::connect(s.suitbet[i], &QAbstractButton::clicked, [this, i] { suitbet_Click(i); });
-  QObject::connect(s.cancelbet, &QAbstractButton::clicked, [this] { cancelbet_Click(); });
+    QObject::connect(c.suitbet(i), &QAbstractButton::clicked, [this, i] { suitbet_Click(i); });
+  QObject::connect(c.cancelbet(), &QAbstractButton::clicked, [this] { cancelbet_Click(); });
 }
-
 
 void Gamble::doublebutton_Click() {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   // Only a win that lit GAMBLE, outside autoplay and free spins, may be gambled, and once.
   if (!g.mode.controls().gambleEnabled || m.gambleopen()) return;
   g.sound(kPressSound);
-  s.piccardholder->setPicture(g.art.imagelistcards(), kJokerPicture);
-  for (int i = 1; i <= 4; ++i) s.suitbet[i]->setPicture(g.art.imagelistcards(), suitPicture(i));
-  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+  panel_.showCard(g.art.imagelistcards(), kJokerPicture);
+  for (int i = 1; i <= 4; ++i) panel_.setSuitPicture(i, g.art.imagelistcards(), suitPicture(i));
+  g.screen->highlights().hideCells();
   g.stopWinDisplay();
   g.mode.offerGamble(false);
   g.mode.enter(Mode::Gamble);
-  s.pandouble->raise();  // over the win lines still drawn on the reels
-  s.pandouble->show();
-  s.gamblewin->hide();
-  s.gamblelose->hide();
+  panel_.open();
   const std::int32_t before = m.bank();
   m.enterGamble();
   g.events.announce(GambleEntered{Credits(before) - m.bank(), m.bank()});
   g.savePlayer();
   g.showWin(m.atrisk());
-  s.lblblackred->show();
-  s.lblsuit->show();
+  panel_.setOddsShown(true);
   showStake();
   g.showCredit();
 }
@@ -67,13 +63,12 @@ void Gamble::suitbet_Click(int Index) {
 // card is shown, so a game that ends while the card shows undoes nothing.
 void Gamble::bet(CardBet bet) {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   if (betting_ || !m.gambleopen()) return;
   betting_ = true;
   g.sound(kPressSound);
-  s.gamblewin->hide();
+  panel_.hideWinBanner();
   historycount = nextHistoryCount(historycount);
-  s.risklab->setText(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk()));
+  panel_.setRiskText(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk()));
   const int card = drawCard(g.rng);
   advanceHistory(suitPicture(card));
   const bool won = betWins(bet, card);
@@ -84,7 +79,7 @@ void Gamble::bet(CardBet bet) {
     m.loseGambleBet();
   g.events.announce(GambleBet{stake, bet, card, won, won ? m.atrisk() : 0});
   g.savePlayer();
-  s.piccardholder->setPicture(g.art.imagelistcards(), cardFacePicture(card));
+  panel_.showCard(g.art.imagelistcards(), cardFacePicture(card));
   if (!won) {
     lossPause_.start(showLoss());
     return;
@@ -94,26 +89,22 @@ void Gamble::bet(CardBet bet) {
 }
 
 void Gamble::showWin(CardBet bet) {
-  MurkoScreen& s = *g.screen;
   g.sound(kWinSounds[bet.kind]);
   showStake();
-  dropBanner(*s.gamblewin);
+  panel_.dropBanner(true);
 }
 
 // The lost card stays on show for a while; the panel closes after it and play comes back.
 Step Gamble::showLoss() {
-  MurkoScreen& s = *g.screen;
   g.mode.enter(Mode::GambleLost);
   g.sound(kLoseSound);
-  dropBanner(*s.gamblelose);
-  s.lblblackred->hide();
-  s.lblsuit->hide();
-  s.risklab->setText(tr("No Win", "the gamble was lost") + QStringLiteral("  "));
+  panel_.dropBanner(false);
+  panel_.setOddsShown(false);
+  panel_.setRiskText(tr("No Win", "the gamble was lost") + QStringLiteral("  "));
   // The stake is gone the moment the card shows: the WIN meter says so through the pause.
-  s.LABWIN->setText(tr("No Win", "the gamble was lost"));
-  s.lblwin->setText(QStringLiteral(" "));
+  g.screen->meters().showWinText(tr("No Win", "the gamble was lost"), QStringLiteral(" "));
   co_await pause(g.host, kLossPauseMs);
-  s.pandouble->hide();
+  panel_.close();
   g.showCredit();
   g.mode.enter(Mode::Idle);
   betting_ = false;
@@ -121,9 +112,8 @@ Step Gamble::showLoss() {
 
 void Gamble::cancelbet_Click() {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   if (betting_ || !m.gambleopen()) return;
-  s.pandouble->hide();
+  panel_.close();
   // Each bet booked its result already: leaving only pays the stake back.
   collect();
   g.sound(kCollectSound);
@@ -144,7 +134,7 @@ void Gamble::collect() {
 void Gamble::collectBeforeShutdown() {
   if (!g.m.gambleopen()) return;
   collect();
-  g.screen->pandouble->hide();
+  panel_.close();
   g.showCredit();
 }
 
@@ -152,33 +142,18 @@ void Gamble::collectBeforeShutdown() {
 // the stake, and the labels say so rather than show a wrapped number.
 void Gamble::showStake() {
   const Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
-  s.risklab->setText(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk()));
-  s.lblblackred->setText(tr("Black/Red Win = ") + QString::number(stakeAfterWin(m, 2)));
-  s.lblsuit->setText(tr("Suit Win = ") + QString::number(stakeAfterWin(m, 4)));
+  panel_.showStake(tr("At Risk", "the stake in the gamble") + QStringLiteral("  ") + QString::number(m.atrisk()),
+                   tr("Black/Red Win = ") + QString::number(stakeAfterWin(m, 2)),
+                   tr("Suit Win = ") + QString::number(stakeAfterWin(m, 4)));
 }
 
 // Filling: the newest card goes to the right of the row. Rotating: the buttons move one
 // slot left and the one that held the oldest card takes the newest at the right end.
 void Gamble::advanceHistory(int picture) {
-  MurkoScreen& s = *g.screen;
   if (historycount > 5) {
-    for (int slot = 1; slot <= 5; ++slot)
-      MurkoScreen::placeTwips(s.historypic[historyButtonInSlot(historycount, slot)],
-                              MurkoScreen::kHistoryLeftTwips[slot], MurkoScreen::kHistoryTopTwips,
-                              MurkoScreen::kHistorySizeTwips, MurkoScreen::kHistorySizeTwips);
+    for (int slot = 1; slot <= 5; ++slot) panel_.placeHistory(historyButtonInSlot(historycount, slot), slot);
   }
-  PictureButton* button = s.historypic[historyButtonOfBet(historycount)];
-  button->setPicture(g.art.imagelistcards(), picture);
-  button->setProperty("picture", picture);
-  button->show();
-}
-
-void dropBanner(art::PictureBox& banner) {
-  for (int top = kBannerFirstTopTwips; top <= MurkoScreen::kBannerTopTwips; ++top) {
-    banner.setVisible(true);
-    banner.move(px(MurkoScreen::kBannerLeftTwips), px(top));
-  }
+  panel_.showHistoryCard(historyButtonOfBet(historycount), g.art.imagelistcards(), picture);
 }
 
 }  // namespace murko

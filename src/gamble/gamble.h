@@ -14,13 +14,7 @@
 namespace murko {
 
 class Game;
-namespace art {
-class PictureBox;
-}  // namespace art
-
-// Moves a WIN or LOSE banner down the panel a twip at a time to its resting place, with
-// nothing painted in between: the player sees it land once the bet is over.
-void dropBanner(art::PictureBox& banner);
+class GamblePanel;
 
 class Gamble final : public GambleRoom {
   Q_DECLARE_TR_FUNCTIONS(murko::Gamble)
@@ -50,6 +44,7 @@ class Gamble final : public GambleRoom {
   void collect();
 
   Game& g;
+  GamblePanel& panel_;
   bool betting_ = false;  // a bet is between its card and its banner, or a lost card's pause; a second one waits
   Sequence lossPause_;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "art/picturebox.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/murkoscreen.h"
 #include "screen/widgets.h"
 
@@ -140,45 +141,45 @@ bool CabinetMode::mayOpen(Door door) const {
 
 void CabinetMode::apply() {
   const Controls c = controls();
-  MurkoScreen& s = s_;
+  CabinetControls& s = s_.controls();
   for (int i = 1; i <= 6; ++i) {
-    s.play[i]->setVisible(c.betShown);
-    s.play[i]->setEnabled(c.betEnabled);
+    s.play(i)->setVisible(c.betShown);
+    s.play(i)->setEnabled(c.betEnabled);
   }
   for (int i = 1; i <= 5; ++i) {
-    s.payline[i]->setVisible(c.betShown);
-    s.payline[i]->setEnabled(c.betEnabled);
+    s.payline(i)->setVisible(c.betShown);
+    s.payline(i)->setEnabled(c.betEnabled);
   }
-  for (PictureButton* b : {s.COINSIN, s.notes}) {
+  for (PictureButton* b : {s.COINSIN(), s.notes()}) {
     b->setVisible(c.creditShown);
     b->setEnabled(c.creditEnabled);
   }
-  s.doublebutton->setVisible(c.gambleShown);
-  s.doublebutton->setEnabled(c.gambleEnabled);
-  s.autoplayon->setVisible(c.autoplayShown && !autoplay_);
-  s.autoplayon->setEnabled(c.autoplayEnabled && !autoplay_);
-  s.autoplayoff->setVisible(c.autoplayShown && autoplay_);
-  s.autoplayoff->setEnabled(c.autoplayEnabled && autoplay_);
-  s.takewin->setVisible(c.takeWin);
-  s.takewin->setEnabled(c.takeWin);
-  if (c.takeWin) s.takewin->raise();  // above the caption's row
-  for (PictureButton* b : {s.betred, s.betblack, s.cancelbet}) b->setEnabled(c.cards);
-  for (int i = 1; i <= 4; ++i) s.suitbet[i]->setEnabled(c.cards);
+  s.doublebutton()->setVisible(c.gambleShown);
+  s.doublebutton()->setEnabled(c.gambleEnabled);
+  s.autoplayon()->setVisible(c.autoplayShown && !autoplay_);
+  s.autoplayon()->setEnabled(c.autoplayEnabled && !autoplay_);
+  s.autoplayoff()->setVisible(c.autoplayShown && autoplay_);
+  s.autoplayoff()->setEnabled(c.autoplayEnabled && autoplay_);
+  s.takewin()->setVisible(c.takeWin);
+  s.takewin()->setEnabled(c.takeWin);
+  if (c.takeWin) s.takewin()->raise();  // above the caption's row
+  for (PictureButton* b : {s.betred(), s.betblack(), s.cancelbet()}) b->setEnabled(c.cards);
+  for (int i = 1; i <= 4; ++i) s.suitbet(i)->setEnabled(c.cards);
   for (QAction* a : s.leavingMenus()) a->setVisible(c.menusShown);
-  s.mnuplayer->setEnabled(mayOpen(Door::Options));
-  s.Mnupaylines->setEnabled(mayOpen(Door::PayLines));
-  s.mnuptble->setEnabled(mayOpen(Door::PayTable));
-  s.mnuabout->setEnabled(mayOpen(Door::About));
+  s.mnuplayer()->setEnabled(mayOpen(Door::Options));
+  s.Mnupaylines()->setEnabled(mayOpen(Door::PayLines));
+  s.mnuptble()->setEnabled(mayOpen(Door::PayTable));
+  s.mnuabout()->setEnabled(mayOpen(Door::About));
   for (int i = 1; i <= 26; ++i) {
-    s.lin[i]->setEnabled(c.viewer);
+    s.marker(i)->setEnabled(c.viewer);
     // In the viewer the keyboard goes from marker to marker; outside it no marker is a stop.
-    s.lin[i]->setFocusPolicy(c.viewer ? Qt::TabFocus : Qt::NoFocus);
+    s.marker(i)->setFocusPolicy(c.viewer ? Qt::TabFocus : Qt::NoFocus);
   }
-  s.Btnreturn2game->setVisible(c.viewer);
-  s.KeyPreview = c.keys;
+  s.Btnreturn2game()->setVisible(c.viewer);
+  s_.KeyPreview = c.keys;
   // The game screen takes no input while a window is over it.
-  s.setEnabled(windows_ == 0);
-  s.keepKeyboardFocus();
+  s_.setEnabled(windows_ == 0);
+  s_.keepKeyboardFocus();
 }
 
 }  // namespace murko

@@ -7,7 +7,7 @@
 #include "core/gamble.h"
 #include "game/players.h"
 #include "screen/cabinetlook.h"
-#include "screen/meterlabel.h"
+#include "screen/meters.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -41,19 +41,13 @@ void Game::sound(int number, bool loop) {
   if (m.soundonoff() == kTrue || number == 119) host.playSound(number, loop);
 }
 
-void Game::showCredit() {
-  screen->PANELBANK->setText(QString::number(m.bank()));
-  screen->Lblcredit->setText(money(m.bank()));
-}
+void Game::showCredit() { screen->meters().showCredit(m.bank()); }
 
 int Game::playButtonOfBet() const { return murko::playButtonOfBet(m.betperline()); }
 
 int Game::focusButtonOfBet() const { return m.betperline() == 20 ? 5 : playButtonOfBet(); }
 
-void Game::showWin(std::int32_t amount) {
-  screen->LABWIN->setText(QString::number(amount));
-  screen->lblwin->setText(money(amount));
-}
+void Game::showWin(std::int32_t amount) { screen->meters().showWin(amount); }
 
 void Game::stopWinDisplay() {
   if (lines) lines->clearWinLines();

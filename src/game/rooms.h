@@ -23,6 +23,8 @@ class PlayRoom {
   virtual void showLineMarkers() = 0;
   // A series owed to the player (running or complete, not yet taken) comes back on screen and plays on.
   virtual void resumeSeries() = 0;
+  // The reels in view, or taken away while the payline viewer draws over their place.
+  virtual void showReels(bool shown) = 0;
   // Autoplay's next press waits while another screen covers the game, and comes back after it.
   virtual void holdAutoplay() = 0;
   virtual void releaseAutoplay() = 0;

@@ -11,6 +11,7 @@
 #include "history/historyreader.h"
 #include "history/recallwindow.h"
 #include "history/savefile.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -29,7 +30,7 @@ QString fileSafe(const QString& name) {
 }  // namespace
 
 History::History(Game& game) : g(game), store_(game.host.dataFolder(), game.host.spareFolder()) {
-  QObject::connect(g.screen->mnuhistory, &QAction::triggered, [this] { mnuhistory_Click(); });
+  QObject::connect(g.screen->controls().mnuhistory(), &QAction::triggered, [this] { mnuhistory_Click(); });
   // Window-modal over the History window; the export runs when a file is chosen.
   chooseCsvFile = [](QWidget& over, const QString& suggested, std::function<void(const QString&)> chosen) {
     auto* dialog = new QFileDialog(&over, tr("Save as CSV..."), suggested, tr("CSV files (*.csv)"));

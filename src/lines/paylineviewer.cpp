@@ -7,6 +7,8 @@
 #include "core/series.h"
 #include "game/game.h"
 #include "lines/winlines.h"
+#include "screen/cabinetcontrols.h"
+#include "screen/highlights.h"
 #include "screen/murkoscreen.h"
 #include "screen/paylinedrawing.h"
 
@@ -17,102 +19,84 @@ namespace {
 // disabled markers react to nothing.
 class MarkerHover : public QObject {
  public:
-  MarkerHover(MurkoScreen& screen, PaylineViewer& viewer) : s_(screen), viewer_(viewer) {}
+  MarkerHover(CabinetControls& controls, PaylineViewer& viewer) : controls_(controls), viewer_(viewer) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
       for (int i = 1; i <= 26; ++i)
-        if (watched == s_.lin[i] && s_.lin[i]->isEnabled()) viewer_.lin_MouseMove(i);
+        if (watched == controls_.marker(i) && controls_.marker(i)->isEnabled()) viewer_.lin_MouseMove(i);
     return false;
   }
 
  private:
-  MurkoScreen& s_;
+  CabinetControls& controls_;
   PaylineViewer& viewer_;
 };
 
 // The viewer's drawing of a marker: its line's segments, line 7 in black, marker 26 as line 1.
 struct ViewerLine {
-  const PaylineDrawing& drawing;
   std::uint32_t rgb;
   int number;
 };
 ViewerLine viewerLine(int marker) {
   const int line = marker == 26 ? 1 : marker;
-  const PaylineDrawing& drawing = kPaylineDrawing[line - 1];
-  return {drawing, line == 7 ? kViewerLine7Rgb : drawing.rgb, line};
+  return {line == 7 ? kViewerLine7Rgb : kPaylineDrawing[line - 1].rgb, line};
 }
 }  // namespace
 
 PaylineViewer::PaylineViewer(Game& game, WinLines& winlines)
-    : g(game), winlines_(winlines), hover_(std::make_unique<MarkerHover>(*g.screen, *this)) {
-  MurkoScreen& s = *g.screen;
-  QObject::connect(s.Mnupaylines, &QAction::triggered, [this] { Mnupaylines_Click(); });
-  QObject::connect(s.Btnreturn2game, &QAbstractButton::clicked, [this] { Btnreturn2game_Click(); });
+    : g(game),
+      winlines_(winlines),
+      highlights_(g.screen->highlights()),
+      hover_(std::make_unique<MarkerHover>(g.screen->controls(), *this)) {
+  CabinetControls& c = g.screen->controls();
+  QObject::connect(c.Mnupaylines(), &QAction::triggered, [this] { Mnupaylines_Click(); });
+  QObject::connect(c.Btnreturn2game(), &QAbstractButton::clicked, [this] { Btnreturn2game_Click(); });
   for (int i = 1; i <= 26; ++i) {
-    s.lin[i]->setMouseTracking(true);
-    s.lin[i]->installEventFilter(hover_.get());
+    c.marker(i)->setMouseTracking(true);
+    c.marker(i)->installEventFilter(hover_.get());
   }
 }
 
 PaylineViewer::~PaylineViewer() {
   if (!g.screen) return;
-  for (int i = 1; i <= 26; ++i) g.screen->lin[i]->removeEventFilter(hover_.get());
+  for (int i = 1; i <= 26; ++i) g.screen->controls().marker(i)->removeEventFilter(hover_.get());
 }
 
 void PaylineViewer::Mnupaylines_Click() {
-  MurkoScreen& s = *g.screen;
   // Only in the player's own turn: the way back hands the spin buttons out again.
   if (open_ || !g.mode.mayOpen(Door::PayLines)) return;
-  open_ = true;
-  g.mode.enter(Mode::Viewer);
-  winlines_.stopFlash();
-  g.play->holdAutoplay();
-  for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
-  s.refreshLines();
-  for (int r = 1; r <= 5; ++r) {
-    s.reel[r]->hide();
-    s.Picture[r]->hide();
+  setOpen(true);
+}
+
+// The viewer and the game give way to each other: the reels and the win lines go as the
+// viewer opens and come back as it closes, every marker in view both ways.
+void PaylineViewer::setOpen(bool open) {
+  open_ = open;
+  g.mode.enter(open ? Mode::Viewer : Mode::Idle);
+  if (open) {
+    winlines_.stopFlash();
+    g.play->holdAutoplay();
+  } else {
+    winlines_.startFlash();
+    g.play->releaseAutoplay();
   }
-  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
-  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+  highlights_.hideLines();
+  g.play->showReels(!open);
+  highlights_.showMarkers();
+  highlights_.hideCells();
 }
 
 void PaylineViewer::lin_MouseMove(int Index) {
   if (Index < 1 || Index > 26) return;
-  MurkoScreen& s = *g.screen;
   const ViewerLine line = viewerLine(Index);
-  const int n = line.drawing.segments;
-  for (int k = 1; k <= 6; ++k) {
-    LineShape& shape = s.Lineflash[k];
-    if (k <= n) {
-      const Segment& e = line.drawing.ends[k - 1];
-      shape.setEnds(e.X1, e.Y1, e.X2, e.Y2);
-      shape.color = QColor::fromRgb(line.rgb);
-      shape.pattern = paylinePattern(line.number);
-    }
-    shape.visible = k <= n;
-  }
-  s.lineLayer->setNumber(line.number);
-  s.refreshLines();
+  highlights_.drawLine(line.number, QColor::fromRgb(line.rgb), true, true);
 }
 
 void PaylineViewer::Btnreturn2game_Click() {
-  MurkoScreen& s = *g.screen;
   if (!open_) return;
-  open_ = false;
-  g.mode.enter(Mode::Idle);
-  winlines_.startFlash();
-  g.play->releaseAutoplay();
-  for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
-  s.refreshLines();
-  for (int r = 1; r <= 5; ++r) {
-    s.reel[r]->show();
-    s.Picture[r]->show();
-  }
-  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
-  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
+  setOpen(false);
 }
 
 }  // namespace murko

@@ -9,6 +9,7 @@ class QObject;
 namespace murko {
 
 class Game;
+class Highlights;
 class WinLines;
 
 class PaylineViewer {
@@ -24,8 +25,10 @@ class PaylineViewer {
   bool isOpen() const { return open_; }
 
  private:
+  void setOpen(bool open);
   Game& g;
   WinLines& winlines_;
+  Highlights& highlights_;
   std::unique_ptr<QObject> hover_;
   bool open_ = false;
 };

@@ -4,6 +4,7 @@
 #include "core/spin.h"
 #include "core/tables.h"
 #include "game/game.h"
+#include "screen/highlights.h"
 #include "screen/murkoscreen.h"
 #include "screen/paylinedrawing.h"
 
@@ -15,7 +16,9 @@ constexpr int kFlashTickMs = 150;
 }  // namespace
 
 WinLines::WinLines(Game& game)
-    : g(game), tmrlineflash(g.host.createTimer("tmrlineflash", kFlashTickMs, [this] { tmrlineflash_Timer(); })) {}
+    : g(game),
+      highlights_(g.screen->highlights()),
+      tmrlineflash(g.host.createTimer("tmrlineflash", kFlashTickMs, [this] { tmrlineflash_Timer(); })) {}
 
 void WinLines::startFlash() {
   stillLine_ = 0;  // whatever the screen shows now, the next tick draws its line afresh
@@ -25,12 +28,10 @@ void WinLines::stopFlash() { tmrlineflash.setEnabled(false); }
 bool WinLines::flashing() const { return tmrlineflash.isEnabled(); }
 
 void WinLines::clear() {
-  MurkoScreen& s = *g.screen;
   stopFlash();
   stillLine_ = 0;
-  for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
-  s.refreshLines();
-  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
+  highlights_.hideLines();
+  highlights_.showMarkers();
 }
 
 void WinLines::showOutcome(const SpinOutcome& outcome) {
@@ -48,22 +49,11 @@ void WinLines::forgetOutcome() {
 }
 
 void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {
-  MurkoScreen& s = *g.screen;
-  const PaylineDrawing& drawing = kPaylineDrawing[line - 1];
-  for (int k = 1; k <= drawing.segments; ++k) {
-    const Segment& e = drawing.ends[k - 1];
-    s.Lineflash[k].setEnds(e.X1, e.Y1, e.X2, e.Y2);
-    s.Lineflash[k].color = QColor::fromRgb(rgb);
-    s.Lineflash[k].pattern = paylinePattern(line);
-    s.Lineflash[k].visible = visible;
-  }
-  s.lineLayer->setNumber(line);
-  s.refreshLines();
+  highlights_.drawLine(line, QColor::fromRgb(rgb), visible);
 }
 
 void WinLines::tmrlineflash_Timer() {
   const Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   const int played = std::clamp<int>(m.linesplayed(), 0, kLines);
   int winning = 0;
   for (int i = 1; i <= played; ++i)
@@ -94,21 +84,20 @@ void WinLines::tmrlineflash_Timer() {
   stillLine_ = 0;
   if (line >= 1 && line <= kLines) {
     drawLine(line, kPaylineDrawing[line - 1].rgb, loopindex != 0);
-    s.lin[line]->setVisible(loopindex != 1);
-    if (line == 1) s.lin[26]->setVisible(loopindex != 1);
+    highlights_.setMarkerShown(line, loopindex != 1);
+    if (line == 1) highlights_.setMarkerShown(26, loopindex != 1);
     const int run = linecount[loopcounter];
     if (run >= 2 && run <= 5) {
       for (int reel = 1; reel <= run; ++reel) {
         const int cell = cellOf(reel, kPaylines[line - 1][reel - 1]);
         const bool wild = reel >= 2 && reel <= 4 && cell == wildcell[reel];
-        s.flasher[cell]->setVisible(wild || loopindex != 0);
+        highlights_.setCellShown(cell, wild || loopindex != 0);
       }
     }
   }
 }
 
 void WinLines::showStill(int line, int run) {
-  MurkoScreen& s = *g.screen;
   const auto cellsOf = [&](int shown, int count, auto&& each) {
     if (count < 2 || count > 5) return;
     for (int reel = 1; reel <= count; ++reel) {
@@ -118,14 +107,14 @@ void WinLines::showStill(int line, int run) {
   };
   if (line == stillLine_) return;  // nothing changes while the line is shown
   if (stillLine_ != 0) {
-    for (int k = 1; k <= 6; ++k) s.Lineflash[k].visible = false;
-    cellsOf(stillLine_, stillRun_, [&](int cell, bool wild) { s.flasher[cell]->setVisible(wild); });
+    highlights_.hideLines(false);  // drawn again with the next line
+    cellsOf(stillLine_, stillRun_, [&](int cell, bool wild) { highlights_.setCellShown(cell, wild); });
   }
   stillLine_ = line;
   stillRun_ = run;
   drawLine(line, kPaylineDrawing[line - 1].rgb, true);
-  for (int i = 1; i <= 26; ++i) s.lin[i]->show();
-  cellsOf(line, run, [&](int cell, bool) { s.flasher[cell]->show(); });
+  highlights_.showMarkers();
+  cellsOf(line, run, [&](int cell, bool) { highlights_.setCellShown(cell, true); });
 }
 
 }  // namespace murko

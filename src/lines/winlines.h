@@ -11,6 +11,7 @@ namespace murko {
 class Game;
 class GameTimer;
 struct SpinOutcome;
+class Highlights;
 
 class WinLines {
  public:
@@ -33,6 +34,7 @@ class WinLines {
   // shown before is taken away as the next one comes.
   void showStill(int line, int run);
   Game& g;
+  Highlights& highlights_;
   // The winning lines of the outcome on show: each paying line's number, its run, the wilds.
   LineArray winline{};
   LineArray linecount{};

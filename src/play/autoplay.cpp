@@ -11,7 +11,10 @@
 #include "play/play.h"
 #include "play/spinsequence.h"
 #include "play/wincounter.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/murkoscreen.h"
+#include "screen/panels.h"
+#include "screen/widgets.h"
 
 namespace murko {
 
@@ -29,9 +32,9 @@ constexpr std::int16_t kAutoplayOn = 10;
 
 Autoplay::Autoplay(Game& game, Play& play)
     : g(game), p(play), tmrautospin(g.host.createTimer("tmrautospin", 400, [this] { tmrautospin_Timer(); })) {
-  MurkoScreen& s = *g.screen;
-  QObject::connect(s.autoplayon, &QAbstractButton::clicked, [this] { autoplayon_Click(); });
-  QObject::connect(s.autoplayoff, &QAbstractButton::clicked, [this] { autoplayoff_Click(); });
+  CabinetControls& c = g.screen->controls();
+  QObject::connect(c.autoplayon(), &QAbstractButton::clicked, [this] { autoplayon_Click(); });
+  QObject::connect(c.autoplayoff(), &QAbstractButton::clicked, [this] { autoplayoff_Click(); });
   listening_ = g.events.subscribe([this](const GameEvent& e) { hear(e); });
 }
 
@@ -39,7 +42,7 @@ Autoplay::Autoplay(Game& game, Play& play)
 // the player asked for that.
 void Autoplay::hear(const GameEvent& event) {
   // The line that said why the last run stopped goes with the next spin.
-  if (std::holds_alternative<GameStarted>(event)) g.screen->autoplaystop->hide();
+  if (std::holds_alternative<GameStarted>(event)) g.screen->autoplayBadge().tellWhyStopped({});
   if (!running()) return;
   if (std::holds_alternative<GameStarted>(event)) {
     ++run_.spinsPlayed;
@@ -56,32 +59,29 @@ void Autoplay::hear(const GameEvent& event) {
 }
 
 void Autoplay::showSpinsLeft() {
-  QLabel& left = *g.screen->autoplayleft;
-  left.setVisible(running() && run_.limits.spins > 0);
-  left.setText(QString::number(std::max(0, run_.limits.spins - run_.spinsPlayed)));
+  g.screen->autoplayBadge().showSpinsLeft(running() && run_.limits.spins > 0,
+                                          std::max(0, run_.limits.spins - run_.spinsPlayed));
 }
 
 void Autoplay::tellWhyStopped(AutoplayStop reason) {
-  QLabel& line = *g.screen->autoplaystop;
+  QString line;
   switch (reason) {
     case AutoplayStop::None:
-      line.hide();
-      return;
+      break;
     case AutoplayStop::SpinsPlayed:
-      line.setText(tr("Autoplay stopped: %n spins played", nullptr, run_.spinsPlayed));
+      line = tr("Autoplay stopped: %n spins played", nullptr, run_.spinsPlayed);
       break;
     case AutoplayStop::LossLimit:
-      line.setText(tr("Autoplay stopped: the credit fell by %1 or more").arg(run_.limits.lossLimit));
+      line = tr("Autoplay stopped: the credit fell by %1 or more").arg(run_.limits.lossLimit);
       break;
     case AutoplayStop::WinLimit:
-      line.setText(tr("Autoplay stopped: a win of %1").arg(run_.lastWin));
+      line = tr("Autoplay stopped: a win of %1").arg(run_.lastWin);
       break;
     case AutoplayStop::FreeSpinsWon:
-      line.setText(tr("Autoplay stopped: free spins won"));
+      line = tr("Autoplay stopped: free spins won");
       break;
   }
-  line.show();
-  line.raise();
+  g.screen->autoplayBadge().tellWhyStopped(line);
 }
 
 void Autoplay::setRunning(bool on) {
@@ -131,13 +131,12 @@ void Autoplay::tmrautospin_Timer() {
 }
 
 void Autoplay::autoplayoff_Click() {
-  MurkoScreen& s = *g.screen;
   if (p.spin->spinRunning()) {
     // Mid-spin (the award's pause included) nothing else can act yet: the buttons swap, and
     // the rest comes back when the spin is over.
     setRunning(false);
     stopAutoSpin();
-    s.autoplayleft->hide();
+    g.screen->autoplayBadge().hideSpinsLeft();
     stopWhenSpinEnds_ = true;
     return;
   }
@@ -161,13 +160,12 @@ void Autoplay::spinEnded() {
 }
 
 void Autoplay::stop() {
-  MurkoScreen& s = *g.screen;
   stopWhenSpinEnds_ = false;
-  s.autoplayleft->hide();
+  g.screen->autoplayBadge().hideSpinsLeft();
   setRunning(false);
   stopAutoSpin();
   const int button = g.focusButtonOfBet();
-  if (button != 0) s.play[button]->setFocus();
+  if (button != 0) g.screen->controls().play(button)->setFocus();
 }
 
 }  // namespace murko

@@ -14,8 +14,10 @@
 #include "play/spinsequence.h"
 #include "play/wilds.h"
 #include "play/wincounter.h"
-#include "screen/meterlabel.h"
+#include "screen/highlights.h"
+#include "screen/meters.h"
 #include "screen/murkoscreen.h"
+#include "screen/panels.h"
 
 namespace murko {
 
@@ -39,9 +41,8 @@ FreeSpins::FreeSpins(Game& game, Play& play)
       p(play),
       Timerscatters(g.host.createTimer("Timerscatters", 100, [this] { Timerscatters_Timer(); })),
       Timerfreespins(g.host.createTimer("Timerfreespins", 100, [this] { Timerfreespins_Timer(); })) {
-  MurkoScreen& s = *g.screen;
   // The reels sink into the dark while the panel announces the series.
-  veil_ = new QWidget(s.panfreespins->parentWidget());
+  veil_ = new QWidget(g.screen->surface());
   veil_->setObjectName("freespinveil");
   veil_->setAttribute(Qt::WA_TransparentForMouseEvents);
   veil_->setAttribute(Qt::WA_StyledBackground);
@@ -49,7 +50,7 @@ FreeSpins::FreeSpins(Game& game, Play& play)
   MurkoScreen::placeTwips(veil_, 1010, MurkoScreen::kReelTopTwips, 10015, 5625);
   veil_->hide();
   // The caption of a series stands beside the take-win button, not under it.
-  MurkoScreen::placeTwips(s.spinsleft, 1010, 6990, 6990, 540);
+  g.screen->seriesPanel().placeCaption(1010, 6990, 6990, 540);
 }
 
 void FreeSpins::startScatterFlash() { Timerscatters.setEnabled(true); }
@@ -62,13 +63,12 @@ void FreeSpins::stopPanel() {
 
 void FreeSpins::Timerscatters_Timer() {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
+  Highlights& h = g.screen->highlights();
   if (++animcount3 >= 20) animcount3 = 1;
   for (int r = 1; r <= kReels; ++r) {
     const int k = p.spin->outcome().scattercell[r];
     if (!cellOnReel(k, r)) continue;
-    s.flasher[k]->setPicture(g.art.ImageList1(), m.reducemotion() ? kStillMoonFrame : animcount3);
-    s.flasher[k]->show();
+    h.showCellPicture(k, g.art.ImageList1(), m.reducemotion() ? kStillMoonFrame : animcount3);
   }
 }
 
@@ -83,17 +83,15 @@ void FreeSpins::Timerfreespins_Timer() {
 }
 
 void FreeSpins::showPanelFrame() {
-  MurkoScreen& s = *g.screen;
+  SeriesPanel& panel = g.screen->seriesPanel();
   if (freespinframe <= kPanelFrames) {
     // The frames keep their count, so the panel stays as long; only what they show stands still.
-    s.panfreespins->setOverlay(g.art.imagefreespins(), 1, g.m.reducemotion() ? kPanelStopFrame : freespinframe);
     veil_->show();
     veil_->raise();
-    s.panfreespins->show();
-    s.panfreespins->raise();
+    panel.showPanelFrame(g.art.imagefreespins(), 1, g.m.reducemotion() ? kPanelStopFrame : freespinframe);
   } else {
     freespinframe = 1;
-    s.panfreespins->hide();
+    panel.hidePanel();
     veil_->hide();
     Timerfreespins.setEnabled(false);
     g.art.releasePanelFrames();  // seven megabytes, until the next award
@@ -120,21 +118,21 @@ Step FreeSpins::holdClimax() {
 }
 
 void FreeSpins::showRemaining(int remaining) {
-  g.screen->spinsleft->setText(QStringLiteral("     ") + tr("Freespins Remaining =") + QStringLiteral("  ") +
-                               QString::number(remaining));
+  g.screen->seriesPanel().setCaption(QStringLiteral("     ") + tr("Freespins Remaining =") + QStringLiteral("  ") +
+                                     QString::number(remaining));
 }
 
 void FreeSpins::enterSeriesScreen() {
-  MurkoScreen& s = *g.screen;
+  SeriesPanel& panel = g.screen->seriesPanel();
   seriesScreen_ = true;
   g.mode.enter(Mode::Series);
-  s.spinsleft->setStyleSheet(kSeriesCaptionStyle);
-  s.spinsleft->show();
+  panel.setCaptionStyle(kSeriesCaptionStyle);
+  panel.setCaptionShown(true);
 }
 
 void FreeSpins::leaveSeriesScreen() {
   seriesScreen_ = false;
-  g.screen->spinsleft->hide();
+  g.screen->seriesPanel().setCaptionShown(false);
 }
 
 // The counters were booked with the spin (spinbusiness): the series is stored whole before
@@ -146,12 +144,9 @@ Step FreeSpins::award() {
   if (!m.inFreeSpins()) g.mode.enter(Mode::Award);
   g.art.loadPanelFrames();  // under way since the reels began to turn
   g.savePlayer();
-  s.LABLASTBET->hide();
-  s.lbllast->hide();
-  s.LABTHISWIN->show();
-  s.Lblcurrentwin->show();
+  s.meters().showSeriesMeters(true);
   g.showWin(m.freespinwin());
-  s.Lblcurrentwin->setText(QString::number(m.spinwin()));
+  s.meters().showThisWin(QString::number(m.spinwin()));
   g.sound(g.rng.draw(2) == 1 ? 118 : 120);
   Timerfreespins.setEnabled(true);
   // Eight second boundaries from now: between 7 and 8 seconds.
@@ -161,7 +156,8 @@ Step FreeSpins::award() {
   m.startSeries();
   p.autoplay->stopAutoSpin();
   enterSeriesScreen();
-  s.spinsleft->setText(QStringLiteral("  ") + tr("Freegames Won =") + QStringLiteral(" ") + QString::number(awarded));
+  s.seriesPanel().setCaption(QStringLiteral("  ") + tr("Freegames Won =") + QStringLiteral(" ") +
+                             QString::number(awarded));
   g.sound(107, true);
 }
 
@@ -170,9 +166,9 @@ void FreeSpins::endOfSeriesSpin() {
   MurkoScreen& s = *g.screen;
   const bool awarded = p.spin->outcome().scattercount >= 3;
   g.showWin(m.freespinwin());
-  s.Lblcurrentwin->setText(QString::number(m.spinwin()));
+  s.meters().showThisWin(QString::number(m.spinwin()));
   p.counter->startTicking();
-  s.spinsleft->show();
+  s.seriesPanel().setCaptionShown(true);
   // The spin is already counted: what remained before it is freespinstotal - freespinsplayed.
   if (m.freespinsplayed() > 1 && !awarded) showRemaining(m.freespinstotal() - m.freespinsplayed());
   if (m.completeSeries(p.spin->outcome().scattercount)) {
@@ -187,7 +183,7 @@ void FreeSpins::endOfSeriesSpin() {
 void FreeSpins::showCompleted() {
   const Machine& m = g.m;
   MurkoScreen& s = *g.screen;
-  s.spinsleft->setText(tr("Freespins Completed") + QStringLiteral("          "));
+  s.seriesPanel().setCaption(tr("Freespins Completed") + QStringLiteral("          "));
   g.savePlayer();
   if (p.autoplay->running()) {
     p.counter->startTicking();
@@ -196,7 +192,7 @@ void FreeSpins::showCompleted() {
     g.showWin(m.collectedwin());  // the series' total, as a TAKE WIN by hand leaves it
   } else {
     g.showWin(m.freespinwin());
-    s.Lblcurrentwin->setText(QString::number(m.spinwin()));
+    s.meters().showThisWin(QString::number(m.spinwin()));
     g.mode.enter(Mode::TakeWin);
   }
 }
@@ -214,11 +210,8 @@ void FreeSpins::resumeSeries() {
   if (!seriesOwed(m)) return;
   loadSeries(m, g.host.settings());
   p.spin->showLineMarkers();
-  s.LABLASTBET->hide();
-  s.lbllast->hide();
-  s.LABTHISWIN->show();
-  s.Lblcurrentwin->show();
-  s.Lblcurrentwin->setText("");
+  s.meters().showSeriesMeters(true);
+  s.meters().showThisWin("");
   g.showWin(m.freespinwin());
   enterSeriesScreen();
   p.autoplay->stopAutoSpin();
@@ -233,7 +226,7 @@ void FreeSpins::resumeSeries() {
     p.wilds->startRespin();
   } else {
     m.stopSeries();
-    s.spinsleft->setText(tr("Freespins Completed") + QStringLiteral("          "));
+    s.seriesPanel().setCaption(tr("Freespins Completed") + QStringLiteral("          "));
     g.mode.enter(Mode::TakeWin);
   }
 }

@@ -6,6 +6,8 @@
 #include "play/spinsequence.h"
 #include "play/wilds.h"
 #include "play/wincounter.h"
+#include "screen/murkoscreen.h"
+#include "screen/reels.h"
 
 namespace murko {
 
@@ -36,6 +38,7 @@ void Play::pressPlayOfBet() {
 
 void Play::showLineMarkers() { spin->showLineMarkers(); }
 void Play::resumeSeries() { freespins->resumeSeries(); }
+void Play::showReels(bool shown) { g.screen->reelParts().setShown(shown); }
 void Play::holdAutoplay() { autoplay->stopAutoSpin(); }
 void Play::releaseAutoplay() {
   if (autoplay->running()) autoplay->startAutoSpin();

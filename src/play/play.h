@@ -30,6 +30,7 @@ class Play final : public PlayRoom {
   void pressPlayOfBet() override;
   void showLineMarkers() override;
   void resumeSeries() override;
+  void showReels(bool shown) override;
   void holdAutoplay() override;
   void releaseAutoplay() override;
   void stopAllTimers() override;

@@ -16,7 +16,12 @@
 #include "play/play.h"
 #include "play/wilds.h"
 #include "play/wincounter.h"
+#include "screen/cabinetcontrols.h"
+#include "screen/highlights.h"
+#include "screen/meters.h"
 #include "screen/murkoscreen.h"
+#include "screen/panels.h"
+#include "screen/reels.h"
 
 namespace murko {
 
@@ -72,18 +77,23 @@ int winSound(std::int32_t spinwin) {
   return 0;
 }
 
-SpinSequence::SpinSequence(Game& game, Play& play) : g(game), p(play) {
-  MurkoScreen& s = *g.screen;
-  for (int i = 1; i <= 6; ++i) QObject::connect(s.play[i], &QAbstractButton::clicked, [this, i] { play_Click(i); });
+SpinSequence::SpinSequence(Game& game, Play& play)
+    : g(game),
+      p(play),
+      reels_(g.screen->reelParts()),
+      highlights_(g.screen->highlights()),
+      meters_(g.screen->meters()) {
+  CabinetControls& c = g.screen->controls();
+  for (int i = 1; i <= 6; ++i) QObject::connect(c.play(i), &QAbstractButton::clicked, [this, i] { play_Click(i); });
   for (int i = 1; i <= 5; ++i)
-    QObject::connect(s.payline[i], &QAbstractButton::clicked, [this, i] { payline_Click(i); });
+    QObject::connect(c.payline(i), &QAbstractButton::clicked, [this, i] { payline_Click(i); });
   for (int r = 1; r <= kReels; ++r) {
-    auto* veil = new QWidget(s.Picture[r]->parentWidget());
+    auto* veil = new QWidget(g.screen->surface());
     veil->setObjectName(QString("reelveil(%1)").arg(r));
     veil->setAttribute(Qt::WA_TransparentForMouseEvents);
     veil->setAttribute(Qt::WA_StyledBackground);
     veil->setStyleSheet("background: rgba(8, 0, 6, 150);");
-    veil->setGeometry(s.Picture[r]->geometry());
+    veil->setGeometry(reels_.place(r));
     veil->hide();
     reelVeil_[static_cast<std::size_t>(r)] = veil;
   }
@@ -98,24 +108,22 @@ void SpinSequence::restartAnimations() {
 
 void SpinSequence::payline_Click(int Index) {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   if (Index >= 1 && Index <= 5) m.setLinesPlayed(kLinesPlayed[Index - 1]);
   showLineMarkers();
-  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+  highlights_.hideCells();
 }
 
 // Markers of played lines show their lit picture, the others their dim one; lin(26) is line 1's twin.
 void SpinSequence::showLineMarkers() {
   const Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
-  for (int line = 1; line <= 25; ++line) s.lin[line]->setPicture(g.art.linepics(), line);
-  s.lin[26]->setPicture(g.art.linepics(), 1);
-  for (int line = m.linesplayed() + 1; line <= 25; ++line) s.lin[line]->setPicture(g.art.linepics(), line + 25);
+  for (int line = 1; line <= 25; ++line) highlights_.setMarkerPicture(line, g.art.linepics(), line);
+  highlights_.setMarkerPicture(26, g.art.linepics(), 1);
+  for (int line = m.linesplayed() + 1; line <= 25; ++line)
+    highlights_.setMarkerPicture(line, g.art.linepics(), line + 25);
 }
 
 void SpinSequence::play_Click(int Index) {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   // One spin at a time, and none while a win is being gambled: a press by program (autoplay,
   // a respin) must not reset a stake at risk or start a spin inside another.
   if (spinning_ || spin_.running() || g.mode.gambleOpen() || g.mode.mode() == Mode::ShuttingDown) return;
@@ -138,10 +146,10 @@ void SpinSequence::play_Click(int Index) {
         return tellCreditFull(g, false);
       }
       if (m.stake() <= m.bank()) {
-        s.pannomoney->hide();
+        g.screen->creditPanel().setShown(false);
       } else {
         g.host.playSound(119, false);
-        s.pannomoney->show();
+        g.screen->creditPanel().setShown(true);
         if (p.autoplay->running()) p.autoplay->stop();  // out of credit: autoplay ends as if turned off
         return;
       }
@@ -153,9 +161,8 @@ void SpinSequence::play_Click(int Index) {
   p.freespins->stopScatterFlash();
   p.wilds->stopWildAnimation();
   if (!m.inFreeSpins()) {
-    s.LABWIN->setText(tr("Good Luck"));
-    s.lblwin->setText(" ");
-    s.lbllast->setText(QString::number(m.stake()));
+    meters_.showWinText(tr("Good Luck"), " ");
+    meters_.showLastBet(m.stake());
     g.showCredit();
     p.counter->stopCounting();
   }
@@ -181,24 +188,19 @@ Step SpinSequence::spinAndSettle() {
 
 // A payout-regulation replay runs the whole chain again from here, as a loop.
 Step SpinSequence::choosereel1() {
-  MurkoScreen& s = *g.screen;
   do {
     replay_ = false;
     restartAnimations();
-    s.pannomoney->hide();
+    g.screen->creditPanel().setShown(false);
     g.lines->stopLineFlash();
     p.freespins->stopScatterFlash();
     p.wilds->stopWildAnimation();
     p.wilds->stopBadge();
     clearOutcome(outcome_);
     p.wilds->stopRespin();
-    for (int line = 1; line <= 26; ++line) s.lin[line]->show();
-    for (int i = 1; i <= 6; ++i) s.Lineflash[i].visible = false;
-    s.refreshLines();
-    for (int cell = 1; cell <= kCells; ++cell) {
-      s.flasher[cell]->hide();
-      s.flasher[cell]->setPicture(g.art.ImageList1(), 21);
-    }
+    highlights_.showMarkers();
+    highlights_.hideLines();
+    highlights_.resetCells(g.art.ImageList1(), 21);
     drawReel(1);
     co_await choosereel2();
   } while (replay_);
@@ -275,7 +277,6 @@ Step SpinSequence::spinbusiness() {
 
 void SpinSequence::endOfSpin() {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   const std::int32_t before = m.bank();
   m.creditWin(m.spinwin());
   winHandedOver();
@@ -283,8 +284,7 @@ void SpinSequence::endOfSpin() {
     g.events.announce(WinCredited{WinCredited::EndOfSpin, Credits(m.bank()) - before, m.bank()});
     p.counter->startCounting();
   } else {
-    s.LABWIN->setText(tr("No Win", "the spin paid nothing"));
-    s.lblwin->setText("");
+    meters_.showWinText(tr("No Win", "the spin paid nothing"), "");
   }
   if (p.autoplay->running()) p.counter->startTicking();
   g.mode.offerGamble(m.spinwin() >= 1 && m.freespinstotal() < 1 && !p.autoplay->running());
@@ -312,7 +312,7 @@ void SpinSequence::announceOutcome() {
   g.events.announce(outcome);
 }
 
-void SpinSequence::moveReel(int reel, std::int32_t twips) { g.screen->reel[reel]->setTopTwips(twips); }
+void SpinSequence::moveReel(int reel, std::int32_t twips) { reels_.setTopTwips(reel, twips); }
 
 Step SpinSequence::animateReels() {
   Machine& m = g.m;
@@ -332,7 +332,7 @@ Step SpinSequence::animateReels() {
   };
   // Each frame is drawn, then shown for `pause` ms while the event loop runs on.
   const auto frame = [&] {
-    if (!still) g.screen->repaintReels();
+    if (!still) reels_.repaint();
     return murko::pause(g.host, pause);
   };
   const auto passStart = [&](int reel) { return m.reeltop(reel) - kPassLength; };

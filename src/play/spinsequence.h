@@ -16,6 +16,9 @@ namespace murko {
 
 class Game;
 class Play;
+class Reels;
+class Highlights;
+class Meters;
 
 // The win sound for a spin's win; 0 for none.
 int winSound(std::int32_t spinwin);
@@ -60,6 +63,9 @@ class SpinSequence {
   void endOfSpin();
   Game& g;
   Play& p;
+  Reels& reels_;
+  Highlights& highlights_;
+  Meters& meters_;
   std::int16_t reelpause = 0;
   SpinOutcome outcome_;
   bool replay_ = false;  // the payout regulation took the outcome back

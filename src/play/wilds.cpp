@@ -9,6 +9,8 @@
 #include "play/play.h"
 #include "play/spinsequence.h"
 #include "play/wincounter.h"
+#include "screen/highlights.h"
+#include "screen/meters.h"
 #include "screen/murkoscreen.h"
 
 namespace murko {
@@ -56,29 +58,28 @@ void Wilds::stopRespin() { Timerrespin.setEnabled(false); }
 
 void Wilds::Timer4_Timer() {
   const Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
+  Highlights& h = g.screen->highlights();
   if (scattercount < 2) {
     // Outside a series the cell follows the win-line display's visibility.
     if (++animcount4 > kWildFrames) animcount4 = 2;
     for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
       const int k = wildcell[r];
       if (cellOnReel(k, r) && m.freespinstotal() < 1)
-        s.flasher[k]->setPicture(g.art.ImageList2(), m.reducemotion() ? kStillDevilFrame : animcount4);
+        h.setCellPicture(k, g.art.ImageList2(), m.reducemotion() ? kStillDevilFrame : animcount4);
     }
   } else if (m.freespinsplayed() < 2) {
     if (++animcount4 >= kWildFrames) animcount4 = 1;
     for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
       const int k = wildcell[r];
       if (!cellOnReel(k, r)) continue;
-      s.flasher[k]->setPicture(g.art.ImageList2(), m.reducemotion() ? kStillDevilFrame : animcount4);
-      s.flasher[k]->show();
+      h.showCellPicture(k, g.art.ImageList2(), m.reducemotion() ? kStillDevilFrame : animcount4);
     }
   }
 }
 
 void Wilds::timerwild_Timer() {
   const Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
+  Highlights& h = g.screen->highlights();
   if (m.spinwin() < 1) return;
   const std::int32_t lastBadge = lastBadgeOf(freespinmultiplier);
   if (lastBadge == 0) return;
@@ -89,21 +90,19 @@ void Wilds::timerwild_Timer() {
   for (int r = kFirstWildReel; r <= kLastWildReel; ++r) {
     const int k = wildcell[r];
     if (!cellOnReel(k, r)) continue;
-    s.flasher[k]->show();
     if (m.reducemotion())  // the Devil at rest under the badge's last picture
-      s.flasher[k]->setOverlay(g.art.ImageList2(), kStillDevilFrame, animcount1);
+      h.showCellOverlay(k, g.art.ImageList2(), kStillDevilFrame, animcount1);
     else
-      s.flasher[k]->setOverlay(g.art.ImageList2(), animcount2, freespinpic);
+      h.showCellOverlay(k, g.art.ImageList2(), animcount2, freespinpic);
   }
 }
 
 void Wilds::Timerrespin_Timer() {
   const Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   const int button = g.playButtonOfBet();
   if (p.counter->counttimes > 20) {
     p.freespins->showRemaining(freeSpinsRemaining(m));
-    s.Lblcurrentwin->setText("");
+    g.screen->meters().showThisWin("");
     p.counter->stopTicking();
     p.counter->counttimes = 0;
     if (button != 0) p.spin->play_Click(button);

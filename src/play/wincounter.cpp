@@ -8,8 +8,10 @@
 #include "play/freespins.h"
 #include "play/play.h"
 #include "play/wilds.h"
-#include "screen/meterlabel.h"
+#include "screen/cabinetcontrols.h"
+#include "screen/meters.h"
 #include "screen/murkoscreen.h"
+#include "screen/widgets.h"
 
 namespace murko {
 
@@ -43,7 +45,7 @@ WinCounter::WinCounter(Game& game, Play& play)
       p(play),
       Timerwincounter(g.host.createTimer("Timerwincounter", 50, [this] { Timerwincounter_Timer(); })),
       tmrcounttimes(g.host.createTimer("tmrcounttimes", 100, [this] { tmrcounttimes_Timer(); })) {
-  QObject::connect(g.screen->takewin, &QAbstractButton::clicked, [this] { takewin_Click(); });
+  QObject::connect(g.screen->controls().takewin(), &QAbstractButton::clicked, [this] { takewin_Click(); });
 }
 
 void WinCounter::startCounting() { Timerwincounter.setEnabled(true); }
@@ -53,11 +55,10 @@ void WinCounter::stopTicking() { tmrcounttimes.setEnabled(false); }
 
 void WinCounter::Timerwincounter_Timer() {
   const Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   if (m.inFreeSpins()) {
     g.showWin(m.freespinwin());
     stopCounting();
-    s.Lblcurrentwin->setText(QString::number(m.spinwin()));
+    g.screen->meters().showThisWin(QString::number(m.spinwin()));
     forgetCount();
     p.wilds->startRespin();
     return;
@@ -89,10 +90,7 @@ void WinCounter::takewin_Click() {
   g.events.announce(WinCredited{WinCredited::TakeWin, Credits(m.bank()) - before, m.bank()});
   g.showCredit();
   p.freespins->leaveSeriesScreen();
-  s.LABLASTBET->show();
-  s.lbllast->show();
-  s.LABTHISWIN->hide();
-  s.Lblcurrentwin->hide();
+  s.meters().showSeriesMeters(false);
   g.mode.enter(Mode::Idle);
   g.savePlayer();
   if (p.autoplay->running()) return;
@@ -102,7 +100,7 @@ void WinCounter::takewin_Click() {
   const int button = g.focusButtonOfBet();
   if (button >= 1) {
     focusplay = static_cast<std::int16_t>(button);
-    s.play[focusplay]->setFocus();
+    s.controls().play(focusplay)->setFocus();
   }
 }
 

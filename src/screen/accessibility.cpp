@@ -21,7 +21,11 @@
 #include "art/picturebox.h"
 #include "core/gamble.h"
 #include "core/tables.h"
+#include "screen/gamblepanel.h"
+#include "screen/highlights.h"
+#include "screen/meters.h"
 #include "screen/murkoscreen.h"
+#include "screen/reels.h"
 #include "screen/spokennames.h"
 #include "screen/widgets.h"
 
@@ -139,7 +143,7 @@ class Embedded : public Scaled {
 };
 
 // The reels show unless the gamble's panel lies over them.
-bool reelsInView(const MurkoScreen& s) { return s.Picture[1]->isVisible() && !s.pandouble->isVisible(); }
+bool reelsInView(const MurkoScreen& s) { return s.reelParts().shown() && !s.gamblePanel().isOpen(); }
 
 // The reels: five columns (reels) by three rows, whose cells name the symbol each shows.
 class ReelTable : public QAccessibleObject, public QAccessibleTableInterface {
@@ -159,7 +163,9 @@ class ReelTable : public QAccessibleObject, public QAccessibleTableInterface {
     state.readOnly = true;
     return state;
   }
-  QRect rect() const override { return onScreen(s_.Picture[1]).united(onScreen(s_.Picture[kReels])); }
+  QRect rect() const override {
+    return onScreen(s_.reelParts().window(1)).united(onScreen(s_.reelParts().window(kReels)));
+  }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(s_.surface()); }
   int childCount() const override { return kCells; }
   QAccessibleInterface* child(int index) const override {
@@ -178,7 +184,7 @@ class ReelTable : public QAccessibleObject, public QAccessibleTableInterface {
 
   QAccessibleInterface* cellAt(int row, int column) const override {
     if (row < 0 || row >= kRows || column < 0 || column >= kReels) return nullptr;
-    return QAccessible::queryAccessibleInterface(s_.flasher[static_cast<std::size_t>(cellOf(column + 1, row + 1))]);
+    return QAccessible::queryAccessibleInterface(s_.highlights().cell(cellOf(column + 1, row + 1)));
   }
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
@@ -211,7 +217,7 @@ class ReelTable : public QAccessibleObject, public QAccessibleTableInterface {
 
 // The symbol reel `reel` (1..5) shows in row `row` (1..3), read from where its strip stands.
 Symbol symbolShown(const MurkoScreen& s, int reel, int row) {
-  const ReelStrip& strip = *s.reel[static_cast<std::size_t>(reel)];
+  const ReelStrip& strip = s.reelParts().strip(reel);
   const long slot = std::lround(static_cast<double>((row - 1) * kSymbolTwips - strip.topTwips()) / kSymbolTwips);
   return kStrips[static_cast<std::size_t>(reel - 1)]
                 [static_cast<std::size_t>(stripSlotPosition(static_cast<int>(slot)) - 1)];
@@ -239,7 +245,7 @@ class ReelCell : public Scaled, public QAccessibleTableCellInterface {
     return state;
   }
   QRect rect() const override {
-    QWidget* window = s_.Picture[static_cast<std::size_t>(reel_)];
+    QWidget* window = s_.reelParts().window(reel_);
     if (!window->isVisible()) return {};
     return onScreen(s_.surface(), widget()->geometry());
   }
@@ -252,7 +258,7 @@ class ReelCell : public Scaled, public QAccessibleTableCellInterface {
   int rowIndex() const override { return row_ - 1; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(s_.reels); }
+  QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(s_.reelTable()); }
 
  private:
   QString rowName() const {
@@ -348,10 +354,11 @@ class Cabinet : public Embedded {
  private:
   QList<QObject*> parts() const {
     // The meters at the cabinet's head first, then the reels and all below them.
-    QList<QObject*> list{s_.PANELBANK, s_.LABWIN, s_.lbllast, s_.Lblcurrentwin};
+    const Meters& meters = s_.meters();
+    QList<QObject*> list{meters.creditFigure(), meters.winFigure(), meters.lastBetFigure(), meters.thisWinFigure()};
     for (QObject* o : s_.surface()->children()) {
       if (list.contains(o)) continue;
-      if (o == s_.Picture[1]) list.append(s_.reels);
+      if (o == s_.reelParts().window(1)) list.append(s_.reelTable());
       auto* w = qobject_cast<QWidget*>(o);
       if (w && !w->property("accessibleHidden").toBool()) list.append(w);
     }
@@ -398,12 +405,13 @@ class Option : public QAccessibleWidget {
 QAccessibleInterface* cabinetPart(QWidget* w, MurkoScreen& s) {
   if (w == s.surface()) return new Cabinet(w, s);
   for (int cell = 1; cell <= kCells; ++cell)
-    if (w == s.flasher[static_cast<std::size_t>(cell)]) return new ReelCell(w, s, cell);
-  if (w == s.PANELBANK) return new Meter(s.PANELBANK, Accessibility::tr("Credit"), s.Lblcredit);
-  if (w == s.LABWIN) return new Meter(s.LABWIN, Accessibility::tr("Win"), s.lblwin);
-  if (w == s.lbllast) return new Meter(s.lbllast, Accessibility::tr("Last bet"), nullptr);
-  if (w == s.Lblcurrentwin) return new Meter(s.Lblcurrentwin, Accessibility::tr("This win"), nullptr);
-  if (w == s.announcement) return new Announcement(s.announcement);
+    if (w == s.highlights().cell(cell)) return new ReelCell(w, s, cell);
+  const Meters& m = s.meters();
+  if (w == m.creditFigure()) return new Meter(m.creditFigure(), Accessibility::tr("Credit"), m.creditMoney());
+  if (w == m.winFigure()) return new Meter(m.winFigure(), Accessibility::tr("Win"), m.winMoney());
+  if (w == m.lastBetFigure()) return new Meter(m.lastBetFigure(), Accessibility::tr("Last bet"), nullptr);
+  if (w == m.thisWinFigure()) return new Meter(m.thisWinFigure(), Accessibility::tr("This win"), nullptr);
+  if (s.isAnnouncement(w)) return new Announcement(static_cast<QLabel*>(w));
   if (auto* button = qobject_cast<PictureButton*>(w))
     return new Button(button, button->testAttribute(Qt::WA_TransparentForMouseEvents) ? QAccessible::Graphic
                                                                                       : QAccessible::PushButton);
@@ -419,7 +427,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     // The reels' table stands on an object of the cabinet's own.
     auto* surface = qobject_cast<QWidget*>(object ? object->parent() : nullptr);
     MurkoScreen* s = surface ? cabinetOf(surface) : nullptr;
-    return s && object == s->reels ? new ReelTable(object, *s) : nullptr;
+    return s && object == s->reelTable() ? new ReelTable(object, *s) : nullptr;
   }
   if (MurkoScreen* s = cabinetOf(w))
     if (QAccessibleInterface* part = cabinetPart(w, *s)) return part;

@@ -1,16 +1,15 @@
 #pragma once
 // src/screen: the forms, controls under their names and no handlers. Depends on art and core.
-// The game screen `murko`: every control under its own name, laid out in twips as the
-// game places them (15 twips to a pixel). Control arrays are 1-based like the game's:
-// play[1]..play[6], flasher[1]..flasher[15], lin[1]..lin[26], Lineflash[1]..Lineflash[6].
+// The game screen `murko`: the form that builds every control under its own name, laid out in
+// twips as the game places them (15 twips to a pixel), and hands the controls out in parts, each
+// to the room that shows it. Control arrays keep the game's 1-based names: play(1)..play(6),
+// flasher(1)..flasher(15), lin(1)..lin(26).
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
-#include <QTimer>
 
 #include <array>
 #include <functional>
-#include <vector>
+#include <memory>
 
 #include "screen/widgets.h"
 
@@ -20,6 +19,17 @@ class QFrame;
 namespace murko {
 
 class CabinetView;
+class CabinetKeys;
+class KeyboardFocus;
+class WindowPlacement;
+class Meters;
+class Highlights;
+class Reels;
+class CreditPanel;
+class GamblePanel;
+class SeriesPanel;
+class AutoplayBadge;
+class CabinetControls;
 
 namespace art {
 class Pictures;
@@ -30,6 +40,28 @@ class MurkoScreen : public QMainWindow {
   Q_OBJECT
  public:
   explicit MurkoScreen(const art::Pictures& art, QWidget* parent = nullptr);
+  ~MurkoScreen() override;
+
+  // The parts of the cabinet, each handed to the room that shows it.
+  Meters& meters() { return *meters_; }
+  const Meters& meters() const { return *meters_; }
+  Highlights& highlights() const { return *highlights_; }
+  Reels& reelParts() { return *reels_; }
+  const Reels& reelParts() const { return *reels_; }
+  CreditPanel& creditPanel() { return *creditPanel_; }
+  GamblePanel& gamblePanel() { return *gamblePanel_; }
+  const GamblePanel& gamblePanel() const { return *gamblePanel_; }
+  SeriesPanel& seriesPanel() { return *seriesPanel_; }
+  AutoplayBadge& autoplayBadge() { return *autoplayBadge_; }
+  // The controls, for the mode owner to switch and for the rooms to wire and press.
+  CabinetControls& controls() { return *controls_; }
+  const CabinetControls& controls() const { return *controls_; }
+
+  // What a screen reader is told as it happens, on a line that is never drawn.
+  void announce(const QString& text);
+  bool isAnnouncement(const QWidget* w) const { return w == announcement; }
+  // The reels as a screen reader reads them: a table of Picture(1..5) by rows, whose cells are flasher(1..15).
+  QObject* reelTable() const { return reels; }
 
   // Width of the game screen in twips.
   static constexpr int kWidthTwips = 12200;
@@ -43,70 +75,6 @@ class MurkoScreen : public QMainWindow {
 
   const art::Pictures& art;
 
-  // reels
-  std::array<QWidget*, 6> Picture{};
-  std::array<ReelStrip*, 6> reel{};
-  std::array<art::PictureBox*, 16> flasher{};
-  std::array<LineShape, 7> Lineflash{};
-  LineLayer* lineLayer = nullptr;
-  std::array<art::PictureBox*, 27> lin{};
-
-  // buttons
-  std::array<PictureButton*, 7> play{};
-  std::array<PictureButton*, 6> payline{};
-  PictureButton* COINSIN = nullptr;
-  PictureButton* notes = nullptr;
-  PictureButton* doublebutton = nullptr;
-  PictureButton* autoplayon = nullptr;
-  PictureButton* autoplayoff = nullptr;
-  PictureButton* takewin = nullptr;
-  PictureButton* Btnreturn2game = nullptr;
-
-  // meters
-  QLabel* LABWIN = nullptr;
-  QLabel* lblwin = nullptr;
-  QLabel* lbllast = nullptr;
-  QLabel* LABLASTBET = nullptr;
-  QLabel* PANELBANK = nullptr;
-  QLabel* Lblcredit = nullptr;
-  QLabel* Lblcurrentwin = nullptr;
-  QLabel* LABTHISWIN = nullptr;
-  QLabel* spinsleft = nullptr;
-  QLabel* autoplayleft = nullptr;  // on AUTOPLAY OFF: the spins a limited run has left
-  QLabel* autoplaystop = nullptr;  // one line: why autoplay stopped by itself
-  // What a screen reader is told as it happens; never drawn.
-  QLabel* announcement = nullptr;
-  // The reels as a screen reader reads them: a table of Picture(1..5) by rows, whose cells are flasher(1..15).
-  QObject* reels = nullptr;
-
-  // panels
-  QLabel* pannomoney = nullptr;
-  art::PictureBox* panfreespins = nullptr;
-  QFrame* pandouble = nullptr;
-  art::PictureBox* piccardholder = nullptr;
-  QLabel* risklab = nullptr;
-  QLabel* lblblackred = nullptr;
-  QLabel* lblsuit = nullptr;
-  PictureButton* betred = nullptr;
-  PictureButton* betblack = nullptr;
-  std::array<PictureButton*, 5> suitbet{};
-  PictureButton* cancelbet = nullptr;
-  art::PictureBox* gamblewin = nullptr;
-  art::PictureBox* gamblelose = nullptr;
-  std::array<PictureButton*, 6> historypic{};
-  QLabel* Lblpasthistory = nullptr;
-
-  // menu
-  QAction* mnuplayer = nullptr;
-  QAction* mnuhistory = nullptr;  // follows Options: open exactly when Options is
-  QAction* mnuptble = nullptr;
-  QAction* mnuabout = nullptr;
-  QAction* Mnupaylines = nullptr;
-  QAction* mnuexit = nullptr;
-
-  // The menu commands that lead away from the game (exit stays).
-  std::array<QAction*, 4> leavingMenus() const { return {Mnupaylines, mnuplayer, mnuabout, mnuptble}; }
-
   // The form's key preview: while on, the game's key handler sees every key first.
   bool KeyPreview = true;
   std::function<void(int& keyAscii)> onKeyPress;
@@ -114,15 +82,15 @@ class MurkoScreen : public QMainWindow {
   std::function<bool(int key, bool autoRepeat)> onKeyDown;
   std::function<void()> onClose;
 
-  // The cabinet: every control above lives on it, at its own size; `view` shows it scaled to the window.
+  // The cabinet: every control lives on it, at its own size; the view shows it scaled to the window.
   QWidget* surface() const { return surface_; }
-  CabinetView* view = nullptr;
+  CabinetView* cabinetView() const { return view_; }
   // Full screen on or off (F11, Escape, the Options button); the window comes back normal or
   // maximized as it was before.
   void setFullScreen(bool on);
   // Kept by the window itself: where no window manager answers, Qt forgets the state.
-  bool fullScreen() const { return fullScreen_; }
-  bool maximizedHere() const { return maximized_; }
+  bool fullScreen() const;
+  bool maximizedHere() const;
   // The window's place when neither maximized nor full screen.
   QRect normalPlace() const;
   // The window fills the screen's usable area (a smaller display mode) or comes back from it.
@@ -133,7 +101,7 @@ class MurkoScreen : public QMainWindow {
   // the cabinet scaled down, and one partly outside moves in; again once the window manager
   // has framed the window, as the frame is known only then.
   void fitInside(const QRect& area);
-  bool fillsScreen() const { return geometryBeforeFill_.isValid(); }
+  bool fillsScreen() const;
   // Runs once the window's size, position or full-screen state changed and held a moment.
   std::function<void()> onPlaceChanged;
   // Whether a window manager keeps the window's state: its own restore then ends maximized.
@@ -143,66 +111,60 @@ class MurkoScreen : public QMainWindow {
 
   // The window's title while `player` plays.
   static QString titleFor(const QString& player);
-  // The keyboard's way round the cabinet: rows of controls in reading order (the gamble's
-  // panel over the reels, the payline markers, then the two rows of buttons). Tab follows it
-  // whole; the arrows go along a row and from row to row.
-  std::vector<std::vector<QWidget*>> focusRows() const;
-  // Moves the focus for an arrow key; false when no control of the cabinet could take it.
-  bool moveFocus(int arrowKey);
-  // Tab and Shift+Tab: the next or previous lit control in reading order, round from the last to the first.
-  void tabFocus(bool forward);
   // The controls changed what may be pressed: a control the keyboard had, dark for a moment
   // (a spin), takes the focus again once it is lit and nothing else has it.
   void keepKeyboardFocus();
-  FocusRing* focusRing = nullptr;
+  const FocusRing* focusRing() const;
 
   // Places a control at a position and size given in twips.
   static void placeTwips(QWidget* w, int left, int top, int width, int height);
-  // The names a screen reader says for the play and lines buttons at `lines` lines.
-  void nameBetButtons(int lines);
-  // The six play buttons and the five payline buttons, all on or all off.
-  void setBetButtonsEnabled(bool on);
   // Pictures of the hidden panels, fetched after the first frame.
   void loadPanelPictures();
-  // The reel area and everything drawn over it, repainted now (an animation step).
-  void repaintReels();
-  void refreshLines() { lineLayer->refresh(); }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void fitOnceFramed();
   void buildReels();
   void buildMeters();
   void buildButtons();
   void buildPanels();
   void buildGamblePanel();
   void buildMenu();
-  void buildFocusOrder();
-  void focusArrived(QWidget* control, Qt::FocusReason reason);
   QLabel* meterLabel(const char* name, int left, int top, int width, int height, const char* role);
   PictureButton* pictureButton(const char* name, int face, int left, int top);
 
   QWidget* surface_ = nullptr;
   art::PictureBox* cabinet_ = nullptr;
-  void takeGeometry(std::function<QRect()> wanted);
+  CabinetView* view_ = nullptr;
 
-  QTimer placeSettle_;
-  bool maximizedBeforeFullScreen_ = false;
-  QRect normalBeforeFullScreen_;
-  bool fullScreen_ = false;
-  bool maximized_ = false;
-  QRect normalBeforeMaximized_;
-  QRect geometryBeforeFill_;
-  QRect fitArea_;  // the area to fit again once a window manager has framed the window
-  QMetaObject::Connection fillFollows_;
-  bool keyboardFocus_ = false;      // the keyboard moved the focus last, not the mouse
-  QPointer<QWidget> lastFocus_;     // the cabinet's control the keyboard had last
+  // What the form keeps of its controls after building them: the parts take theirs by name.
+  std::array<LineShape, 7> Lineflash{};
+  LineLayer* lineLayer = nullptr;
+  QLabel* announcement = nullptr;
+  QObject* reels = nullptr;
+  art::PictureBox* panfreespins = nullptr;
+  QFrame* pandouble = nullptr;
+  art::PictureBox* piccardholder = nullptr;
+  std::array<PictureButton*, 5> suitbet{};
+  art::PictureBox* gamblewin = nullptr;
+  art::PictureBox* gamblelose = nullptr;
+
+  std::unique_ptr<Meters> meters_;
+  std::unique_ptr<Highlights> highlights_;
+  std::unique_ptr<Reels> reels_;
+  std::unique_ptr<CreditPanel> creditPanel_;
+  std::unique_ptr<GamblePanel> gamblePanel_;
+  std::unique_ptr<SeriesPanel> seriesPanel_;
+  std::unique_ptr<AutoplayBadge> autoplayBadge_;
+  std::unique_ptr<CabinetControls> controls_;
+  std::unique_ptr<KeyboardFocus> focus_;
+  WindowPlacement* place_ = nullptr;
+  // Last, so it goes first: no key reaches a form half taken down.
+  std::unique_ptr<CabinetKeys> keys_;
 };
 
 }  // namespace murko

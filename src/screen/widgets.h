@@ -14,6 +14,14 @@
 
 namespace murko {
 
+// The form's control named `name` on `parent`: each part of the screen takes its controls by name.
+template <typename T>
+T* namedControl(const QObject& parent, const QString& name) {
+  T* found = parent.findChild<T*>(name);
+  Q_ASSERT(found);
+  return found;
+}
+
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 

@@ -5,7 +5,9 @@
 #include "core/series.h"
 #include "game/game.h"
 #include "screen/autoplaysettings.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/murkoscreen.h"
+#include "screen/widgets.h"
 #include "shell/windowahead.h"
 
 namespace murko {
@@ -13,7 +15,8 @@ namespace murko {
 AutoplayOptions::AutoplayOptions(Game& game)
     : g(game), ahead_(std::make_unique<WindowAhead<AutoplaySettings>>(game, [] { return new AutoplaySettings; })) {
   MurkoScreen& s = *g.screen;
-  QObject::connect(s.autoplayon, &QWidget::customContextMenuRequested, [this] { autoplayon_ContextMenu(); });
+  QObject::connect(s.controls().autoplayon(), &QWidget::customContextMenuRequested,
+                   [this] { autoplayon_ContextMenu(); });
 }
 
 AutoplayOptions::~AutoplayOptions() { delete dialog_; }

@@ -2,14 +2,17 @@
 
 #include "core/tables.h"
 #include "game/game.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/murkoscreen.h"
+#include "screen/panels.h"
+#include "screen/widgets.h"
 
 namespace murko {
 
 CreditInput::CreditInput(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
-  QObject::connect(s.COINSIN, &QAbstractButton::clicked, [this] { COINSIN_Click(); });
-  QObject::connect(s.notes, &QAbstractButton::clicked, [this] { notes_Click(); });
+  QObject::connect(s.controls().COINSIN(), &QAbstractButton::clicked, [this] { COINSIN_Click(); });
+  QObject::connect(s.controls().notes(), &QAbstractButton::clicked, [this] { notes_Click(); });
   s.onKeyPress = [this](int& key) { Form_KeyPress(key); };
   s.onKeyDown = [this](int key, bool autoRepeat) { return Form_KeyDown(key, autoRepeat); };
   // Every spin, and a series taken, makes the next key act again.
@@ -24,7 +27,7 @@ CreditInput::CreditInput(Game& game) : g(game) {
 void CreditInput::COINSIN_Click() {
   Machine& m = g.m;
   if (!m.buyCredit(kCoinCredits)) return;
-  g.screen->pannomoney->hide();
+  g.screen->creditPanel().setShown(false);
   g.events.announce(CreditBought{kCoinCredits, m.bank()});
   g.showCredit();
   g.savePlayer();
@@ -37,7 +40,7 @@ void CreditInput::notes_Click() {
   if (m.inFreeSpins()) return;
   g.sound(122);
   if (static_cast<std::int64_t>(m.bank()) + kNoteCredits <= kNoteCeiling && m.buyCredit(kNoteCredits)) {
-    g.screen->pannomoney->hide();
+    g.screen->creditPanel().setShown(false);
     g.events.announce(CreditBought{kNoteCredits, m.bank()});
     g.showCredit();
     g.savePlayer();
@@ -51,7 +54,7 @@ void CreditInput::notes_Click() {
 // The mode says which control a key presses; the press is the control's own click, so every rule
 // of its handler holds as for the mouse.
 bool CreditInput::Form_KeyDown(int KeyCode, bool autoRepeat) {
-  MurkoScreen& s = *g.screen;
+  CabinetControls& c = g.screen->controls();
   const GameKey key = g.mode.keyAction(KeyCode, autoRepeat);
   const auto press = [](QAbstractButton* b) {
     if (b->isVisible() && b->isEnabled()) b->click();
@@ -63,38 +66,37 @@ bool CreditInput::Form_KeyDown(int KeyCode, bool autoRepeat) {
       Form_KeyPress(ascii);
       break;
     }
-    case KeyAct::Play: press(s.play[static_cast<std::size_t>(key.index)]); break;
+    case KeyAct::Play: press(c.play(key.index)); break;
     case KeyAct::Lines: {
       // The next number of lines, round from 25 to 1.
       int next = 1;
       for (int i = 1; i <= 5; ++i)
         if (kLinesPlayed[static_cast<std::size_t>(i - 1)] == g.m.linesplayed()) next = i % 5 + 1;
-      press(s.payline[static_cast<std::size_t>(next)]);
+      press(c.payline(next));
       break;
     }
-    case KeyAct::Coin: press(s.COINSIN); break;
-    case KeyAct::Note: press(s.notes); break;
-    case KeyAct::Gamble: press(s.doublebutton); break;
-    case KeyAct::Autoplay: press(g.mode.autoplay() ? s.autoplayoff : s.autoplayon); break;
-    case KeyAct::TakeWin: press(s.takewin); break;
-    case KeyAct::Red: press(s.betred); break;
-    case KeyAct::Black: press(s.betblack); break;
-    case KeyAct::Suit: press(s.suitbet[static_cast<std::size_t>(key.index)]); break;
-    case KeyAct::Collect: press(s.cancelbet); break;
-    case KeyAct::ReturnToGame: press(s.Btnreturn2game); break;
-    case KeyAct::AutoplaySettings: emit s.autoplayon->customContextMenuRequested(QPoint()); break;
+    case KeyAct::Coin: press(c.COINSIN()); break;
+    case KeyAct::Note: press(c.notes()); break;
+    case KeyAct::Gamble: press(c.doublebutton()); break;
+    case KeyAct::Autoplay: press(g.mode.autoplay() ? c.autoplayoff() : c.autoplayon()); break;
+    case KeyAct::TakeWin: press(c.takewin()); break;
+    case KeyAct::Red: press(c.betred()); break;
+    case KeyAct::Black: press(c.betblack()); break;
+    case KeyAct::Suit: press(c.suitbet(key.index)); break;
+    case KeyAct::Collect: press(c.cancelbet()); break;
+    case KeyAct::ReturnToGame: press(c.Btnreturn2game()); break;
+    case KeyAct::AutoplaySettings: emit c.autoplayon()->customContextMenuRequested(QPoint()); break;
   }
   return true;
 }
 
 void CreditInput::Form_KeyPress(int& KeyAscii) {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   // Keys act in the player's own turn only: no key spins in a series, a gamble or a window.
   if (!g.mode.keysAct()) return;
   if (m.stake() > m.bank()) {
     g.host.playSound(119, false);
-    s.pannomoney->show();
+    g.screen->creditPanel().setShown(true);
     return;
   }
   ++keypresscount;

@@ -6,9 +6,11 @@
 #include "core/par.h"
 #include "game/game.h"
 #include "screen/aboutmurko.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/cabinetlook.h"
 #include "screen/murkopays.h"
 #include "screen/murkoscreen.h"
+#include "screen/panels.h"
 #include "shell/windowahead.h"
 
 namespace murko {
@@ -19,9 +21,9 @@ InfoScreens::InfoScreens(Game& game)
           game, [&art = game.art] { return new MurkoPays(art); }, [&art = game.art] { return art.scale(); })),
       aboutAhead_(std::make_unique<WindowAhead<AboutMurko>>(
           game, [&art = game.art] { return new AboutMurko(art); }, [&art = game.art] { return art.scale(); })) {
-  MurkoScreen& s = *g.screen;
-  QObject::connect(s.mnuptble, &QAction::triggered, [this] { mnuptble_Click(); });
-  QObject::connect(s.mnuabout, &QAction::triggered, [this] { mnuabout_Click(); });
+  CabinetControls& c = g.screen->controls();
+  QObject::connect(c.mnuptble(), &QAction::triggered, [this] { mnuptble_Click(); });
+  QObject::connect(c.mnuabout(), &QAction::triggered, [this] { mnuabout_Click(); });
 }
 
 InfoScreens::~InfoScreens() {
@@ -46,7 +48,7 @@ PayTableSetting InfoScreens::settingInForce() const {
 void InfoScreens::mnuptble_Click() {
   if (pays_ || about_ || !g.mode.mayOpen(Door::PayTable)) return;
   g.sound(122);
-  g.screen->pannomoney->hide();
+  g.screen->creditPanel().setShown(false);
   pays_ = paysAhead_->take();
   pays_->setUp(settingInForce());
   g.present(*pays_, [this] { pays_ = nullptr; });

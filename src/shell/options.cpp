@@ -11,7 +11,10 @@
 #include "game/players.h"
 #include "game/playerslot.h"
 #include "host/language.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/frmmurkooptions.h"
+#include "screen/highlights.h"
+#include "screen/meters.h"
 #include "screen/murkoscreen.h"
 #include "shell/autoplayoptions.h"
 #include "shell/windowahead.h"
@@ -71,7 +74,7 @@ Options::Options(Game& game, AutoplayOptions& autoplayOptions)
     : g(game),
       autoplayOptions_(autoplayOptions),
       ahead_(std::make_unique<WindowAhead<FrmMurkoOptions>>(game, [] { return new FrmMurkoOptions; })) {
-  QObject::connect(g.screen->mnuplayer, &QAction::triggered, [this] { mnuplayer_Click(); });
+  QObject::connect(g.screen->controls().mnuplayer(), &QAction::triggered, [this] { mnuplayer_Click(); });
 }
 
 Options::~Options() { delete dialog_; }
@@ -219,14 +222,12 @@ void Options::selectWinCounterAndSpeed() {
 // counted up, flashed or offered for a gamble.
 void Options::forgetPendingWin() {
   Machine& m = g.m;
-  MurkoScreen& s = *g.screen;
   g.stopWinDisplay();
   m.forgetSpinWin();
   g.play->forgetWinCount();
   g.lines->forgetWinLines();
-  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
-  s.LABWIN->setText(QString());
-  s.lblwin->setText(QString());
+  g.screen->highlights().hideCells();
+  g.screen->meters().showWinText(QString(), QString());
   g.mode.offerGamble(false);
 }
 
@@ -345,11 +346,10 @@ void Options::chkreducemotion_Click(bool on) { g.m.setReduceMotion(on); }
 
 void Options::btnokplayer_Click() {
   if (!dialog_) return;
-  MurkoScreen& s = *g.screen;
   g.sound(122);
   g.savePlayer();
   dialog_->player1->clear();
-  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+  g.screen->highlights().hideCells();
   applyStartupCorrections(g.m);
   closeDialog();
 }
@@ -357,9 +357,8 @@ void Options::btnokplayer_Click() {
 // Every way of closing the dialog ends here; the dialog is deleted once its close has returned.
 void Options::Form_QueryUnload() {
   if (!dialog_) return;
-  MurkoScreen& s = *g.screen;
   g.sound(122);
-  for (int cell = 1; cell <= kCells; ++cell) s.flasher[cell]->hide();
+  g.screen->highlights().hideCells();
   g.mode.offerGamble(false);
   // Zero speeds from a vacant slot and unplayable stored values become playable ones.
   applyStartupCorrections(g.m);

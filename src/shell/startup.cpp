@@ -8,7 +8,9 @@
 #include "game/game.h"
 #include "game/notices.h"
 #include "game/players.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/murkoscreen.h"
+#include "screen/widgets.h"
 #include "shell/windowplace.h"
 
 namespace murko {
@@ -31,7 +33,7 @@ const char* const kLargeFontsLines[] = {
 
 Shell::Shell(Game& game) : g(game) {
   MurkoScreen& s = *g.screen;
-  QObject::connect(s.mnuexit, &QAction::triggered, [this] { mnuexit_Click(); });
+  QObject::connect(s.controls().mnuexit(), &QAction::triggered, [this] { mnuexit_Click(); });
   s.onClose = [this] { Form_QueryUnload(); };
   s.onPlaceChanged = [this] {
     if (!shutDown_) storeWindowPlace(g);
@@ -79,7 +81,7 @@ bool Shell::Form_Load() {
   g.play->showLineMarkers();
   g.sound(111);
   if (!placed) s.move(screenLeft, s.y());
-  s.play[1]->setFocus();
+  s.controls().play(1)->setFocus();
   s.loadPanelPictures();
   tellLoadNotes(g, notes);
   if (shutDown_) return false;

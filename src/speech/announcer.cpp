@@ -6,8 +6,11 @@
 #include <QStringList>
 
 #include "screen/accessibility.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/murkoscreen.h"
+#include "screen/panels.h"
 #include "screen/spokennames.h"
+#include "screen/widgets.h"
 
 namespace murko {
 
@@ -52,20 +55,22 @@ QString choiceText(const CardBet& bet) {
 // An event filter on the status lines the game shows by itself.
 class StatusWatcher : public QObject {
  public:
-  StatusWatcher(MurkoScreen& screen, std::function<void(const QString&)> say) : s_(screen), say_(std::move(say)) {
-    s_.pannomoney->installEventFilter(this);
-    s_.autoplaystop->installEventFilter(this);
+  StatusWatcher(MurkoScreen& screen, std::function<void(const QString&)> say)
+      : credit_(screen.creditPanel()), badge_(screen.autoplayBadge()), say_(std::move(say)) {
+    credit_.watch(*this);
+    badge_.watchWhyStopped(*this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show) {
-      if (watched == s_.pannomoney) say_(notEnoughCreditText());
-      if (watched == s_.autoplaystop) say_(s_.autoplaystop->text());
+      if (credit_.is(watched)) say_(notEnoughCreditText());
+      if (badge_.isWhyStopped(watched)) say_(badge_.whyStopped());
     }
     return false;
   }
 
  private:
-  MurkoScreen& s_;
+  CreditPanel& credit_;
+  AutoplayBadge& badge_;
   std::function<void(const QString&)> say_;
 };
 
@@ -116,7 +121,8 @@ Announcer::Announcer(Game& game) : g(game) {
   listening_ = g.events.subscribe([this](const GameEvent& e) { hear(e); });
   watcher_ = std::make_unique<StatusWatcher>(s, [this](const QString& text) { say(text); });
   // After the lines handler, made before: the names follow the lines it chose.
-  for (int i = 1; i <= 5; ++i) QObject::connect(s.payline[i], &QAbstractButton::clicked, [this] { nameControls(); });
+  for (int i = 1; i <= 5; ++i)
+    QObject::connect(s.controls().payline(i), &QAbstractButton::clicked, [this] { nameControls(); });
 }
 
 Announcer::~Announcer() = default;
@@ -124,7 +130,7 @@ Announcer::~Announcer() = default;
 void Announcer::hear(const GameEvent& event) {
   nameControls();
   if (const auto* completed = std::get_if<SeriesCompleted>(&event))
-    g.screen->takewin->setAccessibleName(takeWinName(completed->win.count()));
+    g.screen->controls().nameTakeWin(completed->win.count());
   const QString text = announcement(event);
   // A spin's outcome is settled before its reels turn: it is said once they show it, as one.
   if (std::holds_alternative<OutcomeSettled>(event) || std::holds_alternative<SeriesAwarded>(event)) {
@@ -141,9 +147,8 @@ void Announcer::hear(const GameEvent& event) {
 
 void Announcer::nameControls() {
   MurkoScreen& s = *g.screen;
-  s.nameBetButtons(g.m.linesplayed());
-  const QString off = autoplayOffName(s.autoplayleft->isVisibleTo(s.autoplayoff) ? s.autoplayleft->text().toInt() : -1);
-  if (s.autoplayoff->accessibleName() != off) s.autoplayoff->setAccessibleName(off);
+  s.controls().nameBetButtons(g.m.linesplayed());
+  s.controls().nameAutoplayOff(s.autoplayBadge().spinsLeft());
 }
 
 // What one turn of the game says is said as one: a screen reader reads the line when it shows,
@@ -154,7 +159,7 @@ void Announcer::say(const QString& text) {
   if (pending_->size() > 1) return;
   g.host.post([this, alive = std::weak_ptr<QStringList>(pending_)] {
     if (alive.expired()) return;
-    announce(*g.screen->announcement, pending_->join(QStringLiteral(". ")));
+    g.screen->announce(pending_->join(QStringLiteral(". ")));
     pending_->clear();
   });
 }

@@ -41,7 +41,7 @@ struct GambleFixture : GameFixture {
       gamble().suitbet_Click(on.mid(4).toInt());  // "suit1" .. "suit4"
   }
   QString stored(const char* key) { return store.read(kPlayerApp, "player1", key); }
-  bool panelShown() { return !screen().pandouble->isHidden(); }
+  bool panelShown() { return !control<QFrame>(screen(), "pandouble")->isHidden(); }
   QPoint twips(int left, int top) { return {px(left), px(top)}; }
 };
 
@@ -90,36 +90,38 @@ void TestGamble::entry() {
   f.wonSpin(spinwin);
   given(f.m).collectedwin(collectedwin);
   given(f.m).credit(1150);
-  s.flasher[7]->show();
+  s.highlights().cell(7)->show();
   for (const char* t : {"tmrlineflash", "Timerscatters", "Timer4", "Timerwincounter"})
     f.host.timer(t)->setEnabled(true);
   // The last spin's line as the flash left it: drawn over the reels, its marker blinked away.
-  s.Lineflash[1].visible = true;
-  s.lin[5]->hide();
+  s.highlights().drawLine(1, QColor(Qt::red), true);
+  s.highlights().marker(5)->hide();
   f.enter();
   QVERIFY(f.panelShown());
-  for (int k = 1; k <= 6; ++k) QVERIFY(!s.Lineflash[k].visible);
-  for (int i = 1; i <= 26; ++i) QVERIFY(!s.lin[i]->isHidden());
+  for (int k = 1; k <= 6; ++k) QVERIFY(!s.highlights().segment(k).visible);
+  for (int i = 1; i <= 26; ++i) QVERIFY(!s.highlights().marker(i)->isHidden());
   QCOMPARE(f.m.atrisk(), 150);
   QCOMPARE(f.m.collectedwin(), 0);
-  QCOMPARE(s.risklab->text(), QString("At Risk  150"));
-  QCOMPARE(s.lblblackred->text(), QString("Black/Red Win = 300"));
-  QCOMPARE(s.lblsuit->text(), QString("Suit Win = 600"));
-  QCOMPARE(s.LABWIN->text(), QString("150"));
-  QCOMPARE(s.lblwin->text(), QString("$ 1.5"));
+  QCOMPARE(control<QLabel>(s, "risklab")->text(), QString("At Risk  150"));
+  QCOMPARE(control<QLabel>(s, "lblblackred")->text(), QString("Black/Red Win = 300"));
+  QCOMPARE(control<QLabel>(s, "lblsuit")->text(), QString("Suit Win = 600"));
+  QCOMPARE(control<QLabel>(s, "LABWIN")->text(), QString("150"));
+  QCOMPARE(control<QLabel>(s, "lblwin")->text(), QString("$ 1.5"));
   QCOMPARE(f.m.bank(), 1000);
-  QCOMPARE(s.PANELBANK->text(), QString("1000"));
-  QCOMPARE(s.Lblcredit->text(), QString("$ 10"));
-  QCOMPARE(s.piccardholder->number(), 5);
-  QCOMPARE(s.piccardholder->listName(), QString("imagelistcards"));
-  QVERIFY(s.flasher[7]->isHidden());
+  QCOMPARE(control<QLabel>(s, "PANELBANK")->text(), QString("1000"));
+  QCOMPARE(control<QLabel>(s, "Lblcredit")->text(), QString("$ 10"));
+  QCOMPARE(control<art::PictureBox>(s, "piccardholder")->number(), 5);
+  QCOMPARE(control<art::PictureBox>(s, "piccardholder")->listName(), QString("imagelistcards"));
+  QVERIFY(s.highlights().cell(7)->isHidden());
   QVERIFY(f.host.enabledTimers().isEmpty());
-  QVERIFY(!s.doublebutton->isEnabled());
-  QVERIFY(!s.COINSIN->isEnabled());
-  for (int i = 1; i <= 6; ++i) QVERIFY(!s.play[i]->isEnabled());
-  for (int i = 1; i <= 5; ++i) QVERIFY(!s.payline[i]->isEnabled());
-  QVERIFY(s.betred->isEnabled() && s.betblack->isEnabled() && s.cancelbet->isEnabled());
-  QVERIFY(s.gamblewin->isHidden() && s.gamblelose->isHidden());
+  QVERIFY(!s.controls().doublebutton()->isEnabled());
+  QVERIFY(!s.controls().COINSIN()->isEnabled());
+  for (int i = 1; i <= 6; ++i) QVERIFY(!s.controls().play(i)->isEnabled());
+  for (int i = 1; i <= 5; ++i) QVERIFY(!s.controls().payline(i)->isEnabled());
+  QVERIFY(s.controls().betred()->isEnabled() && s.controls().betblack()->isEnabled() &&
+          s.controls().cancelbet()->isEnabled());
+  QVERIFY(control<art::PictureBox>(s, "gamblewin")->isHidden() &&
+          control<art::PictureBox>(s, "gamblelose")->isHidden());
   QVERIFY(!s.KeyPreview);
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{122});
 }
@@ -130,11 +132,11 @@ void TestGamble::jokerOnEveryEntry() {
   f.enter();
   f.rng.push(3);
   f.bet("red");
-  QCOMPARE(f.screen().piccardholder->number(), 3);
+  QCOMPARE(control<art::PictureBox>(f.screen(), "piccardholder")->number(), 3);
   f.gamble().cancelbet_Click();
   f.wonSpin(60);
   f.enter();
-  QCOMPARE(f.screen().piccardholder->number(), 5);
+  QCOMPARE(control<art::PictureBox>(f.screen(), "piccardholder")->number(), 5);
 }
 
 void TestGamble::bets_data() {
@@ -167,28 +169,31 @@ void TestGamble::bets() {
   f.rng.push(card);
   f.bet(on);
   QCOMPARE(f.host.soundNumbers(), (std::vector<int>{122, sound}));
-  QCOMPARE(s.piccardholder->number(), card);
-  QCOMPARE(s.historypic[1]->property("picture").toInt(), card + 5);
-  QVERIFY(!s.historypic[1]->isHidden());
+  QCOMPARE(control<art::PictureBox>(s, "piccardholder")->number(), card);
+  QCOMPARE(control<PictureButton>(s, "historypic", 1)->property("picture").toInt(), card + 5);
+  QVERIFY(!control<PictureButton>(s, "historypic", 1)->isHidden());
   QCOMPARE(f.m.total(), 50 + (stake > 0 ? stake - 50 : -50));
   if (stake > 0) {
     QCOMPARE(f.m.atrisk(), stake);
     QVERIFY(f.panelShown());
-    QCOMPARE(s.risklab->text(), QString("At Risk  %1").arg(stake));
-    QCOMPARE(s.lblblackred->text(), QString("Black/Red Win = %1").arg(stake * 2));
-    QCOMPARE(s.lblsuit->text(), QString("Suit Win = %1").arg(stake * 4));
-    QCOMPARE(s.LABWIN->text(), QString("50"));  // the meter keeps the stake of the entry
-    QVERIFY(!s.gamblewin->isHidden());
-    QCOMPARE(s.gamblewin->pos(), f.twips(700, 4800));
-    QVERIFY2(s.gamblewin->geometry().bottom() < s.pandouble->height() - 2, "the banner covers the border");
-    QVERIFY(s.betred->isEnabled() && s.betblack->isEnabled() && s.cancelbet->isEnabled());
+    QCOMPARE(control<QLabel>(s, "risklab")->text(), QString("At Risk  %1").arg(stake));
+    QCOMPARE(control<QLabel>(s, "lblblackred")->text(), QString("Black/Red Win = %1").arg(stake * 2));
+    QCOMPARE(control<QLabel>(s, "lblsuit")->text(), QString("Suit Win = %1").arg(stake * 4));
+    QCOMPARE(control<QLabel>(s, "LABWIN")->text(), QString("50"));  // the meter keeps the stake of the entry
+    QVERIFY(!control<art::PictureBox>(s, "gamblewin")->isHidden());
+    QCOMPARE(control<art::PictureBox>(s, "gamblewin")->pos(), f.twips(700, 4800));
+    QVERIFY2(
+        control<art::PictureBox>(s, "gamblewin")->geometry().bottom() < control<QFrame>(s, "pandouble")->height() - 2,
+        "the banner covers the border");
+    QVERIFY(s.controls().betred()->isEnabled() && s.controls().betblack()->isEnabled() &&
+            s.controls().cancelbet()->isEnabled());
     QCOMPARE(f.m.bank(), 1000);
   } else {
     QVERIFY(!f.panelShown());
-    QCOMPARE(s.risklab->text(), QString("No Win  "));
-    QVERIFY(!s.gamblelose->isHidden());
-    QCOMPARE(s.gamblelose->pos(), f.twips(700, 4800));
-    QVERIFY(s.gamblewin->isHidden());
+    QCOMPARE(control<QLabel>(s, "risklab")->text(), QString("No Win  "));
+    QVERIFY(!control<art::PictureBox>(s, "gamblelose")->isHidden());
+    QCOMPARE(control<art::PictureBox>(s, "gamblelose")->pos(), f.twips(700, 4800));
+    QVERIFY(control<art::PictureBox>(s, "gamblewin")->isHidden());
   }
 }
 
@@ -201,23 +206,25 @@ void TestGamble::lossClosesAfterThePause() {
   f.press("red");
   // The lost card shows for three seconds, with the event loop free: nothing on the panel can
   // be pressed, and the WIN meter no longer shows the stake that is gone.
-  QVERIFY(f.panelShown() && s.lblblackred->isHidden() && s.lblsuit->isHidden() && !s.betred->isEnabled() &&
-          !s.betblack->isEnabled() && !s.cancelbet->isEnabled() && !s.gamblelose->isHidden());
-  for (int i = 1; i <= 4; ++i) QVERIFY(!s.suitbet[i]->isEnabled());
-  QCOMPARE(s.LABWIN->text(), QString("No Win"));
+  QVERIFY(f.panelShown() && control<QLabel>(s, "lblblackred")->isHidden() &&
+          control<QLabel>(s, "lblsuit")->isHidden() && !s.controls().betred()->isEnabled() &&
+          !s.controls().betblack()->isEnabled() && !s.controls().cancelbet()->isEnabled() &&
+          !control<art::PictureBox>(s, "gamblelose")->isHidden());
+  for (int i = 1; i <= 4; ++i) QVERIFY(!s.controls().suitbet(i)->isEnabled());
+  QCOMPARE(control<QLabel>(s, "LABWIN")->text(), QString("No Win"));
   QCOMPARE(f.host.pauses, std::vector<int>{3000});
   f.host.advance(2999);
   QVERIFY(f.panelShown());
   f.host.advance(1);
   QVERIFY(!f.panelShown());
-  QCOMPARE(s.LABWIN->text(), QString("No Win"));
-  QCOMPARE(s.lblwin->text(), QString(" "));
+  QCOMPARE(control<QLabel>(s, "LABWIN")->text(), QString("No Win"));
+  QCOMPARE(control<QLabel>(s, "lblwin")->text(), QString(" "));
   QCOMPARE(f.m.bank(), 1000);
-  QCOMPARE(s.PANELBANK->text(), QString("1000"));
-  for (int i = 1; i <= 6; ++i) QVERIFY(s.play[i]->isEnabled());
-  for (int i = 1; i <= 5; ++i) QVERIFY(s.payline[i]->isEnabled());
-  QVERIFY(s.COINSIN->isEnabled());
-  QVERIFY(!s.doublebutton->isEnabled());
+  QCOMPARE(control<QLabel>(s, "PANELBANK")->text(), QString("1000"));
+  for (int i = 1; i <= 6; ++i) QVERIFY(s.controls().play(i)->isEnabled());
+  for (int i = 1; i <= 5; ++i) QVERIFY(s.controls().payline(i)->isEnabled());
+  QVERIFY(s.controls().COINSIN()->isEnabled());
+  QVERIFY(!s.controls().doublebutton()->isEnabled());
   QVERIFY(s.KeyPreview);
   QCOMPARE(f.m.total(), 0);  // won 100, lost it again
   QCOMPARE(held(f.m), booked(f.m));
@@ -232,13 +239,16 @@ void TestGamble::historyRow() {
     QList<int> order;
     for (int slot = 1; slot <= 5; ++slot)
       for (int b = 1; b <= 5; ++b)
-        if (s.historypic[b]->pos() == f.twips(MurkoScreen::kHistoryLeftTwips[slot], 3960)) order << b;
+        if (control<PictureButton>(s, "historypic", b)->pos() == f.twips(MurkoScreen::kHistoryLeftTwips[slot], 3960))
+          order << b;
     return order;
   };
   const auto pictures = [&] {
     QList<int> shown;
     for (int b : buttonsInSlots())
-      shown << (s.historypic[b]->isHidden() ? 0 : s.historypic[b]->property("picture").toInt());
+      shown << (control<PictureButton>(s, "historypic", b)->isHidden()
+                    ? 0
+                    : control<PictureButton>(s, "historypic", b)->property("picture").toInt());
     return shown;
   };
   // Each bet is on the suit that comes up, so the gamble stays open.
@@ -250,7 +260,7 @@ void TestGamble::historyRow() {
   };
   f.wonSpin(1);
   f.enter();
-  for (int b = 1; b <= 5; ++b) QCOMPARE(s.historypic[b]->size(), QSize(33, 33));
+  for (int b = 1; b <= 5; ++b) QCOMPARE(control<PictureButton>(s, "historypic", b)->size(), QSize(33, 33));
   QCOMPARE(pictures(), (QList<int>{0, 0, 0, 0, 0}));
   betOnTheSuitsOf({1, 2, 3});
   QCOMPARE(pictures(), (QList<int>{6, 7, 8, 0, 0}));
@@ -312,16 +322,17 @@ void TestGamble::leaving() {
   QCOMPARE(f.m.bank(), bank + gained);
   QCOMPARE(f.m.total(), total + gained);
   QCOMPARE(f.m.wager(), 0);
-  QCOMPARE(s.LABWIN->text(), meter);
-  QCOMPARE(s.lblwin->text(), QString::fromStdString(moneyText(meter.toInt())));
-  QCOMPARE(s.PANELBANK->text(), QString::number(bank + gained));
+  QCOMPARE(control<QLabel>(s, "LABWIN")->text(), meter);
+  QCOMPARE(control<QLabel>(s, "lblwin")->text(), QString::fromStdString(moneyText(meter.toInt())));
+  QCOMPARE(control<QLabel>(s, "PANELBANK")->text(), QString::number(bank + gained));
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{111});
   QVERIFY(!f.panelShown());
-  QVERIFY(!s.doublebutton->isEnabled());
-  for (int i = 1; i <= 6; ++i) QVERIFY(s.play[i]->isEnabled());
-  for (int i = 1; i <= 5; ++i) QVERIFY(s.payline[i]->isEnabled());
-  QVERIFY(s.COINSIN->isEnabled() && s.notes->isEnabled() && s.autoplayon->isEnabled());
-  QVERIFY(s.mnuplayer->isEnabled() && s.Mnupaylines->isEnabled());
+  QVERIFY(!s.controls().doublebutton()->isEnabled());
+  for (int i = 1; i <= 6; ++i) QVERIFY(s.controls().play(i)->isEnabled());
+  for (int i = 1; i <= 5; ++i) QVERIFY(s.controls().payline(i)->isEnabled());
+  QVERIFY(s.controls().COINSIN()->isEnabled() && s.controls().notes()->isEnabled() &&
+          s.controls().autoplayon()->isEnabled());
+  QVERIFY(s.controls().mnuplayer()->isEnabled() && s.controls().Mnupaylines()->isEnabled());
   QVERIFY(s.KeyPreview);
   QCOMPARE(f.stored("bank"), QString::number(bank + gained));
   QCOMPARE(f.stored("total"), QString::number(total + gained));
@@ -361,11 +372,12 @@ void TestGamble::nothingElseActsWhileOpen() {
   MurkoScreen& s = f.screen();
   f.wonSpin(100);
   f.enter();
-  QVERIFY(!s.autoplayon->isEnabled());
-  QVERIFY(!s.notes->isEnabled());
-  QVERIFY(!s.mnuplayer->isEnabled());
-  QVERIFY(!s.Mnupaylines->isEnabled());
-  QVERIFY(s.mnuptble->isEnabled() && s.mnuabout->isEnabled() && s.mnuexit->isEnabled());
+  QVERIFY(!s.controls().autoplayon()->isEnabled());
+  QVERIFY(!s.controls().notes()->isEnabled());
+  QVERIFY(!s.controls().mnuplayer()->isEnabled());
+  QVERIFY(!s.controls().Mnupaylines()->isEnabled());
+  QVERIFY(s.controls().mnuptble()->isEnabled() && s.controls().mnuabout()->isEnabled() &&
+          s.controls().mnuexit()->isEnabled());
   int space = ' ';
   f.game->credit->Form_KeyPress(space);
   QCOMPARE(f.m.games(), 0);
@@ -382,31 +394,31 @@ void TestGamble::overflowKeepsTheStake() {
   MurkoScreen& s = f.screen();
   f.wonSpin(1'200'000'000, 900'000'000);
   f.enter();
-  QCOMPARE(s.lblblackred->text(), QString("Black/Red Win = 1200000000"));
-  QCOMPARE(s.lblsuit->text(), QString("Suit Win = 1200000000"));
+  QCOMPARE(control<QLabel>(s, "lblblackred")->text(), QString("Black/Red Win = 1200000000"));
+  QCOMPARE(control<QLabel>(s, "lblsuit")->text(), QString("Suit Win = 1200000000"));
   f.rng.push(1);
   f.bet("red");
   QCOMPARE(f.m.atrisk(), 1'200'000'000);  // won, but kept
-  QVERIFY(!s.gamblewin->isHidden());
+  QVERIFY(!control<art::PictureBox>(s, "gamblewin")->isHidden());
   QCOMPARE(f.m.total(), 1'200'000'000);
   QCOMPARE(f.stored("bank"), QString("2100000000"));
   f.gamble().cancelbet_Click();
   QCOMPARE(f.m.bank(), 2'100'000'000);
-  QCOMPARE(s.PANELBANK->text(), QString("2100000000"));
+  QCOMPARE(control<QLabel>(s, "PANELBANK")->text(), QString("2100000000"));
   QCOMPARE(held(f.m), booked(f.m));
 
   GambleFixture g;
   g.wonSpin(600'000'000, 0);
   g.enter();
-  QCOMPARE(g.screen().lblblackred->text(), QString("Black/Red Win = 1200000000"));
-  QCOMPARE(g.screen().lblsuit->text(), QString("Suit Win = 600000000"));
+  QCOMPARE(control<QLabel>(g.screen(), "lblblackred")->text(), QString("Black/Red Win = 1200000000"));
+  QCOMPARE(control<QLabel>(g.screen(), "lblsuit")->text(), QString("Suit Win = 600000000"));
   g.rng.push(4);
   g.bet("suit4");
   QCOMPARE(g.m.atrisk(), 600'000'000);
   g.rng.push(4);
   g.bet("black");
   QCOMPARE(g.m.atrisk(), 1'200'000'000);
-  QCOMPARE(g.screen().lblblackred->text(), QString("Black/Red Win = 1200000000"));
+  QCOMPARE(control<QLabel>(g.screen(), "lblblackred")->text(), QString("Black/Red Win = 1200000000"));
   QCOMPARE(held(g.m), booked(g.m));
 }
 
@@ -432,7 +444,7 @@ void TestGamble::outcomeStoredBeforeTheCardShows() {
   f.rng.push(card);
   f.press("red");
   // The card is on the panel once the press has returned, and is painted after: by then it is stored.
-  QCOMPARE(f.screen().piccardholder->number(), card);
+  QCOMPARE(control<art::PictureBox>(f.screen(), "piccardholder")->number(), card);
   QCOMPARE(f.stored("bank"), bank);
   QCOMPARE(f.stored("total"), total);
 }
@@ -494,7 +506,7 @@ void TestGamble::booksHoldThroughRandomPlay() {
           f.bet(what == 1 ? "red" : what == 2 ? "black" : QString("suit%1").arg(what % 4 + 1));
           net += f.m.gambleopen() ? f.m.atrisk() - before : -before;
         }
-      } else if (f.screen().doublebutton->isEnabled() && chance(60)) {
+      } else if (f.screen().controls().doublebutton()->isEnabled() && chance(60)) {
         f.enter();
       } else if (f.m.inFreeSpins()) {
         const std::int64_t result = std::int64_t{f.m.total()} - f.m.wager();

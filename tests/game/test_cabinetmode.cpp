@@ -17,37 +17,42 @@ QChar button(const QWidget* b) { return b->isHidden() ? '-' : b->isEnabled() ? '
 QChar menu(const QAction* a) { return !a->isVisible() ? 'h' : a->isEnabled() ? 'E' : 'x'; }
 QChar on(bool lit) { return lit ? 'E' : 'x'; }
 
-template <std::size_t N>
-QChar same(const std::array<PictureButton*, N>& buttons, int first) {
-  const QChar seen = button(buttons[first]);
-  for (std::size_t i = first; i < N; ++i)
-    if (button(buttons[i]) != seen) return '?';
+// One mark for controls first..last of an array when they agree, else '?'.
+template <typename Control>
+QChar same(Control control, int first, int last) {
+  const QChar seen = button(control(first));
+  for (int i = first; i <= last; ++i)
+    if (button(control(i)) != seen) return '?';
   return seen;
 }
 
 // What the screen offers, in one line: the buttons, the gamble's cards, the menus, the keys,
 // the payline markers and whether the game screen takes input at all.
 QString offered(const MurkoScreen& s) {
-  bool cards = s.betred->isEnabled() && s.betblack->isEnabled() && s.cancelbet->isEnabled();
-  bool anyCard = s.betred->isEnabled() || s.betblack->isEnabled() || s.cancelbet->isEnabled();
+  bool cards = s.controls().betred()->isEnabled() && s.controls().betblack()->isEnabled() &&
+               s.controls().cancelbet()->isEnabled();
+  bool anyCard = s.controls().betred()->isEnabled() || s.controls().betblack()->isEnabled() ||
+                 s.controls().cancelbet()->isEnabled();
   for (int i = 1; i <= 4; ++i) {
-    cards = cards && s.suitbet[i]->isEnabled();
-    anyCard = anyCard || s.suitbet[i]->isEnabled();
+    cards = cards && s.controls().suitbet(i)->isEnabled();
+    anyCard = anyCard || s.controls().suitbet(i)->isEnabled();
   }
   bool markers = true, anyMarker = false;
   for (int i = 1; i <= 26; ++i) {
-    markers = markers && s.lin[i]->isEnabled();
-    anyMarker = anyMarker || s.lin[i]->isEnabled();
+    markers = markers && s.highlights().marker(i)->isEnabled();
+    anyMarker = anyMarker || s.highlights().marker(i)->isEnabled();
   }
   const auto both = [](bool all, bool any) { return all ? QChar('E') : any ? QChar('?') : QChar('x'); };
   return QString("play:%1 payline:%2 coin:%3 note:%4 gamble:%5 on:%6 off:%7 take:%8 cards:%9")
-             .arg(same(s.play, 1), same(s.payline, 1), button(s.COINSIN), button(s.notes), button(s.doublebutton),
-                  button(s.autoplayon), button(s.autoplayoff), button(s.takewin), both(cards, anyCard)) +
+             .arg(same([&](int i) { return s.controls().play(i); }, 1, 6),
+                  same([&](int i) { return s.controls().payline(i); }, 1, 5), button(s.controls().COINSIN()),
+                  button(s.controls().notes()), button(s.controls().doublebutton()), button(s.controls().autoplayon()),
+                  button(s.controls().autoplayoff()), button(s.controls().takewin()), both(cards, anyCard)) +
          QString(" | options:%1 history:%2 paytable:%3 about:%4 paylines:%5 exit:%6")
-             .arg(menu(s.mnuplayer), menu(s.mnuhistory), menu(s.mnuptble), menu(s.mnuabout), menu(s.Mnupaylines),
-                  menu(s.mnuexit)) +
+             .arg(menu(s.controls().mnuplayer()), menu(s.controls().mnuhistory()), menu(s.controls().mnuptble()),
+                  menu(s.controls().mnuabout()), menu(s.controls().Mnupaylines()), menu(s.controls().mnuexit())) +
          QString(" | keys:%1 markers:%2 back:%3 screen:%4")
-             .arg(on(s.KeyPreview), both(markers, anyMarker), button(s.Btnreturn2game), on(s.isEnabled()));
+             .arg(on(s.KeyPreview), both(markers, anyMarker), button(s.controls().Btnreturn2game()), on(s.isEnabled()));
 }
 
 // The cabinet as the test's row puts it: autoplay, a win offered, windows open, then the mode.

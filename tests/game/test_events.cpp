@@ -145,7 +145,7 @@ void TestEvents::aSeriesWithARetrigger() {
   for (int i = 0; i < 30; ++i) f.queueFreeSpin(kLosing);
   f.pressPlay(1);
   QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
-  f.screen().takewin->click();
+  f.screen().controls().takewin()->click();
 
   const auto outcomes = r.all<OutcomeSettled>();
   QCOMPARE(int(outcomes.size()), 32);

@@ -182,7 +182,7 @@ void TestHistory::aSeriesWithARetrigger() {
   f.pressPlay(1);
   QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
   QCOMPARE(lastGame(f).state, GameState::InPlay);  // the series waits for TAKE WIN
-  f.screen().takewin->click();
+  f.screen().controls().takewin()->click();
 
   const GameRecord g = lastGame(f);
   QCOMPARE(int(g.spins.size()), 32);
@@ -256,7 +256,7 @@ void TestHistory::aSeriesResumedAfterAKill() {
   for (int i = 0; i < 10; ++i) second.queueFreeSpin(kLosing);
   second.game->game.play->resumeSeries();
   QVERIFY(second.runUntil([&] { return seriesOwed(second.m) && !second.m.inFreeSpins(); }));
-  second.screen().takewin->click();
+  second.screen().controls().takewin()->click();
 
   const GameRecord g = lastGame(second);
   QCOMPARE(storeOf(second).count(1), 1);
@@ -406,29 +406,29 @@ void TestHistory::historyFollowsOptions() {
   given(f.m).credit(1000);
   startPlayer(f);
   MurkoScreen& s = f.screen();
-  QCOMPARE(s.mnuhistory->text(), QString("&History"));
-  QVERIFY(s.mnuhistory->isEnabled());
+  QCOMPARE(s.controls().mnuhistory()->text(), QString("&History"));
+  QVERIFY(s.controls().mnuhistory()->isEnabled());
   queue(f, kThreeScatters);
   f.rng.push(1);
   for (int i = 0; i < 10; ++i) f.queueFreeSpin(kLosing);
   f.pressPlay(1);
   QVERIFY(f.runUntil([&] { return f.m.inFreeSpins(); }));
-  QVERIFY(!s.mnuplayer->isEnabled());
-  QVERIFY(!s.mnuhistory->isEnabled());
+  QVERIFY(!s.controls().mnuplayer()->isEnabled());
+  QVERIFY(!s.controls().mnuhistory()->isEnabled());
   f.game->history->mnuhistory_Click();
   QVERIFY(!f.game->history->window());
   QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
-  s.takewin->click();
+  s.controls().takewin()->click();
   f.run(2000);
-  QCOMPARE(s.mnuhistory->isEnabled(), s.mnuplayer->isEnabled());
+  QCOMPARE(s.controls().mnuhistory()->isEnabled(), s.controls().mnuplayer()->isEnabled());
   queue(f, kWildOnReel3);
   f.pressPlay(1, 5000);
   f.game->gamble->doublebutton_Click();
-  QVERIFY(!s.mnuplayer->isEnabled());
-  QVERIFY(!s.mnuhistory->isEnabled());
+  QVERIFY(!s.controls().mnuplayer()->isEnabled());
+  QVERIFY(!s.controls().mnuhistory()->isEnabled());
   f.game->gamble->cancelbet_Click();
-  QVERIFY(s.mnuplayer->isEnabled());
-  QVERIFY(s.mnuhistory->isEnabled());
+  QVERIFY(s.controls().mnuplayer()->isEnabled());
+  QVERIFY(s.controls().mnuhistory()->isEnabled());
 }
 
 void TestHistory::recallStepsThroughGames() {
@@ -446,7 +446,7 @@ void TestHistory::recallStepsThroughGames() {
   for (int i = 0; i < 10; ++i) f.queueFreeSpin(kWildOnReel3, 14);  // multiplier 3
   f.pressPlay(1);
   QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
-  f.screen().takewin->click();
+  f.screen().controls().takewin()->click();
   f.run(3000);
   queue(f, kLosing);  // newest
   f.pressPlay(1, 5000);
@@ -570,7 +570,7 @@ void TestHistory::recallCountsFreeSpinsAsTheScreen() {
   QStringList remaining;  // the screen's count while each free spin was played
   const auto watch = f.game->game.events.subscribe([&](const GameEvent& e) {
     if (const auto* o = std::get_if<OutcomeSettled>(&e); o && o->freeSpin > 0)
-      remaining << f.screen().spinsleft->text().section('=', 1).trimmed();
+      remaining << control<QLabel>(f.screen(), "spinsleft")->text().section('=', 1).trimmed();
   });
   queue(f, kThreeScatters);
   f.rng.push(1);  // the award sound
@@ -580,7 +580,7 @@ void TestHistory::recallCountsFreeSpinsAsTheScreen() {
   for (int i = 0; i < 17; ++i) f.queueFreeSpin(kLosing);
   f.pressPlay(1);
   QVERIFY(f.runUntil([&] { return seriesOwed(f.m) && !f.m.inFreeSpins(); }));
-  f.screen().takewin->click();
+  f.screen().controls().takewin()->click();
   QCOMPARE(remaining.join(' '), QString("9 8 7 6 16 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1 0"));
 
   f.game->history->mnuhistory_Click();

@@ -648,7 +648,7 @@ void TestHistoryFiles::seriesResumesWhileTheFileIsHeld() {
   for (int i = 0; i < 10; ++i) second.queueFreeSpin(kLosing);
   second.game->game.play->resumeSeries();
   QVERIFY(second.runUntil([&] { return seriesOwed(second.m) && !second.m.inFreeSpins(); }));
-  second.screen().takewin->click();
+  second.screen().controls().takewin()->click();
   holder.release();
   second.run(2000);
 

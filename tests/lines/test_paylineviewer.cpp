@@ -14,7 +14,7 @@ using namespace murko;
 namespace {
 // A mouse move over a marker, as the window system delivers it.
 void hover(GameFixture& f, int marker) {
-  art::PictureBox* lin = f.screen().lin[marker];
+  art::PictureBox* lin = f.screen().highlights().marker(marker);
   const QPointF at(5, 5);
   QMouseEvent move(QEvent::MouseMove, at, lin->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(lin, &move);
@@ -22,15 +22,15 @@ void hover(GameFixture& f, int marker) {
 
 int visibleSegments(GameFixture& f) {
   int n = 0;
-  for (int k = 1; k <= 6; ++k) n += f.screen().Lineflash[k].visible;
+  for (int k = 1; k <= 6; ++k) n += f.screen().highlights().segment(k).visible;
   return n;
 }
 
 QList<QRect> segments(GameFixture& f) {
   QList<QRect> out;
   for (int k = 1; k <= 6; ++k)
-    if (f.screen().Lineflash[k].visible) {
-      const LineShape& l = f.screen().Lineflash[k];
+    if (f.screen().highlights().segment(k).visible) {
+      const LineShape& l = f.screen().highlights().segment(k);
       out << QRect(QPoint(l.X1, l.Y1), QPoint(l.X2, l.Y2));
     }
   return out;
@@ -59,14 +59,17 @@ void TestPaylineViewer::enteringTurnsTheScreenIntoTheViewer() {
   f.game->viewer->Mnupaylines_Click();
   QVERIFY(!f.host.timer("tmrlineflash")->isEnabled());
   QVERIFY(!s.KeyPreview);
-  for (int r = 1; r <= 5; ++r) QVERIFY(s.reel[r]->isHidden() && s.Picture[r]->isHidden());
-  for (int i = 1; i <= 26; ++i) QVERIFY(s.lin[i]->isEnabled() && !s.lin[i]->isHidden());
-  for (int i = 1; i <= 6; ++i) QVERIFY(s.play[i]->isHidden());
-  QVERIFY(s.COINSIN->isHidden() && s.notes->isHidden() && s.doublebutton->isHidden() && s.autoplayon->isHidden());
-  for (QAction* a : {s.mnuplayer, s.mnuabout, s.mnuptble, s.Mnupaylines}) QVERIFY(!a->isVisible());
-  QVERIFY(s.mnuexit->isVisible());
-  QVERIFY(!s.Btnreturn2game->isHidden());
-  QCOMPARE(s.Btnreturn2game->text(),
+  for (int r = 1; r <= 5; ++r) QVERIFY(s.reelParts().strip(r).isHidden() && s.reelParts().window(r)->isHidden());
+  for (int i = 1; i <= 26; ++i) QVERIFY(s.highlights().marker(i)->isEnabled() && !s.highlights().marker(i)->isHidden());
+  for (int i = 1; i <= 6; ++i) QVERIFY(s.controls().play(i)->isHidden());
+  QVERIFY(s.controls().COINSIN()->isHidden() && s.controls().notes()->isHidden() &&
+          s.controls().doublebutton()->isHidden() && s.controls().autoplayon()->isHidden());
+  for (QAction* a :
+       {s.controls().mnuplayer(), s.controls().mnuabout(), s.controls().mnuptble(), s.controls().Mnupaylines()})
+    QVERIFY(!a->isVisible());
+  QVERIFY(s.controls().mnuexit()->isVisible());
+  QVERIFY(!s.controls().Btnreturn2game()->isHidden());
+  QCOMPARE(s.controls().Btnreturn2game()->text(),
            QString("Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )"));
   QCOMPARE(visibleSegments(f), 0);
 }
@@ -80,9 +83,9 @@ void TestPaylineViewer::markerFourDrawsTheV() {
   const MurkoScreen& s = f.screen();
   QCOMPARE(segments(f),
            (QList<QRect>{QRect(QPoint(6000, 5750), QPoint(870, 870)), QRect(QPoint(6000, 5750), QPoint(11160, 870))}));
-  QCOMPARE(s.Lineflash[1].color, QColor(0xC0, 0x00, 0xC0));
-  QCOMPARE(s.Lineflash[2].color, QColor(0xC0, 0x00, 0xC0));
-  for (int k = 3; k <= 6; ++k) QVERIFY(!s.Lineflash[k].visible);
+  QCOMPARE(s.highlights().segment(1).color, QColor(0xC0, 0x00, 0xC0));
+  QCOMPARE(s.highlights().segment(2).color, QColor(0xC0, 0x00, 0xC0));
+  for (int k = 3; k <= 6; ++k) QVERIFY(!s.highlights().segment(k).visible);
 }
 
 void TestPaylineViewer::markerOneThenFourteen() {
@@ -91,12 +94,12 @@ void TestPaylineViewer::markerOneThenFourteen() {
   f.game->viewer->Mnupaylines_Click();
   hover(f, 1);
   QCOMPARE(segments(f), QList<QRect>{QRect(QPoint(870, 3825), QPoint(11160, 3825))});
-  QCOMPARE(f.screen().Lineflash[1].color, QColor(0x00, 0xFF, 0xFF));
+  QCOMPARE(f.screen().highlights().segment(1).color, QColor(0x00, 0xFF, 0xFF));
   hover(f, 14);
   QCOMPARE(visibleSegments(f), 6);
   QCOMPARE(segments(f).first(), QRect(QPoint(870, 1420), QPoint(2000, 1420)));
   QCOMPARE(segments(f).last(), QRect(QPoint(11160, 1420), QPoint(10100, 1420)));
-  QCOMPARE(f.screen().Lineflash[6].color, QColor(0xFF, 0xC0, 0xFF));
+  QCOMPARE(f.screen().highlights().segment(6).color, QColor(0xFF, 0xC0, 0xFF));
 }
 
 void TestPaylineViewer::markerTwentySixIsLineOne() {
@@ -105,11 +108,11 @@ void TestPaylineViewer::markerTwentySixIsLineOne() {
   f.game->viewer->Mnupaylines_Click();
   hover(f, 1);
   const QList<QRect> one = segments(f);
-  const QColor colour = f.screen().Lineflash[1].color;
+  const QColor colour = f.screen().highlights().segment(1).color;
   hover(f, 14);
   hover(f, 26);
   QCOMPARE(segments(f), one);
-  QCOMPARE(f.screen().Lineflash[1].color, colour);
+  QCOMPARE(f.screen().highlights().segment(1).color, colour);
 }
 
 void TestPaylineViewer::lineSevenInBlack() {
@@ -118,7 +121,7 @@ void TestPaylineViewer::lineSevenInBlack() {
   f.game->viewer->Mnupaylines_Click();
   hover(f, 7);
   QCOMPARE(visibleSegments(f), 4);
-  for (int k = 1; k <= 4; ++k) QCOMPARE(f.screen().Lineflash[k].color, QColor(Qt::black));
+  for (int k = 1; k <= 4; ++k) QCOMPARE(f.screen().highlights().segment(k).color, QColor(Qt::black));
 }
 
 void TestPaylineViewer::leaving() {
@@ -128,15 +131,17 @@ void TestPaylineViewer::leaving() {
   f.game->viewer->Mnupaylines_Click();
   QVERIFY(f.game->viewer->isOpen());
   hover(f, 5);
-  s.Btnreturn2game->click();
+  s.controls().Btnreturn2game()->click();
   QVERIFY(f.host.timer("tmrlineflash")->isEnabled());
   QCOMPARE(visibleSegments(f), 0);
   QVERIFY(s.KeyPreview);
-  for (int r = 1; r <= 5; ++r) QVERIFY(!s.reel[r]->isHidden() && !s.Picture[r]->isHidden());
-  for (int i = 1; i <= 6; ++i) QVERIFY(!s.play[i]->isHidden() && s.play[i]->isEnabled());
-  QVERIFY(!s.autoplayon->isHidden() && s.autoplayoff->isHidden());
-  for (QAction* a : {s.mnuplayer, s.mnuabout, s.mnuptble, s.Mnupaylines}) QVERIFY(a->isVisible());
-  QVERIFY(s.Btnreturn2game->isHidden());
+  for (int r = 1; r <= 5; ++r) QVERIFY(!s.reelParts().strip(r).isHidden() && !s.reelParts().window(r)->isHidden());
+  for (int i = 1; i <= 6; ++i) QVERIFY(!s.controls().play(i)->isHidden() && s.controls().play(i)->isEnabled());
+  QVERIFY(!s.controls().autoplayon()->isHidden() && s.controls().autoplayoff()->isHidden());
+  for (QAction* a :
+       {s.controls().mnuplayer(), s.controls().mnuabout(), s.controls().mnuptble(), s.controls().Mnupaylines()})
+    QVERIFY(a->isVisible());
+  QVERIFY(s.controls().Btnreturn2game()->isHidden());
   QVERIFY(!f.game->viewer->isOpen());
 }
 
@@ -145,9 +150,9 @@ void TestPaylineViewer::afterLeavingNoMarkerReacts() {
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
   f.game->viewer->Mnupaylines_Click();
-  f.screen().Btnreturn2game->click();
+  f.screen().controls().Btnreturn2game()->click();
   for (int i = 1; i <= 26; ++i) {
-    QVERIFY(!f.screen().lin[i]->isEnabled());
+    QVERIFY(!f.screen().highlights().marker(i)->isEnabled());
     hover(f, i);
   }
   QCOMPARE(visibleSegments(f), 0);
@@ -187,9 +192,9 @@ void TestPaylineViewer::unavailable() {
     f.game->viewer->Mnupaylines_Click();
   }
   QVERIFY(!f.game->viewer->isOpen());
-  QVERIFY(s.Btnreturn2game->isHidden());
-  QVERIFY(s.Mnupaylines->isVisible());
-  if (state == "gamble" || state == "autoplay") QVERIFY(!s.play[1]->isEnabled());
+  QVERIFY(s.controls().Btnreturn2game()->isHidden());
+  QVERIFY(s.controls().Mnupaylines()->isVisible());
+  if (state == "gamble" || state == "autoplay") QVERIFY(!s.controls().play(1)->isEnabled());
 }
 
 QTEST_MAIN(TestPaylineViewer)

@@ -52,18 +52,18 @@ void TestWinLines::lineSevenBlinks() {
   QList<bool> lit, marker, frames;
   for (int tick = 0; tick < 10; ++tick) {
     f.host.advance(150);  // the blink's pace
-    const LineShape& first = f.screen().Lineflash[1];
+    const LineShape& first = f.screen().highlights().segment(1);
     lit << first.visible;
-    marker << f.screen().lin[7]->isVisible();
+    marker << f.screen().highlights().marker(7)->isVisible();
     for (int k = 1; k <= 4; ++k) {
-      QCOMPARE(f.screen().Lineflash[k].visible, first.visible);
-      QCOMPARE(f.screen().Lineflash[k].color, QColor(0xFF, 0x00, 0x00));
+      QCOMPARE(f.screen().highlights().segment(k).visible, first.visible);
+      QCOMPARE(f.screen().highlights().segment(k).color, QColor(0xFF, 0x00, 0x00));
     }
-    QCOMPARE(f.screen().Lineflash[1].X1, 870);
-    QCOMPARE(f.screen().Lineflash[1].Y1, 6200);
-    for (int cell : {3, 4, 8}) QCOMPARE(f.screen().flasher[cell]->isVisible(), first.visible);
-    QVERIFY(!f.screen().flasher[9]->isVisible());
-    frames << f.screen().flasher[3]->isVisible();
+    QCOMPARE(f.screen().highlights().segment(1).X1, 870);
+    QCOMPARE(f.screen().highlights().segment(1).Y1, 6200);
+    for (int cell : {3, 4, 8}) QCOMPARE(f.screen().highlights().cell(cell)->isVisible(), first.visible);
+    QVERIFY(!f.screen().highlights().cell(9)->isVisible());
+    frames << f.screen().highlights().cell(3)->isVisible();
   }
   const QList<bool> expected{false, true, false, true, false, true, false, true, false, false};
   QCOMPARE(lit, expected);
@@ -82,7 +82,7 @@ void TestWinLines::twoLinesTakeTurns() {
   QList<int> shownY;
   for (int tick = 0; tick < 11; ++tick) {
     f.host.advance(150);
-    shownY << f.screen().Lineflash[1].Y1;
+    shownY << f.screen().highlights().segment(1).Y1;
   }
   QCOMPARE(shownY, (QList<int>{1920, 1920, 1920, 1920, 1920, 4600, 4600, 4600, 4600, 4600, 1920}));
 }
@@ -97,10 +97,10 @@ void TestWinLines::wildFrameStaysLit() {
   f.host.timer("tmrlineflash")->setEnabled(true);
   for (int tick = 0; tick < 5; ++tick) {
     f.host.advance(150);
-    QVERIFY(f.screen().flasher[5]->isVisible());
-    QCOMPARE(f.screen().flasher[2]->isVisible(), f.screen().Lineflash[1].visible);
-    QCOMPARE(f.screen().flasher[8]->isVisible(), f.screen().Lineflash[1].visible);
-    QVERIFY(!f.screen().flasher[11]->isVisible());  // beyond the run of 3
+    QVERIFY(f.screen().highlights().cell(5)->isVisible());
+    QCOMPARE(f.screen().highlights().cell(2)->isVisible(), f.screen().highlights().segment(1).visible);
+    QCOMPARE(f.screen().highlights().cell(8)->isVisible(), f.screen().highlights().segment(1).visible);
+    QVERIFY(!f.screen().highlights().cell(11)->isVisible());  // beyond the run of 3
   }
 }
 
@@ -113,9 +113,9 @@ void TestWinLines::lineOneBlinksBothMarkers() {
   f.host.timer("tmrlineflash")->setEnabled(true);
   for (int tick = 0; tick < 4; ++tick) {
     f.host.advance(150);
-    const bool lit = f.screen().Lineflash[1].visible;
-    QCOMPARE(f.screen().lin[1]->isVisible(), !lit);
-    QCOMPARE(f.screen().lin[26]->isVisible(), !lit);
+    const bool lit = f.screen().highlights().segment(1).visible;
+    QCOMPARE(f.screen().highlights().marker(1)->isVisible(), !lit);
+    QCOMPARE(f.screen().highlights().marker(26)->isVisible(), !lit);
   }
 }
 
@@ -139,7 +139,7 @@ void TestWinLines::nothingToShowStopsTheTimer() {
   timer->setEnabled(true);
   f.host.advance(150);
   QVERIFY(!timer->isEnabled());
-  for (int k = 1; k <= 6; ++k) QVERIFY(!f.screen().Lineflash[k].visible);
+  for (int k = 1; k <= 6; ++k) QVERIFY(!f.screen().highlights().segment(k).visible);
 }
 
 // Where a line meets the window's edge on its marker's side, it does so beside the marker.

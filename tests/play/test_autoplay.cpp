@@ -49,11 +49,14 @@ QStringList controls(MurkoScreen& s) {
   const auto look = [&](const QString& name, bool visible, bool enabled) {
     seen << (visible ? QString("%1 shown %2").arg(name, enabled ? "on" : "off") : name + " hidden");
   };
-  for (int i = 1; i <= 6; ++i) look(QString("play%1").arg(i), !s.play[i]->isHidden(), s.play[i]->isEnabled());
-  for (int i = 1; i <= 5; ++i) look(QString("payline%1").arg(i), !s.payline[i]->isHidden(), s.payline[i]->isEnabled());
-  for (PictureButton* b : {s.COINSIN, s.notes, s.autoplayon, s.autoplayoff, s.takewin})
+  for (int i = 1; i <= 6; ++i)
+    look(QString("play%1").arg(i), !s.controls().play(i)->isHidden(), s.controls().play(i)->isEnabled());
+  for (int i = 1; i <= 5; ++i)
+    look(QString("payline%1").arg(i), !s.controls().payline(i)->isHidden(), s.controls().payline(i)->isEnabled());
+  for (PictureButton* b : {s.controls().COINSIN(), s.controls().notes(), s.controls().autoplayon(),
+                           s.controls().autoplayoff(), s.controls().takewin()})
     look(b->objectName(), !b->isHidden(), b->isEnabled());
-  for (QAction* a : s.leavingMenus()) look(a->objectName(), a->isVisible(), a->isEnabled());
+  for (QAction* a : s.controls().leavingMenus()) look(a->objectName(), a->isVisible(), a->isEnabled());
   seen << QString("keys %1").arg(s.KeyPreview ? "on" : "off");
   return seen;
 }
@@ -61,10 +64,11 @@ QStringList controls(MurkoScreen& s) {
 QStringList litWhileBusy(MurkoScreen& s) {
   QStringList lit;
   for (int i = 1; i <= 6; ++i)
-    if (!s.play[i]->isHidden() && s.play[i]->isEnabled()) lit << s.play[i]->objectName();
-  for (PictureButton* b : {s.COINSIN, s.notes, s.autoplayon})
+    if (!s.controls().play(i)->isHidden() && s.controls().play(i)->isEnabled())
+      lit << s.controls().play(i)->objectName();
+  for (PictureButton* b : {s.controls().COINSIN(), s.controls().notes(), s.controls().autoplayon()})
     if (!b->isHidden() && b->isEnabled()) lit << b->objectName();
-  for (QAction* a : s.leavingMenus())
+  for (QAction* a : s.controls().leavingMenus())
     if (a->isEnabled()) lit << a->objectName();
   return lit;
 }
@@ -115,8 +119,8 @@ void TestAutoplay::noticeOncePerStore() {
   QCOMPARE(f.store.read("zizuzazir", "notice", "autoplay"), QString("-1"));
   QVERIFY(f.game->autoplay->running());
   QCOMPARE(f.rng.drawsMade(), 6);  // the first spin ran at once
-  QVERIFY(f.screen().autoplayon->isHidden() && !f.screen().autoplayoff->isHidden());
-  QVERIFY(!f.screen().mnuplayer->isEnabled());
+  QVERIFY(f.screen().controls().autoplayon()->isHidden() && !f.screen().controls().autoplayoff()->isHidden());
+  QVERIFY(!f.screen().controls().mnuplayer()->isEnabled());
   f.game->autoplay->autoplayoff_Click();
   f.host.runPosted();
   queue(f, kLosing);
@@ -141,10 +145,10 @@ void TestAutoplay::creditShortForOneSpin() {
   autoplayOn(f);
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QVERIFY(!f.game->autoplay->running());
-  QVERIFY(!f.screen().pannomoney->isHidden());
-  QCOMPARE(f.screen().pannomoney->text(), QString("Not enough credit !"));
+  QVERIFY(!control<QLabel>(f.screen(), "pannomoney")->isHidden());
+  QCOMPARE(control<QLabel>(f.screen(), "pannomoney")->text(), QString("Not enough credit !"));
   QCOMPARE(f.host.soundNumbers().back(), 119);
-  QVERIFY(!f.screen().autoplayon->isHidden());
+  QVERIFY(!f.screen().controls().autoplayon()->isHidden());
   QCOMPARE(f.m.bank(), 24);
   QCOMPARE(f.rng.drawsMade(), 0);
 }
@@ -173,9 +177,9 @@ void TestAutoplay::switchedOffDuringASpin() {
   QVERIFY(!f.game->autoplay->running());
   f.host.advance(5000);
   QCOMPARE(f.rng.drawsMade(), 6);
-  QVERIFY(f.screen().play[1]->isEnabled() && f.screen().COINSIN->isEnabled());
-  QVERIFY(!f.screen().autoplayon->isHidden() && f.screen().autoplayoff->isHidden());
-  QVERIFY(f.screen().mnuplayer->isEnabled());
+  QVERIFY(f.screen().controls().play(1)->isEnabled() && f.screen().controls().COINSIN()->isEnabled());
+  QVERIFY(!f.screen().controls().autoplayon()->isHidden() && f.screen().controls().autoplayoff()->isHidden());
+  QVERIFY(f.screen().controls().mnuplayer()->isEnabled());
   QVERIFY(f.screen().KeyPreview);
 }
 
@@ -198,7 +202,7 @@ void TestAutoplay::focusAfterSwitchingOff() {
   QCOMPARE(int(f.m.betperline()), bet);  // the button of the bet was pressed: it sets the same bet
   QCOMPARE(f.m.wager(), bet * 25);
   f.game->autoplay->autoplayoff_Click();
-  QCOMPARE(f.screen().surface()->focusWidget(), f.screen().play[focus]);
+  QCOMPARE(f.screen().surface()->focusWidget(), f.screen().controls().play(focus));
 }
 
 // A winning spin under autoplay is repeated by tmrautospin once 15 ticks have passed.
@@ -232,17 +236,17 @@ void TestAutoplay::seriesUnderAutoplayIsTakenAndAutoplayGoesOn() {
   QString meterAfterTake;
   f.host.onSound = [&](int sound) {
     if (sound == 114) taken = true;
-    if (sound == 122 && taken && spinsAfterTake == 0) meterAfterTake = f.screen().LABWIN->text();
+    if (sound == 122 && taken && spinsAfterTake == 0) meterAfterTake = control<QLabel>(f.screen(), "LABWIN")->text();
     if (sound == 122 && taken && ++spinsAfterTake == 2) f.game->autoplay->autoplayoff_Click();
   };
   autoplayOn(f);
   f.finishSpin();
   QVERIFY(f.m.inFreeSpins());
-  QVERIFY(f.screen().autoplayoff->isHidden());
+  QVERIFY(f.screen().controls().autoplayoff()->isHidden());
   QVERIFY(runUntil(f, [&] { return spinsAfterTake == 2; }));
   QVERIFY(taken);
   QCOMPARE(meterAfterTake, QString("125"));  // the series' total, as a TAKE WIN by hand leaves it
-  QVERIFY(f.screen().takewin->isHidden());
+  QVERIFY(f.screen().controls().takewin()->isHidden());
   QVERIFY(!seriesOwed(f.m));
   QCOMPARE(f.m.bank(), 1000 - 25 + 125 - 2 * 25);
 }
@@ -285,7 +289,7 @@ void TestAutoplay::endsAsIfTurnedOff() {
   // The player's press comes from the event loop while the reels turn or the award shows.
   GameTimer& player = f.host.createTimer("player", 1, [&] {
     if (how == "spin") pressOffWhen(f.game->spin->spinRunning());
-    if (how == "award") pressOffWhen(!f.screen().panfreespins->isHidden());
+    if (how == "award") pressOffWhen(!control<art::PictureBox>(f.screen(), "panfreespins")->isHidden());
   });
   if (how == "credit" || how == "full") {
     queue(f, kLosing);
@@ -302,13 +306,14 @@ void TestAutoplay::endsAsIfTurnedOff() {
   QVERIFY(runUntil(f, [&] { return !f.game->autoplay->running() && !f.game->spin->spinRunning() && !f.m.inFreeSpins(); }));
   player.setEnabled(false);
   if (how == "credit") {
-    QVERIFY(!s.pannomoney->isHidden());
+    QVERIFY(!control<QLabel>(s, "pannomoney")->isHidden());
     QCOMPARE(f.m.bank(), 5);
   }
   if (how == "award") {
     QVERIFY(pressed);
-    QVERIFY(!s.takewin->isHidden() && s.takewin->isEnabled());  // the series waits for the player
-    s.takewin->click();
+    QVERIFY(!s.controls().takewin()->isHidden() &&
+            s.controls().takewin()->isEnabled());  // the series waits for the player
+    s.controls().takewin()->click();
   }
   QVERIFY(!f.game->autoplay->running());
   QCOMPARE(litBusy, QStringList{});
@@ -397,8 +402,9 @@ void TestAutoplay::limits() {
   }
   QStringList seen;
   f.host.onPause = [&](int) {
-    if (!s.autoplayleft->isHidden() && (seen.isEmpty() || seen.back() != s.autoplayleft->text()))
-      seen << s.autoplayleft->text();
+    if (!control<QLabel>(s, "autoplayleft")->isHidden() &&
+        (seen.isEmpty() || seen.back() != control<QLabel>(s, "autoplayleft")->text()))
+      seen << control<QLabel>(s, "autoplayleft")->text();
   };
   autoplayOn(f);
   QVERIFY(runUntil(
@@ -406,32 +412,33 @@ void TestAutoplay::limits() {
       600'000));
   if (why.isEmpty()) {
     QVERIFY(f.game->autoplay->running());
-    QVERIFY(s.autoplaystop->isHidden());
+    QVERIFY(control<QLabel>(s, "autoplaystop")->isHidden());
     f.game->autoplay->autoplayoff_Click();
     return;
   }
   if (seriesOwed(f.m)) {  // stopped by the award: the series plays itself, TAKE WIN waits
     QVERIFY(runUntil(f, [&] { return !f.m.inFreeSpins(); }));
-    QVERIFY(!s.takewin->isHidden() && s.takewin->isEnabled());
-    QCOMPARE(s.autoplaystop->text(), why);
-    s.takewin->click();
+    QVERIFY(!s.controls().takewin()->isHidden() && s.controls().takewin()->isEnabled());
+    QCOMPARE(control<QLabel>(s, "autoplaystop")->text(), why);
+    s.controls().takewin()->click();
   }
   f.host.advance(5000);
   QCOMPARE(f.m.games(), paidSpins);
   QVERIFY(!f.game->autoplay->running());
-  QVERIFY(!s.autoplaystop->isHidden());
-  QCOMPARE(s.autoplaystop->text(), why);
-  QVERIFY(s.autoplayleft->isHidden());
-  QVERIFY(!s.autoplayon->isHidden() && s.autoplayon->isEnabled() && s.autoplayoff->isHidden());
-  QVERIFY(s.mnuplayer->isEnabled());
-  QVERIFY(s.play[1]->isEnabled());
-  QVERIFY(s.COINSIN->isEnabled());
+  QVERIFY(!control<QLabel>(s, "autoplaystop")->isHidden());
+  QCOMPARE(control<QLabel>(s, "autoplaystop")->text(), why);
+  QVERIFY(control<QLabel>(s, "autoplayleft")->isHidden());
+  QVERIFY(!s.controls().autoplayon()->isHidden() && s.controls().autoplayon()->isEnabled() &&
+          s.controls().autoplayoff()->isHidden());
+  QVERIFY(s.controls().mnuplayer()->isEnabled());
+  QVERIFY(s.controls().play(1)->isEnabled());
+  QVERIFY(s.controls().COINSIN()->isEnabled());
   QVERIFY(s.KeyPreview);
   QCOMPARE(seen, spinsLeftSeen);
   // The line goes with the next spin.
   queue(f, kLosing);
   f.pressPlay(1);
-  QVERIFY(s.autoplaystop->isHidden());
+  QVERIFY(control<QLabel>(s, "autoplaystop")->isHidden());
 }
 
 // 100,000 spins under autoplay, losing, winning and the odd series: the handler's frame stays
@@ -471,7 +478,7 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
   autoplayOn(f);
   while (f.game->autoplay->running() || seriesOwed(f.m)) {
     f.host.advance(60'000);
-    if (!f.screen().takewin->isHidden()) f.screen().takewin->click();
+    if (!f.screen().controls().takewin()->isHidden()) f.screen().controls().takewin()->click();
   }
   QCOMPARE(spins, kSpins);
   QVERIFY(f.m.howmanyspins() > 0);

@@ -38,7 +38,9 @@ void queueAward(GameFixture& f, const int (&stops)[5]) {
   queue(f, stops);
   f.rng.push(1);
 }
-bool takeOffered(GameFixture& f) { return !f.screen().takewin->isHidden() && f.screen().takewin->isEnabled(); }
+bool takeOffered(GameFixture& f) {
+  return !f.screen().controls().takewin()->isHidden() && f.screen().controls().takewin()->isEnabled();
+}
 // The books: credit plus what the series owes equals what went in plus what was won less the stakes.
 bool booksBalance(const Machine& m) {
   return std::int64_t{m.bank()} + m.freespinwin() == std::int64_t{m.amountinvested()} + m.total() - m.wager();
@@ -88,13 +90,15 @@ void TestFreeSpins::seriesFromAwardToTake() {
   QCOMPARE(f.m.bank(), 975);  // the series is not credited before the take
   QVERIFY(booksBalance(f.m));
   MurkoScreen& s = f.screen();
-  QCOMPARE(s.spinsleft->text(), QString("  Freegames Won = 10"));
-  QCOMPARE(s.LABWIN->text(), QString("125"));
-  QCOMPARE(s.lblwin->text(), QString("$ 1.25"));
-  QCOMPARE(s.Lblcurrentwin->text(), QString("125"));
-  QVERIFY(s.play[1]->isHidden() && s.payline[1]->isHidden() && s.COINSIN->isHidden() && s.doublebutton->isHidden());
-  QVERIFY(s.notes->isHidden() && s.autoplayon->isHidden() && s.autoplayoff->isHidden());
-  QVERIFY(!s.mnuplayer->isEnabled() && !s.Mnupaylines->isEnabled());
+  QCOMPARE(control<QLabel>(s, "spinsleft")->text(), QString("  Freegames Won = 10"));
+  QCOMPARE(control<QLabel>(s, "LABWIN")->text(), QString("125"));
+  QCOMPARE(control<QLabel>(s, "lblwin")->text(), QString("$ 1.25"));
+  QCOMPARE(control<QLabel>(s, "Lblcurrentwin")->text(), QString("125"));
+  QVERIFY(s.controls().play(1)->isHidden() && s.controls().payline(1)->isHidden() &&
+          s.controls().COINSIN()->isHidden() && s.controls().doublebutton()->isHidden());
+  QVERIFY(s.controls().notes()->isHidden() && s.controls().autoplayon()->isHidden() &&
+          s.controls().autoplayoff()->isHidden());
+  QVERIFY(!s.controls().mnuplayer()->isEnabled() && !s.controls().Mnupaylines()->isEnabled());
   QVERIFY(!s.KeyPreview);
   QCOMPARE(f.host.sounds.back().number, 107);
   QVERIFY(f.host.sounds.back().loop);
@@ -102,7 +106,8 @@ void TestFreeSpins::seriesFromAwardToTake() {
   // The caption as the reels turn (a spin running) and as the event loop runs between spins.
   QList<std::tuple<int, bool, QString>> seen;
   const auto look = [&] {
-    const std::tuple<int, bool, QString> now{f.m.freespinsplayed(), f.game->spin->spinRunning(), s.spinsleft->text()};
+    const std::tuple<int, bool, QString> now{f.m.freespinsplayed(), f.game->spin->spinRunning(),
+                                             control<QLabel>(s, "spinsleft")->text()};
     if (seen.isEmpty() || seen.back() != now) seen << now;
     QVERIFY(booksBalance(f.m));
   };
@@ -117,21 +122,23 @@ void TestFreeSpins::seriesFromAwardToTake() {
   expected << "0";
   QCOMPARE(remaining, expected);
   QCOMPARE(int(f.m.freespinsplayed()), 11);
-  QCOMPARE(s.spinsleft->text(), QString("Freespins Completed          "));
-  QCOMPARE(s.LABWIN->text(), QString("125"));
-  QCOMPARE(s.lblwin->text(), QString("$ 1.25"));  // the series' total in both figures, not the last spin's
+  QCOMPARE(control<QLabel>(s, "spinsleft")->text(), QString("Freespins Completed          "));
+  QCOMPARE(control<QLabel>(s, "LABWIN")->text(), QString("125"));
+  QCOMPARE(control<QLabel>(s, "lblwin")->text(),
+           QString("$ 1.25"));  // the series' total in both figures, not the last spin's
   QVERIFY(!f.m.inFreeSpins());
   QVERIFY(takeOffered(f));
-  QVERIFY(s.play[1]->isHidden());
+  QVERIFY(s.controls().play(1)->isHidden());
   QCOMPARE(f.m.bank(), 975);
   const auto soundsBefore = f.host.sounds.size();
-  s.takewin->click();
+  s.controls().takewin()->click();
   QCOMPARE(f.host.sounds.at(soundsBefore).number, 114);
   QCOMPARE(f.m.bank(), 1100);
   QCOMPARE(f.m.collectedwin(), 125);
   QVERIFY(!seriesOwed(f.m));
-  QVERIFY(s.spinsleft->isHidden() && s.takewin->isHidden());
-  QVERIFY(!s.play[1]->isHidden() && s.play[1]->isEnabled() && s.mnuplayer->isEnabled());
+  QVERIFY(control<QLabel>(s, "spinsleft")->isHidden() && s.controls().takewin()->isHidden());
+  QVERIFY(!s.controls().play(1)->isHidden() && s.controls().play(1)->isEnabled() &&
+          s.controls().mnuplayer()->isEnabled());
   QVERIFY(s.KeyPreview);
   QVERIFY(booksBalance(f.m));
 }
@@ -153,7 +160,7 @@ void TestFreeSpins::awardSizes() {
   given(f.m).soundonoff(kTrue);
   queueAward(f, scatters == 3 ? kThreeScatters : kFourScatters);
   f.pressPlay(1);
-  QCOMPARE(f.screen().spinsleft->text(), caption);
+  QCOMPARE(control<QLabel>(f.screen(), "spinsleft")->text(), caption);
   QCOMPARE(int(f.m.freespinstotal()), total);
   QCOMPARE(int(f.m.howmanyspins()), 1);
   // The award sound was drawn (1: sound 118), the panel ran, the loop plays last.
@@ -175,24 +182,25 @@ void TestFreeSpins::retriggerOnTheLastSpinExtends() {
   QVERIFY(f.runUntil([&] { return f.m.freespinsplayed() == 11 && !f.game->spin->spinRunning(); }));
   QVERIFY(f.m.inFreeSpins());
   QCOMPARE(int(f.m.freespinstotal()), 22);
-  QCOMPARE(f.screen().spinsleft->text(), QString("  Freegames Won = 10"));
-  QVERIFY(f.screen().takewin->isHidden());
+  QCOMPARE(control<QLabel>(f.screen(), "spinsleft")->text(), QString("  Freegames Won = 10"));
+  QVERIFY(f.screen().controls().takewin()->isHidden());
   QCOMPARE(f.m.freespinwin(), 125 + 2 * 125);  // the Devil is in view: the drawn 2 applies
   QCOMPARE(int(f.m.howmanyspins()), 2);
   QVERIFY(f.runUntil([&] { return f.host.timer("Timerrespin")->isEnabled(); }));
   QVERIFY(f.runUntil([&] { return f.m.freespinsplayed() == 12; }));
-  QCOMPARE(f.screen().spinsleft->text(), kRemaining + "10");  // before the first spin of the extension
+  QCOMPARE(control<QLabel>(f.screen(), "spinsleft")->text(),
+           kRemaining + "10");  // before the first spin of the extension
 }
 
 void TestFreeSpins::losingLastSpinStillCompletes() {
   GameFixture f;
   given(f.m).credit(100);
   f.enterFreeSpins(11, 10);
-  f.screen().spinsleft->show();
+  control<QLabel>(f.screen(), "spinsleft")->show();
   f.queueFreeSpin(kLosing);
   f.pressPlay(1);
   QVERIFY(!f.m.inFreeSpins());
-  QCOMPARE(f.screen().spinsleft->text(), QString("Freespins Completed          "));
+  QCOMPARE(control<QLabel>(f.screen(), "spinsleft")->text(), QString("Freespins Completed          "));
   QVERIFY(takeOffered(f));
 }
 
@@ -213,14 +221,14 @@ void TestFreeSpins::multiplier() {
   QFETCH(int, win);
   GameFixture f;
   f.enterFreeSpins(11, 3);
-  f.screen().spinsleft->show();
+  control<QLabel>(f.screen(), "spinsleft")->show();
   given(f.m).seriesWin(100);
   f.queueFreeSpin(stops ? kWildOnReel3 : kWinNoWild, draw);
   f.pressPlay(1);
   QCOMPARE(int(f.game->spin->outcome().multiplier), multiplier);
   QCOMPARE(f.m.spinwin(), win);
   QCOMPARE(f.m.freespinwin(), 100 + win);
-  QCOMPARE(f.screen().LABWIN->text(), QString::number(100 + win));
+  QCOMPARE(control<QLabel>(f.screen(), "LABWIN")->text(), QString::number(100 + win));
 }
 
 // A winning free spin with x10 and the Devil on reel 3: wild frames 1..17 with the badges
@@ -228,11 +236,11 @@ void TestFreeSpins::multiplier() {
 void TestFreeSpins::wildShowsItsBadge() {
   GameFixture f;
   f.enterFreeSpins(11, 3);
-  f.screen().spinsleft->show();
+  control<QLabel>(f.screen(), "spinsleft")->show();
   f.queueFreeSpin(kWildOnReel3, kMultiplier10);
   f.pressPlay(1);
   QVERIFY(f.host.timer("timerwild")->isEnabled());
-  art::PictureBox* cell = f.screen().flasher[9];
+  art::PictureBox* cell = f.screen().highlights().cell(9);
   QList<int> frames, badges;
   for (int tick = 0; tick < 20; ++tick) {
     f.game->wilds->timerwild_Timer();
@@ -247,7 +255,7 @@ void TestFreeSpins::wildShowsItsBadge() {
   f.queueFreeSpin(kLosing, kMultiplier10);  // the next free spin loses
   QVERIFY(f.runUntil([&] { return f.m.freespinsplayed() == 5; }));
   for (int tick = 0; tick < 5; ++tick) f.game->wilds->timerwild_Timer();
-  for (int k = 1; k <= kCells; ++k) QCOMPARE(f.screen().flasher[k]->overlayNumber(), 0);
+  for (int k = 1; k <= kCells; ++k) QCOMPARE(f.screen().highlights().cell(k)->overlayNumber(), 0);
 }
 
 // Three Moons and two winning lines: while the panel announces the series, the lines flash
@@ -259,16 +267,18 @@ void TestFreeSpins::winLinesFlashUnderTheAwardPanel() {
   f.rng.push(1);  // the award sound
   f.game->spin->play_Click(1);
   MurkoScreen& s = f.screen();
-  QVERIFY(f.runUntil([&] { return !s.panfreespins->isHidden() && s.lineLayer->isVisible(); }, 9000));
+  QVERIFY(f.runUntil(
+      [&] { return !control<art::PictureBox>(s, "panfreespins")->isHidden() && control(s, "Lineflash")->isVisible(); },
+      9000));
   const QObjectList stacked = s.surface()->children();
-  QVERIFY(stacked.indexOf(s.lineLayer) < stacked.indexOf(s.panfreespins));
-  QVERIFY(stacked.indexOf(s.lineLayer) < stacked.indexOf(s.surface()->findChild<QWidget*>("freespinveil")));
+  QVERIFY(stacked.indexOf(control(s, "Lineflash")) < stacked.indexOf(control<art::PictureBox>(s, "panfreespins")));
+  QVERIFY(stacked.indexOf(control(s, "Lineflash")) < stacked.indexOf(s.surface()->findChild<QWidget*>("freespinveil")));
   f.finishSpin();
 }
 
 void TestFreeSpins::panelAnimation() {
   GameFixture f;
-  const art::PictureBox* panel = f.screen().panfreespins;
+  const art::PictureBox* panel = control<art::PictureBox>(f.screen(), "panfreespins");
   struct Run {
     QList<int> frames;
     int stoppedBefore = 0;  // the frame shown right after the 3-second stop
@@ -317,11 +327,11 @@ void TestFreeSpins::scatterAnimation() {
   QList<int> frames;
   for (int tick = 0; tick < 21; ++tick) {
     f.game->freespins->Timerscatters_Timer();
-    frames << f.screen().flasher[1]->number();
+    frames << f.screen().highlights().cell(1)->number();
   }
   QCOMPARE(frames.mid(0, 2), (QList<int>{1, 2}));
   QCOMPARE(frames.mid(17, 4), (QList<int>{18, 19, 1, 2}));
-  QVERIFY(!f.screen().flasher[1]->isHidden());
+  QVERIFY(!f.screen().highlights().cell(1)->isHidden());
 }
 
 // Outside a series one wild and no scatter changes the cell's picture, not its visibility.
@@ -330,7 +340,7 @@ void TestFreeSpins::timer4OutsideASeriesLeavesVisibility() {
   given(f.m).credit(100);
   queue(f, kWildOnReel3);
   f.pressPlay(1);
-  art::PictureBox* cell = f.screen().flasher[9];
+  art::PictureBox* cell = f.screen().highlights().cell(9);
   cell->hide();
   f.host.timer("tmrlineflash")->setEnabled(false);
   QList<int> frames;
@@ -362,7 +372,7 @@ void TestFreeSpins::respinPressesThePlayButtonOfTheBet() {
 void TestFreeSpins::respinStartsAtTheFirstTickAfterALosingSpin() {
   GameFixture f;
   f.enterFreeSpins(11, 3);
-  f.screen().spinsleft->show();
+  control<QLabel>(f.screen(), "spinsleft")->show();
   f.queueFreeSpin(kLosing);
   f.queueFreeSpin(kLosing);
   f.pressPlay(1);
@@ -405,7 +415,7 @@ void TestFreeSpins::awardIsStoredBeforeItIsShown() {
     if (number != 118 && number != 120) return;
     for (const char* key : {"freespinstotal", "freespinsplayed", "freespinwin", "bank"})
       seenAtTheAwardSound << f.store.read("zelto", "player1", key);
-    seenAtTheAwardSound << f.screen().LABWIN->text();
+    seenAtTheAwardSound << control<QLabel>(f.screen(), "LABWIN")->text();
   };
   f.pressPlay(1);
   // The last is the screen: WIN does not show the award yet when it is stored.
@@ -423,11 +433,11 @@ void TestFreeSpins::creditTooFullForTheNextFreeSpinEndsTheSeries() {
   f.pressPlay(1);
   QVERIFY(f.runUntil([&] { return takeOffered(f) || !f.host.messages.empty(); }));
   QCOMPARE(int(f.m.freespinsplayed()), 11);
-  QCOMPARE(f.screen().spinsleft->text(), QString("Freespins Completed          "));
+  QCOMPARE(control<QLabel>(f.screen(), "spinsleft")->text(), QString("Freespins Completed          "));
   QCOMPARE(f.host.messages.size(), std::size_t{1});
   QVERIFY(f.host.messages.front().text.contains("credit is full"));
   QVERIFY(f.runUntil([&] { return takeOffered(f); }));
-  f.screen().takewin->click();
+  f.screen().controls().takewin()->click();
   QCOMPARE(f.m.bank(), INT32_MAX - 200'000 - 25 + 125);
   QVERIFY(booksBalance(f.m));
 }
@@ -456,8 +466,8 @@ void TestFreeSpins::creditFullBoxHoldsAutoplay() {
   const int draws = f.rng.drawsMade();
   const auto games = f.m.games();
   const auto sounds = f.host.sounds.size();
-  QTest::keyClick(f.screen().view, Qt::Key_Space);
-  QTest::keyClick(f.screen().view, Qt::Key_A);  // AUTOPLAY OFF's key, lit under autoplay but for the box
+  QTest::keyClick(f.screen().cabinetView(), Qt::Key_Space);
+  QTest::keyClick(f.screen().cabinetView(), Qt::Key_A);  // AUTOPLAY OFF's key, lit under autoplay but for the box
   f.host.advance(60'000);
   QCOMPARE(f.host.eventsRun, events);  // no timer handler, pause or posted work ran
   QCOMPARE(f.rng.drawsMade(), draws);
@@ -495,7 +505,7 @@ void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
   queueSeries(whole, 0, 10);
   whole.pressPlay(2);
   QVERIFY(whole.runUntil([&] { return takeOffered(whole); }));
-  whole.screen().takewin->click();
+  whole.screen().controls().takewin()->click();
 
   GameFixture before;
   given(before.m).credit(500);
@@ -512,9 +522,9 @@ void TestFreeSpins::seriesOwedPlaysOnAfterARestart() {
   QVERIFY(after.game->shell->Form_Load());
   QCOMPARE(int(after.m.betperline()), 2);
   QCOMPARE(int(after.m.linesplayed()), 10);
-  QVERIFY(after.screen().play[1]->isHidden());
+  QVERIFY(after.screen().controls().play(1)->isHidden());
   QVERIFY(after.runUntil([&] { return takeOffered(after); }));
-  after.screen().takewin->click();
+  after.screen().controls().takewin()->click();
   QCOMPARE(after.m.bank(), whole.m.bank());
   QCOMPARE(after.m.total(), whole.m.total());
   QCOMPARE(after.m.howmanyspins(), whole.m.howmanyspins());
@@ -528,8 +538,8 @@ void TestFreeSpins::storeWithoutASeriesLoadsAsBefore() {
   f.store.write("zelto", "player1", "bank", "900");
   QVERIFY(f.game->shell->Form_Load());
   QVERIFY(!seriesOwed(f.m));
-  QVERIFY(f.screen().spinsleft->isHidden());
-  QVERIFY(!f.screen().play[1]->isHidden());
+  QVERIFY(control<QLabel>(f.screen(), "spinsleft")->isHidden());
+  QVERIFY(!f.screen().controls().play(1)->isHidden());
   QVERIFY(savePlayer(f.m, f.store));
   QVERIFY(!f.store.contains("zelto", "player1", "freespinstotal"));
   // A broken series is no series.

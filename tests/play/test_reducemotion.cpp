@@ -39,19 +39,20 @@ Played play(bool reduceMotion) {
   // Until a reel stops, it shows where the last spin left it (-1875) under Reduce motion.
   while (f.game->spin->spinRunning()) {
     f.host.runOneEvent();
-    if (f.screen().reel[5]->topTwips() != -1875 && f.screen().surface()->findChild<QWidget*>("reelveil(5)")->isVisible())
+    if (f.screen().reelParts().strip(5).topTwips() != -1875 &&
+        f.screen().surface()->findChild<QWidget*>("reelveil(5)")->isVisible())
       out.reelsMovedBeforeTheirStop = true;
   }
   book();
   f.host.advance(300);  // the animations' first frames are up
   for (int tick = 0; tick < 30; ++tick) {
     f.host.advance(50);
-    out.moonPictures << QString::number(f.screen().flasher[1]->number());
-    out.devilPictures << QString::number(f.screen().flasher[5]->number());
-    out.lineShown << f.screen().Lineflash[1].visible;
-    out.frameShown << f.screen().flasher[3]->isVisible();
+    out.moonPictures << QString::number(f.screen().highlights().cell(1)->number());
+    out.devilPictures << QString::number(f.screen().highlights().cell(5)->number());
+    out.lineShown << f.screen().highlights().segment(1).visible;
+    out.frameShown << f.screen().highlights().cell(3)->isVisible();
   }
-  for (int r = 1; r <= 5; ++r) out.finalTops << f.screen().reel[r]->topTwips();
+  for (int r = 1; r <= 5; ++r) out.finalTops << f.screen().reelParts().strip(r).topTwips();
   f.host.advance(3000);
   f.queueSpin(1, 1, 12, 1, 1);
   f.rng.push(1);  // the award's sound

@@ -53,18 +53,18 @@ void TestSpin::winningSpin() {
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 106, 101, 106, 102, 106, 106, 106, 112}));
   QCOMPARE(f.m.spinwin(), 40);
   QCOMPARE(f.m.bank(), 1015);
-  QCOMPARE(f.screen().lbllast->text(), QString("25"));
-  QCOMPARE(f.screen().PANELBANK->text(), QString("975"));  // until the roll-up ends
+  QCOMPARE(control<QLabel>(f.screen(), "lbllast")->text(), QString("25"));
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString("975"));  // until the roll-up ends
   QCOMPARE(f.host.enabledTimers(), (QStringList{"tmrlineflash", "Timerscatters", "Timer4", "Timerwincounter"}));
-  QVERIFY(f.screen().doublebutton->isEnabled());
-  QVERIFY(f.screen().play[1]->isEnabled());
+  QVERIFY(f.screen().controls().doublebutton()->isEnabled());
+  QVERIFY(f.screen().controls().play(1)->isEnabled());
   QCOMPARE(finals(f.m), (QList<int>{-1875, -1875, -1875, -1875, -1875}));
-  for (int r = 1; r <= 5; ++r) QCOMPARE(f.screen().reel[r]->topTwips(), -1875);
+  for (int r = 1; r <= 5; ++r) QCOMPARE(f.screen().reelParts().strip(r).topTwips(), -1875);
   f.host.advance(2000);
-  QCOMPARE(f.screen().LABWIN->text(), QString("40"));
-  QCOMPARE(f.screen().lblwin->text(), QString("$ 0.4"));
-  QCOMPARE(f.screen().PANELBANK->text(), QString("1015"));
-  QCOMPARE(f.screen().Lblcredit->text(), QString("$ 10.15"));
+  QCOMPARE(control<QLabel>(f.screen(), "LABWIN")->text(), QString("40"));
+  QCOMPARE(control<QLabel>(f.screen(), "lblwin")->text(), QString("$ 0.4"));
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString("1015"));
+  QCOMPARE(control<QLabel>(f.screen(), "Lblcredit")->text(), QString("$ 10.15"));
   QVERIFY(!f.host.timer("Timerwincounter")->isEnabled());
 }
 
@@ -76,17 +76,17 @@ void TestSpin::losingSpin() {
   f.queueSpin(5, 1, 1, 1, 1);
   f.pressPlay(6);
   QCOMPARE(f.m.betperline(), 20);
-  QVERIFY(!f.screen().pannomoney->isHidden());
+  QVERIFY(!control<QLabel>(f.screen(), "pannomoney")->isHidden());
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 119}));  // 500 is more than the bank
   given(f.m).credit(500);                                  // the stake may equal the credit
   f.host.sounds.clear();
   f.pressPlay(6);
   QCOMPARE(sounds(f.host), (std::vector<int>{122, 106, 106, 102, 106, 106, 106}));
   QCOMPARE(f.m.bank(), 0);
-  QCOMPARE(f.screen().LABWIN->text(), QString("No Win"));
-  QCOMPARE(f.screen().lblwin->text(), QString(""));
+  QCOMPARE(control<QLabel>(f.screen(), "LABWIN")->text(), QString("No Win"));
+  QCOMPARE(control<QLabel>(f.screen(), "lblwin")->text(), QString(""));
   QCOMPARE(f.host.enabledTimers(), (QStringList{"tmrlineflash", "Timer4"}));
-  QVERIFY(!f.screen().doublebutton->isEnabled());
+  QVERIFY(!f.screen().controls().doublebutton()->isEnabled());
   QCOMPARE(int(f.game->counter->counttimes), 22);
   f.host.advance(150);  // the first line-flash tick finds no winning line and stops
   QCOMPARE(f.host.enabledTimers(), (QStringList{"Timer4"}));
@@ -102,15 +102,15 @@ void TestSpin::losingSpinUnderAutoplay() {
   f.finishSpin();
   QCOMPARE(f.m.bank(), 25);
   QVERIFY(f.host.timer("tmrcounttimes")->isEnabled());
-  QVERIFY(!f.screen().play[1]->isEnabled());  // under autoplay the buttons stay off
-  QVERIFY(f.screen().autoplayoff->isEnabled());
+  QVERIFY(!f.screen().controls().play(1)->isEnabled());  // under autoplay the buttons stay off
+  QVERIFY(f.screen().controls().autoplayoff()->isEnabled());
   f.host.runPosted();  // the re-press, then the credit runs short
   f.finishSpin();
   QCOMPARE(f.m.bank(), 0);
   f.host.runPosted();
   QVERIFY(!f.game->autoplay->running());
-  QVERIFY(!f.screen().pannomoney->isHidden());
-  QVERIFY(f.screen().play[1]->isEnabled());
+  QVERIFY(!control<QLabel>(f.screen(), "pannomoney")->isHidden());
+  QVERIFY(f.screen().controls().play(1)->isEnabled());
 }
 
 void TestSpin::playPress_data() {
@@ -142,12 +142,12 @@ void TestSpin::playPress() {
   f.pressPlay(index);
   QCOMPARE(int(f.m.betperline()), bet);
   QCOMPARE(f.rng.drawsMade() > 0, spun);
-  QCOMPARE(!f.screen().pannomoney->isHidden(), !spun);
+  QCOMPARE(!control<QLabel>(f.screen(), "pannomoney")->isHidden(), !spun);
   if (!spun) {
     QVERIFY(!f.game->autoplay->running());
     QCOMPARE(sounds(f.host), (std::vector<int>{119}));
-    QVERIFY(f.screen().COINSIN->isEnabled());
-    QVERIFY(f.screen().notes->isEnabled());
+    QVERIFY(f.screen().controls().COINSIN()->isEnabled());
+    QVERIFY(f.screen().controls().notes()->isEnabled());
   }
   if (freespin) QCOMPARE(f.m.bank(), 0);
 }
@@ -157,13 +157,13 @@ void TestSpin::paylineSetsLinesAndMarkers() {
   given(f.m).credit(100);
   f.game->spin->payline_Click(3);
   QCOMPARE(int(f.m.linesplayed()), 10);
-  for (int i = 1; i <= 25; ++i) QCOMPARE(f.screen().lin[i]->number(), i <= 10 ? i : i + 25);
-  QCOMPARE(f.screen().lin[26]->number(), 1);
-  QCOMPARE(f.screen().lin[26]->listName(), QString("linepics"));
+  for (int i = 1; i <= 25; ++i) QCOMPARE(f.screen().highlights().marker(i)->number(), i <= 10 ? i : i + 25);
+  QCOMPARE(f.screen().highlights().marker(26)->number(), 1);
+  QCOMPARE(f.screen().highlights().marker(26)->listName(), QString("linepics"));
   f.queueSpin(2, 10, 1, 1, 1);
   f.pressPlay(1);
   QCOMPARE(f.m.bank(), 90);
-  QCOMPARE(f.screen().lbllast->text(), QString("10"));
+  QCOMPARE(control<QLabel>(f.screen(), "lbllast")->text(), QString("10"));
   f.game->spin->payline_Click(0);  // not a line button: nothing changes
   QCOMPARE(int(f.m.linesplayed()), 10);
 }
@@ -203,7 +203,7 @@ void TestSpin::animation() {
     if (sound != 106) return;
     ++clicks;
     int settled = 0;
-    while (settled < 5 && f.screen().reel[settled + 1]->topTwips() == f.m.reeltop(settled + 1)) ++settled;
+    while (settled < 5 && f.screen().reelParts().strip(settled + 1).topTwips() == f.m.reeltop(settled + 1)) ++settled;
     settledAtClick << settled;
   };
   f.queueSpin(7, 13, 20, 22, 4);
@@ -212,7 +212,7 @@ void TestSpin::animation() {
   QVERIFY(std::all_of(f.host.pauses.begin(), f.host.pauses.end(), [&](int ms) { return ms == pause; }));
   QCOMPARE(clicks, 5);
   QCOMPARE(settledAtClick, (QList<int>{0, 1, 2, 3, 4}));
-  for (int r = 1; r <= 5; ++r) QCOMPARE(f.screen().reel[r]->topTwips(), f.m.reeltop(r));
+  for (int r = 1; r <= 5; ++r) QCOMPARE(f.screen().reelParts().strip(r).topTwips(), f.m.reeltop(r));
   QCOMPARE(finals(f.m), (QList<int>{-1875 * 7, -1875 * 13, -1875 * 20, -1875 * 22, -1875 * 4}));
 }
 
@@ -230,7 +230,7 @@ void TestSpin::replayAnimatesOnlyTheKeptSpin() {
   QCOMPARE(f.m.bank(), 975);
   QCOMPARE(f.m.total(), 0);
   QCOMPARE(f.game->spin->outcome().scattercount, 1);
-  QCOMPARE(f.screen().reel[1]->topTwips(), -1875 * 5);
+  QCOMPARE(f.screen().reelParts().strip(1).topTwips(), -1875 * 5);
 }
 
 void TestSpin::winSounds_data() {
@@ -344,7 +344,7 @@ void TestSpin::stakeRefusedWhileItsLargestWinCouldNotBeCredited() {
   if (!spins) {
     QCOMPARE(qint64{f.m.bank()}, bank);
     QCOMPARE(f.host.messages.front().title, QString("Slot_Murko"));
-    QVERIFY(f.screen().play[1]->isEnabled());
+    QVERIFY(f.screen().controls().play(1)->isEnabled());
   }
 }
 

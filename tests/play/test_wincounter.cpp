@@ -48,17 +48,17 @@ void TestWinCounter::rollUp() {
   given(f.m).spinwin(win);
   f.game->counter->countFromFirstStep();
   given(f.m).credit(700 + win);
-  f.screen().PANELBANK->setText("700");
+  control<QLabel>(f.screen(), "PANELBANK")->setText("700");
   QStringList seen;
   GameTimer* counter = f.host.timer("Timerwincounter");
   counter->setEnabled(true);
   for (int tick = 0; tick < 200 && counter->isEnabled(); ++tick) {
-    QCOMPARE(f.screen().PANELBANK->text(), QString("700"));  // the credit follows the last tick
+    QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString("700"));  // the credit follows the last tick
     f.host.advance(50);
-    seen << f.screen().LABWIN->text();
+    seen << control<QLabel>(f.screen(), "LABWIN")->text();
   }
   QCOMPARE(seen, shown);
-  QCOMPARE(f.screen().PANELBANK->text(), QString::number(700 + win));
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString::number(700 + win));
   QCOMPARE(f.game->counter->countedWin(), 0);
 }
 
@@ -86,10 +86,10 @@ void TestWinCounter::freeSpinTickShowsTheSeriesAndRespins() {
   given(f.m).winroll(1);
   f.host.timer("Timerwincounter")->setEnabled(true);
   f.host.advance(50);
-  QCOMPARE(f.screen().LABWIN->text(), QString("1234"));
-  QCOMPARE(f.screen().lblwin->text(), QString("$ 12.34"));
-  QCOMPARE(f.screen().Lblcurrentwin->text(), QString("80"));
-  QVERIFY(!f.screen().takewin->isEnabled());
+  QCOMPARE(control<QLabel>(f.screen(), "LABWIN")->text(), QString("1234"));
+  QCOMPARE(control<QLabel>(f.screen(), "lblwin")->text(), QString("$ 12.34"));
+  QCOMPARE(control<QLabel>(f.screen(), "Lblcurrentwin")->text(), QString("80"));
+  QVERIFY(!f.screen().controls().takewin()->isEnabled());
   QCOMPARE(f.host.enabledTimers(), QStringList{"Timerrespin"});
 }
 
@@ -126,14 +126,14 @@ void TestWinCounter::takeWin() {
   QCOMPARE(f.m.freespinwin(), 0);
   QCOMPARE(int(f.m.freespinstotal()), 0);
   QCOMPARE(f.m.freespinmode(), kFalse);
-  QCOMPARE(f.screen().PANELBANK->text(), QString("1000"));
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString("1000"));
   QVERIFY(!f.host.timer("timerwild")->isEnabled());
-  QCOMPARE(f.screen().autoplayoff->isVisible(), autoplay > 0);
-  QCOMPARE(f.screen().mnuplayer->isEnabled(), autoplay == 0);
-  QVERIFY(!f.screen().takewin->isVisible());
+  QCOMPARE(f.screen().controls().autoplayoff()->isVisible(), autoplay > 0);
+  QCOMPARE(f.screen().controls().mnuplayer()->isEnabled(), autoplay == 0);
+  QVERIFY(!f.screen().controls().takewin()->isVisible());
   if (focus) {
-    QVERIFY(f.screen().doublebutton->isEnabled());
-    QVERIFY(f.screen().play[focus]->hasFocus());
+    QVERIFY(f.screen().controls().doublebutton()->isEnabled());
+    QVERIFY(f.screen().controls().play(focus)->hasFocus());
   }
   // The collected series reaches the store at once.
   QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("1000"));

@@ -3,13 +3,16 @@
 // scale (a symbol at twice the size is as sharp as its SVG rendered at twice the size).
 #include <QGraphicsView>
 #include <QSignalSpy>
+#include "control.h"
 #include "qtry.h"
 
 #include "art/pictures.h"
 #include "art/sheet.h"
 #include "core/tables.h"
+#include "screen/cabinetcontrols.h"
 #include "screen/cabinetview.h"
 #include "screen/murkoscreen.h"
+#include "screen/reels.h"
 
 using namespace murko;
 
@@ -51,17 +54,17 @@ class TestCabinet : public QObject {
 
   // Gives the view `size` and waits until the pictures were rendered for the scale it brings.
   void showViewAt(QSize size) {
-    screen->resize(screen->size() - screen->view->size() + size);
-    QTRY_COMPARE(screen->view->size(), size);
+    screen->resize(screen->size() - screen->cabinetView()->size() + size);
+    QTRY_COMPARE(screen->cabinetView()->size(), size);
     const qreal scale = std::min(size.width() / 813.0, size.height() / 556.0);
-    QTRY_COMPARE(screen->view->scale(), scale);
+    QTRY_COMPARE(screen->cabinetView()->scale(), scale);
     QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(art->scale(), scale), 30000);
     QApplication::processEvents();
   }
   // The centre of a control, in the view's coordinates.
   QPoint centreOf(QWidget* control) {
     const QRect r(control->mapTo(screen->surface(), QPoint(0, 0)), control->size());
-    return screen->view->mapFromScene(QRectF(r).center());
+    return screen->cabinetView()->mapFromScene(QRectF(r).center());
   }
 
  private slots:
@@ -71,8 +74,8 @@ class TestCabinet : public QObject {
     screen = std::make_unique<MurkoScreen>(*art);
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
-    QCOMPARE(screen->view->size(), kCabinet);
-    QCOMPARE(screen->view->scale(), 1.0);
+    QCOMPARE(screen->cabinetView()->size(), kCabinet);
+    QCOMPARE(screen->cabinetView()->scale(), 1.0);
   }
 
   void clicksLandOnTheScaledControls_data() {
@@ -90,19 +93,21 @@ class TestCabinet : public QObject {
     QFETCH(QSize, view);
     QFETCH(qreal, scale);
     showViewAt(view);
-    QCOMPARE(screen->view->scale(), scale);
+    QCOMPARE(screen->cabinetView()->scale(), scale);
     // The cabinet sits in the middle, the rest is the letterbox.
-    const QRect shown = screen->view->mapFromScene(QRectF(QPointF(0, 0), QSizeF(kCabinet))).boundingRect();
+    const QRect shown = screen->cabinetView()->mapFromScene(QRectF(QPointF(0, 0), QSizeF(kCabinet))).boundingRect();
     QVERIFY(qAbs(shown.center().x() - view.width() / 2) <= 1 && qAbs(shown.center().y() - view.height() / 2) <= 1);
     QVERIFY(qAbs(shown.width() - kCabinet.width() * scale) <= 2);
-    for (PictureButton* button : {screen->play[3], screen->COINSIN, screen->payline[5], screen->autoplayon}) {
+    for (PictureButton* button : {screen->controls().play(3), screen->controls().COINSIN(),
+                                  screen->controls().payline(5), screen->controls().autoplayon()}) {
       QSignalSpy clicked(button, &QAbstractButton::clicked);
-      QTest::mouseClick(screen->view->viewport(), Qt::LeftButton, {}, centreOf(button));
+      QTest::mouseClick(screen->cabinetView()->viewport(), Qt::LeftButton, {}, centreOf(button));
       QVERIFY2(clicked.size() == 1, qPrintable(button->objectName()));
     }
     // A click in the letterbox or on the cabinet's wood presses nothing.
-    QSignalSpy bet(screen->play[1], &QAbstractButton::clicked);
-    QTest::mouseClick(screen->view->viewport(), Qt::LeftButton, {}, centreOf(screen->play[1]) - QPoint(0, qRound(40 * scale)));
+    QSignalSpy bet(screen->controls().play(1), &QAbstractButton::clicked);
+    QTest::mouseClick(screen->cabinetView()->viewport(), Qt::LeftButton, {},
+                      centreOf(screen->controls().play(1)) - QPoint(0, qRound(40 * scale)));
     QCOMPARE(bet.size(), 0);
   }
 
@@ -110,20 +115,20 @@ class TestCabinet : public QObject {
   // inside its click): a click meanwhile acts on the control under the mouse.
   void aClickWhileAClickRunsLandsWhereItIs() {
     showViewAt(QSize(1220, 834));
-    QSignalSpy coin(screen->COINSIN, &QAbstractButton::clicked);
-    QSignalSpy bet(screen->play[3], &QAbstractButton::clicked);
+    QSignalSpy coin(screen->controls().COINSIN(), &QAbstractButton::clicked);
+    QSignalSpy bet(screen->controls().play(3), &QAbstractButton::clicked);
     bool inside = false;
-    const auto running = connect(screen->play[3], &QAbstractButton::clicked, this, [&] {
+    const auto running = connect(screen->controls().play(3), &QAbstractButton::clicked, this, [&] {
       if (inside) return;
       inside = true;
-      QTest::mouseClick(screen->view->viewport(), Qt::LeftButton, {}, centreOf(screen->COINSIN));
+      QTest::mouseClick(screen->cabinetView()->viewport(), Qt::LeftButton, {}, centreOf(screen->controls().COINSIN()));
     });
-    QTest::mouseClick(screen->view->viewport(), Qt::LeftButton, {}, centreOf(screen->play[3]));
+    QTest::mouseClick(screen->cabinetView()->viewport(), Qt::LeftButton, {}, centreOf(screen->controls().play(3)));
     disconnect(running);
     QCOMPARE(bet.size(), 1);
     QCOMPARE(coin.size(), 1);
     // And the clicks after it as before.
-    QTest::mouseClick(screen->view->viewport(), Qt::LeftButton, {}, centreOf(screen->play[3]));
+    QTest::mouseClick(screen->cabinetView()->viewport(), Qt::LeftButton, {}, centreOf(screen->controls().play(3)));
     QCOMPARE(bet.size(), 2);
   }
 
@@ -136,7 +141,7 @@ class TestCabinet : public QObject {
   void reelsShowTheirStripsAndLoop() {
     QFETCH(int, reel);
     showViewAt(kCabinet);
-    ReelStrip* strip = screen->reel[reel];
+    auto* strip = control<ReelStrip>(*screen, QStringLiteral("reel%1").arg(reel));
     QCOMPARE(strip->size(), art::kStripSize);
     const auto& positions = kStrips[static_cast<std::size_t>(reel - 1)];
     for (int slot = 0; slot < art::kStripSymbols; ++slot) {
@@ -152,10 +157,10 @@ class TestCabinet : public QObject {
   // size, in the screen's own device pixels.
   void symbolsAtTwiceTheSizeAreRenderedNotStretched() {
     showViewAt(kCabinet * 2);
-    QCOMPARE(screen->reel[1]->topTwips(), -kSymbolTwips);  // as built: position 1 at the top
-    screen->repaintReels();
+    QCOMPARE(screen->reelParts().strip(1).topTwips(), -kSymbolTwips);  // as built: position 1 at the top
+    screen->reelParts().repaint();
     const qreal dpr = qApp->devicePixelRatio();
-    const QImage view = plain(screen->view->viewport()->grab().toImage());
+    const QImage view = plain(screen->cabinetView()->viewport()->grab().toImage());
     QCOMPARE(view.width(), qRound(kCabinet.width() * 2 * dpr));
     const QRect logical(QPoint(px(MurkoScreen::kReelLeftTwips[1]), px(MurkoScreen::kReelTopTwips)) * 2, QSize(250, 250));
     const QImage shown = view.copy(QRectF(QPointF(logical.topLeft()) * dpr, QSizeF(logical.size()) * dpr).toRect());

@@ -20,8 +20,8 @@ constexpr double kTwipsPerPixel = 15.0;
 QByteArray click(MurkoScreen& screen, double leftTwips, double topTwips) {
   QWindow* window = screen.windowHandle();
   if (!window || !window->isVisible()) return "hidden";
-  const QPoint inView = screen.view->mapFromScene(QPointF(leftTwips, topTwips) / kTwipsPerPixel);
-  const QPointF at = screen.view->viewport()->mapTo(&screen, inView);
+  const QPoint inView = screen.cabinetView()->mapFromScene(QPointF(leftTwips, topTwips) / kTwipsPerPixel);
+  const QPointF at = screen.cabinetView()->viewport()->mapTo(&screen, inView);
   const QPointF global = window->mapToGlobal(at);
   QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &press);

@@ -25,13 +25,13 @@ class TestCredit : public QObject {
 void TestCredit::tenCoins() {
   GameFixture f;
   given(f.m).won(1234);
-  f.screen().pannomoney->show();
+  control<QLabel>(f.screen(), "pannomoney")->show();
   for (int i = 0; i < 10; ++i) f.game->credit->COINSIN_Click();
   QCOMPARE(f.m.bank(), 1434);
   QCOMPARE(f.m.amountinvested(), 200);
-  QCOMPARE(f.screen().PANELBANK->text(), QString("1434"));
-  QCOMPARE(f.screen().Lblcredit->text(), QString("$ 14.34"));
-  QVERIFY(f.screen().pannomoney->isHidden());
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString("1434"));
+  QCOMPARE(control<QLabel>(f.screen(), "Lblcredit")->text(), QString("$ 14.34"));
+  QVERIFY(control<QLabel>(f.screen(), "pannomoney")->isHidden());
   QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("1434"));
   QCOMPARE(f.store.read("zelto", "player1", "amountinvested"), QString("200"));
 }
@@ -61,7 +61,7 @@ void TestCredit::creditAtTheTopOfTheRange() {
   QFETCH(bool, taken);
   GameFixture f;
   given(f.m).unbalancedBooks(bank, invested, 0, 0);  // only the two amounts at the top matter
-  f.screen().pannomoney->show();
+  control<QLabel>(f.screen(), "pannomoney")->show();
   if (note)
     f.game->credit->notes_Click();
   else
@@ -70,7 +70,7 @@ void TestCredit::creditAtTheTopOfTheRange() {
   QCOMPARE(f.m.bank(), taken ? bank + credits : bank);
   QCOMPARE(f.m.amountinvested(), taken ? invested + credits : invested);
   QCOMPARE(f.store.isEmpty(), !taken);
-  QCOMPARE(f.screen().pannomoney->isHidden(), taken);
+  QCOMPARE(control<QLabel>(f.screen(), "pannomoney")->isHidden(), taken);
   QCOMPARE(f.host.messages.size(), std::size_t(note && !taken ? 1 : 0));  // the note's limit message
 }
 
@@ -95,7 +95,7 @@ void TestCredit::note() {
   f.host.onMessage = [&](const TestHost::Message&) {
     bankWhileOpen = f.m.bank();
     f.host.advance(500);  // timers keep running while the box is open
-    shownWhileOpen = f.screen().PANELBANK->text();
+    shownWhileOpen = control<QLabel>(f.screen(), "PANELBANK")->text();
   };
   f.game->credit->notes_Click();
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{122});
@@ -111,7 +111,7 @@ void TestCredit::note() {
     QVERIFY(shownWhileOpen != QString::number(bank + 5000));
   } else {
     QVERIFY(f.host.messages.empty());
-    QCOMPARE(f.screen().PANELBANK->text(), QString::number(after));
+    QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString::number(after));
   }
 }
 
@@ -156,7 +156,7 @@ void TestCredit::spaceBar() {
   if (bank == 0) {
     QCOMPARE(f.host.soundNumbers(), std::vector<int>{119});  // even with sounds off
     QCOMPARE(f.host.soundPreparations, 0);                    // and nothing else made ready
-    QVERIFY(f.screen().pannomoney->isVisibleTo(&f.screen()));
+    QVERIFY(control<QLabel>(f.screen(), "pannomoney")->isVisibleTo(&f.screen()));
   }
   if (freespins) QVERIFY(f.host.sounds.empty());
 }
@@ -178,7 +178,7 @@ void TestCredit::heldSpaceIsDroppedDuringASpin() {
   f.finishSpin();
   QCOMPARE(f.m.games(), 1);
   QCOMPARE(int(f.game->credit->keypresscount), 0);
-  QVERIFY(f.screen().autoplayon->isEnabled());
+  QVERIFY(f.screen().controls().autoplayon()->isEnabled());
   k = ' ';
   f.game->credit->Form_KeyPress(k);
   f.finishSpin();

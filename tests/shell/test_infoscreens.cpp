@@ -30,12 +30,12 @@ void TestInfoScreens::payTableOpensAndCloses() {
   GameFixture f;
   QVERIFY(f.game->shell->Form_Load());
   given(f.m).soundonoff(kTrue);
-  f.screen().pannomoney->show();
+  control<QLabel>(f.screen(), "pannomoney")->show();
   f.game->info->mnuptble_Click();
   MurkoPays* pays = f.game->info->payTable();
   QVERIFY(pays && pays->isVisible());
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{122});
-  QVERIFY(f.screen().pannomoney->isHidden());
+  QVERIFY(control<QLabel>(f.screen(), "pannomoney")->isHidden());
   QVERIFY(!f.screen().isEnabled());
   pays->cmdclose->click();
   QVERIFY(!f.game->info->payTable());

@@ -19,7 +19,7 @@ QString focused(MurkoScreen& s) {
 }
 
 void key(MurkoScreen& s, int k) {
-  QTest::keyClick(s.view, static_cast<Qt::Key>(k));
+  QTest::keyClick(s.cabinetView(), static_cast<Qt::Key>(k));
   QCoreApplication::processEvents();
 }
 
@@ -31,7 +31,7 @@ void showActive(GameFixture& f) {
   QApplication::setActiveWindow(&f.screen());
 #endif
   QVERIFY(QTest::qWaitForWindowActive(&f.screen()));
-  f.screen().view->setFocus(Qt::ActiveWindowFocusReason);
+  f.screen().cabinetView()->setFocus(Qt::ActiveWindowFocusReason);
 }
 }  // namespace
 
@@ -64,7 +64,7 @@ void TestKeyboard::tabGoesRoundInReadingOrder() {
                               "autoplayon", "play(1)", "play(2)", "play(3)", "play(4)", "play(5)", "play(6)"}));
   key(s, Qt::Key_Tab);
   QCOMPARE(focused(s), QString("payline(1)"));
-  QTest::keyClick(s.view, Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(s.cabinetView(), Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(focused(s), QString("play(6)"));
 }
 
@@ -96,11 +96,11 @@ void TestKeyboard::enterPressesTheFocusedControl() {
   GameFixture f;
   showActive(f);
   MurkoScreen& s = f.screen();
-  s.COINSIN->setFocus(Qt::TabFocusReason);
+  s.controls().COINSIN()->setFocus(Qt::TabFocusReason);
   key(s, Qt::Key_Return);
   key(s, Qt::Key_Enter);
   QCOMPARE(f.m.bank(), 40);
-  s.payline[2]->setFocus(Qt::TabFocusReason);
+  s.controls().payline(2)->setFocus(Qt::TabFocusReason);
   key(s, Qt::Key_Return);
   QCOMPARE(int(f.m.linesplayed()), 5);
 }
@@ -109,30 +109,30 @@ void TestKeyboard::ringOnlyForTheKeyboard() {
   GameFixture f;
   showActive(f);
   MurkoScreen& s = f.screen();
-  s.play[1]->setFocus(Qt::OtherFocusReason);  // as the game gives it at start-up
-  QVERIFY(!s.focusRing->isVisible());
+  s.controls().play(1)->setFocus(Qt::OtherFocusReason);  // as the game gives it at start-up
+  QVERIFY(!s.focusRing()->isVisible());
   // A spin from the space bar darkens the buttons and Qt moves the focus off them: still no ring.
   given(f.m).credit(100);
   f.queueSpin(2, 17, 17, 17, 17);
   key(s, Qt::Key_Space);
   f.finishSpin();
-  QVERIFY(!s.focusRing->isVisible());
-  s.play[1]->setFocus(Qt::OtherFocusReason);
+  QVERIFY(!s.focusRing()->isVisible());
+  s.controls().play(1)->setFocus(Qt::OtherFocusReason);
   key(s, Qt::Key_Tab);
-  QVERIFY(s.focusRing->isVisible());
-  QCOMPARE(s.focusRing->following(), s.play[2]);
-  QVERIFY(s.focusRing->geometry().contains(s.play[2]->geometry()));
+  QVERIFY(s.focusRing()->isVisible());
+  QCOMPARE(s.focusRing()->following(), s.controls().play(2));
+  QVERIFY(s.focusRing()->geometry().contains(s.controls().play(2)->geometry()));
   // A spin darkens the button; the focus and the ring come back to it once it is lit again.
   f.queueSpin(2, 2, 2, 2, 2);
   key(s, Qt::Key_Return);
   f.finishSpin();
   QCOMPARE(focused(s), QString("play(2)"));
-  QCOMPARE(s.focusRing->following(), s.play[2]);
+  QCOMPARE(s.focusRing()->following(), s.controls().play(2));
   // The mouse takes over: no ring.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
-  QApplication::sendEvent(s.view->viewport(), &press);
-  QVERIFY(!s.focusRing->isVisible());
+  QApplication::sendEvent(s.cabinetView()->viewport(), &press);
+  QVERIFY(!s.focusRing()->isVisible());
 }
 
 void TestKeyboard::gameKeysPressTheirControls_data() {
@@ -188,17 +188,17 @@ void TestKeyboard::viewerFromMarkerToMarker() {
   showActive(f);
   MurkoScreen& s = f.screen();
   key(s, Qt::Key_Tab);
-  s.Mnupaylines->trigger();
+  s.controls().Mnupaylines()->trigger();
   QCOMPARE(focused(s), QString("lin(1)"));  // the keyboard's first stop in the viewer
   key(s, Qt::Key_Down);
   key(s, Qt::Key_Down);
   key(s, Qt::Key_Down);
   QCOMPARE(focused(s), QString("lin(4)"));
-  QCOMPARE(s.Lineflash[1].X1, 6000);  // line 4's V is drawn
-  QVERIFY(s.Lineflash[2].visible && !s.Lineflash[3].visible);
+  QCOMPARE(s.highlights().segment(1).X1, 6000);  // line 4's V is drawn
+  QVERIFY(s.highlights().segment(2).visible && !s.highlights().segment(3).visible);
   key(s, Qt::Key_Escape);
   QCOMPARE(f.mode().mode(), Mode::Idle);
-  QVERIFY(s.play[1]->isVisible());
+  QVERIFY(s.controls().play(1)->isVisible());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -241,12 +241,15 @@ void TestLanguages::textsFit() {
   f.pressPlay(1);
   std::set<QString> statusSeen;
   QVERIFY(f.runUntil([&] {
-    if (statusSeen.insert(screen.spinsleft->text() + screen.LABWIN->text() + screen.LABTHISWIN->text()).second)
+    if (statusSeen
+            .insert(control<QLabel>(screen, "spinsleft")->text() + control<QLabel>(screen, "LABWIN")->text() +
+                    control<QLabel>(screen, "LABTHISWIN")->text())
+            .second)
       s.check("free spins", *screen.surface(), false, {"spinsleft"});
     if (statusSeen.size() == 4) s.shoot("freespins", screen);
     return seriesOwed(f.m) && !f.m.inFreeSpins();
   }));
-  screen.takewin->click();
+  screen.controls().takewin()->click();
   f.run(3000);
 
   // Autoplay stopped by its loss limit: the longest reason it gives.
@@ -255,7 +258,7 @@ void TestLanguages::textsFit() {
   f.game->autoplay->autoplayon_Click();
   QVERIFY(f.runUntil([&] { return !f.game->autoplay->running() && !f.game->spin->spinRunning(); }));
   f.run(5000);
-  QVERIFY(!screen.autoplaystop->isHidden());
+  QVERIFY(!control<QLabel>(screen, "autoplaystop")->isHidden());
   s.check("autoplay stopped", *screen.surface(), false, {"autoplaystop"});
   s.shoot("autoplay", screen);
 

@@ -71,7 +71,7 @@ void TestOptions::freshStore() {
   FrmMurkoOptions& d = openOptions(f);
   QVERIFY(d.isVisible());
   QVERIFY(!f.screen().isEnabled());  // the main window set aside
-  QVERIFY(!f.screen().doublebutton->isEnabled());
+  QVERIFY(!f.screen().controls().doublebutton()->isEnabled());
   for (int i = 1; i <= 6; ++i) QCOMPARE(d.machine[i]->text(), QString("Vacant"));
   QVERIFY(d.machine[1]->isChecked());
   QCOMPARE(d.lblcurrentplayer->text(), QString("Current Player    "));
@@ -224,7 +224,7 @@ void TestOptions::deleteKeepsNameAndOptions() {
   QCOMPARE(read("games"), QString(yes ? "0" : "12"));
   QCOMPARE(read("amountinvested"), QString(yes ? "0" : "1000"));
   QCOMPARE(read("howmanyspins"), QString(yes ? "0" : "20"));
-  QCOMPARE(f.screen().PANELBANK->text(), QString(yes ? "0" : "900"));
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString(yes ? "0" : "900"));
 }
 
 void TestOptions::optionsTakeEffectAtOnce() {
@@ -286,8 +286,8 @@ void TestOptions::switchingSlotsLoadsThatPlayer() {
   d.machine[2]->click();
   QCOMPARE(f.m.playerslot(), std::string("2"));
   QCOMPARE(f.m.bank(), 777);
-  QCOMPARE(f.screen().PANELBANK->text(), QString("777"));
-  QCOMPARE(f.screen().Lblcredit->text(), QString("$ 7.77"));
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString("777"));
+  QCOMPARE(control<QLabel>(f.screen(), "Lblcredit")->text(), QString("$ 7.77"));
   QCOMPARE(f.screen().windowTitle(), QString("Current Player       IGOR"));
   QCOMPARE(d.lblcurrentplayer->text(), QString("Current Player    IGOR"));  // games 0: the bare text
   QCOMPARE(d.lblgames->text(), QString("Games Played          "));
@@ -323,12 +323,12 @@ void TestOptions::switchingSlotsDropsTheWinOnShow() {
   QVERIFY(!f.host.timer("Timerwincounter")->isEnabled());
   QVERIFY(!f.host.timer("tmrlineflash")->isEnabled());
   QCOMPARE(f.m.spinwin(), 0);
-  QCOMPARE(f.screen().LABWIN->text(), QString());
+  QCOMPARE(control<QLabel>(f.screen(), "LABWIN")->text(), QString());
   d.btnokplayer->click();
   f.run(2000);
   QCOMPARE(f.m.bank(), 50);
-  QCOMPARE(f.screen().PANELBANK->text(), QString("50"));
-  QVERIFY(!f.screen().doublebutton->isEnabled());
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString("50"));
+  QVERIFY(!f.screen().controls().doublebutton()->isEnabled());
   QCOMPARE(f.store.read("zelto", "player1", "bank"), QString("1015"));  // 1000 - 25 + 40, saved on opening
 }
 
@@ -352,19 +352,20 @@ void TestOptions::switchingToAPlayerWithASeriesPlaysItOn() {
   d.machine[2]->click();
   d.btnokplayer->click();
   MurkoScreen& s = f.screen();
-  QVERIFY(s.play[1]->isHidden());
-  QCOMPARE(s.LABWIN->text(), QString("999"));
-  QCOMPARE(s.lblwin->text(), QString("$ 9.99"));
+  QVERIFY(s.controls().play(1)->isHidden());
+  QCOMPARE(control<QLabel>(s, "LABWIN")->text(), QString("999"));
+  QCOMPARE(control<QLabel>(s, "lblwin")->text(), QString("$ 9.99"));
   QCOMPARE(int(f.m.betperline()), 2);
   QCOMPARE(int(f.m.linesplayed()), 10);
   // The last free spin: a losing one, then the take.
   f.rng.pushStops(2, 6, 1, 1, 1);
   f.rng.push(25);
   f.rng.push(1);
-  for (int t = 0; t < 30'000 && !(s.takewin->isVisible() && s.takewin->isEnabled()); t += 10) f.host.advance(10);
-  QVERIFY(s.takewin->isEnabled());
+  for (int t = 0; t < 30'000 && !(s.controls().takewin()->isVisible() && s.controls().takewin()->isEnabled()); t += 10)
+    f.host.advance(10);
+  QVERIFY(s.controls().takewin()->isEnabled());
   QCOMPARE(int(f.m.freespinsplayed()), 11);
-  s.takewin->click();
+  s.controls().takewin()->click();
   QCOMPARE(f.m.bank(), 975 + 999);
   QCOMPARE(f.m.games(), 0);  // the free spin cost no stake
   QCOMPARE(f.store.read("zelto", "player2", "bank"), QString("1974"));
@@ -409,14 +410,14 @@ void TestOptions::closingSavesAndBringsTheGameBack() {
   QVERIFY(f.game->shell->Form_Load());
   given(f.m).soundonoff(kTrue);
   FrmMurkoOptions* d = &openOptions(f);
-  f.screen().flasher[3]->show();
+  f.screen().highlights().cell(3)->show();
   f.mode().offerGamble(true);
   const auto writes = f.store.writes().size();
   d->close();  // the window's close box
   QVERIFY(!f.game->options->dialog());
   QVERIFY(f.screen().isEnabled());
-  QVERIFY(!f.screen().flasher[3]->isVisible());
-  QVERIFY(!f.screen().doublebutton->isEnabled());
+  QVERIFY(!f.screen().highlights().cell(3)->isVisible());
+  QVERIFY(!f.screen().controls().doublebutton()->isEnabled());
   QCOMPARE(f.store.writes().size(), writes + 1);
   QCOMPARE(f.host.soundNumbers(), (std::vector<int>{122, 122, 122}));
   // And it opens again, fresh.
@@ -496,13 +497,13 @@ void TestOptions::fullScreenFromOptionsAndKeys() {
   QVERIFY(QTest::qWaitForWindowActive(&s));
   QVERIFY(!f.game->options->dialog());
   QVERIFY(s.fullScreen());
-  QTest::keyClick(s.view, Qt::Key_Escape);
+  QTest::keyClick(s.cabinetView(), Qt::Key_Escape);
   QVERIFY(!s.fullScreen());
-  QTest::keyClick(s.view, Qt::Key_F11);
+  QTest::keyClick(s.cabinetView(), Qt::Key_F11);
   QVERIFY(s.fullScreen());
-  QTest::keyClick(s.view, Qt::Key_F11);
+  QTest::keyClick(s.cabinetView(), Qt::Key_F11);
   QVERIFY(!s.fullScreen());
-  QTest::keyClick(s.view, Qt::Key_Escape);  // out of full screen Escape is the game's
+  QTest::keyClick(s.cabinetView(), Qt::Key_Escape);  // out of full screen Escape is the game's
   QVERIFY(!s.fullScreen());
 }
 
@@ -636,7 +637,7 @@ void TestOptions::autoplaySettings() {
     FrmMurkoOptions& d = openOptions(f);
     d.cmdautoplay->click();
   } else {
-    emit f.screen().autoplayon->customContextMenuRequested({5, 5});
+    emit f.screen().controls().autoplayon()->customContextMenuRequested({5, 5});
     QVERIFY(!f.screen().isEnabled());  // set aside while the window is open
   }
   AutoplaySettings* settings = f.game->autoplayOptions->dialog();

@@ -25,8 +25,8 @@ void TestStartup::firstRun() {
   QVERIFY(f.game->shell->Form_Load());
   QCOMPARE(f.host.soundLoads, 1);
   QCOMPARE(f.screen().windowTitle(), QString("Current Player       "));
-  QCOMPARE(f.screen().PANELBANK->text(), QString("0"));
-  QCOMPARE(f.screen().Lblcredit->text(), QString("$ 0"));
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), QString("0"));
+  QCOMPARE(control<QLabel>(f.screen(), "Lblcredit")->text(), QString("$ 0"));
   QCOMPARE(int(f.m.machinepay()), 5);
   QCOMPARE(int(f.m.reelspeed()), 1);
   QCOMPARE(f.m.soundonoff(), kFalse);
@@ -35,10 +35,10 @@ void TestStartup::firstRun() {
   QCOMPARE(int(f.m.linesplayed()), 25);
   QCOMPARE(int(f.m.betperline()), 1);
   for (int i = 1; i <= 25; ++i) {
-    QCOMPARE(f.screen().lin[i]->number(), i);
-    QVERIFY(!f.screen().lin[i]->isEnabled());
+    QCOMPARE(f.screen().highlights().marker(i)->number(), i);
+    QVERIFY(!f.screen().highlights().marker(i)->isEnabled());
   }
-  QCOMPARE(f.screen().lin[26]->number(), 1);
+  QCOMPARE(f.screen().highlights().marker(26)->number(), 1);
   QVERIFY(f.host.enabledTimers().isEmpty());  // nothing runs until the first spin
   QVERIFY(f.store.isEmpty());                 // and nothing is written
   QCOMPARE(f.screen().pos().x(), 0);
@@ -75,8 +75,8 @@ void TestStartup::storedPlayer() {
   GameFixture f;
   f.store.writeSection("zelto", "player1", {{key, value}, {"currentplayer", "Vlad"}, {"soundonoff", "-1"}});
   QVERIFY(f.game->shell->Form_Load());
-  QCOMPARE(f.screen().PANELBANK->text(), panelbank);
-  QCOMPARE(f.screen().Lblcredit->text(), lblcredit);
+  QCOMPARE(control<QLabel>(f.screen(), "PANELBANK")->text(), panelbank);
+  QCOMPARE(control<QLabel>(f.screen(), "Lblcredit")->text(), lblcredit);
   QCOMPARE(f.screen().windowTitle(), QString("Current Player       Vlad"));
   QCOMPARE(f.host.soundNumbers(), std::vector<int>{111});
   QVERIFY(f.host.soundPreparations > 0);  // the sound is on: every clip is made ready

@@ -137,7 +137,7 @@ void TestWindowFit::fitsTheScreen() {
     content = (f.game->history->mnuhistory_Click(), f.game->history->window());
   }
   if (window == "autoplay") {
-    emit f.screen().autoplayon->customContextMenuRequested({5, 5});
+    emit f.screen().controls().autoplayon()->customContextMenuRequested({5, 5});
     content = f.game->autoplayOptions->dialog();
   }
   if (window == "autoplay over options") {

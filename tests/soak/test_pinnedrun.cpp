@@ -156,7 +156,8 @@ void TestPinnedRun::digestOfASeededGame() {
   // A moment where the player chooses: a card to bet, a series to take, or play to go on.
   // Autoplay runs until its limits end it: when a press would land in a run depends on time.
   const auto choosing = [&] {
-    return offered(s.takewin) || offered(s.betred) || (offered(s.play[1]) && !f.game->autoplay->running());
+    return offered(s.controls().takewin()) || offered(s.controls().betred()) ||
+           (offered(s.controls().play(1)) && !f.game->autoplay->running());
   };
 
   for (int intent = 1; intent <= kIntents; ++intent) {
@@ -178,32 +179,32 @@ void TestPinnedRun::digestOfASeededGame() {
                     .arg(intent)
                     .arg(r)
                     .arg(f.host.now())
-                    .arg(offered(s.takewin))
-                    .arg(offered(s.betred))
+                    .arg(offered(s.controls().takewin()))
+                    .arg(offered(s.controls().betred()))
                     .arg(f.game->autoplay->running() ? 10 : 0)
-                    .arg(offered(s.play[1]))
-                    .arg(offered(s.doublebutton)));
-    if (offered(s.takewin)) {
-      s.takewin->click();
-    } else if (offered(s.betred)) {
+                    .arg(offered(s.controls().play(1)))
+                    .arg(offered(s.controls().doublebutton())));
+    if (offered(s.controls().takewin())) {
+      s.controls().takewin()->click();
+    } else if (offered(s.controls().betred())) {
       if (r <= 30)
-        s.betred->click();
+        s.controls().betred()->click();
       else if (r <= 55)
-        s.betblack->click();
+        s.controls().betblack()->click();
       else if (r <= 70)
-        s.suitbet[roll(4)]->click();
+        s.controls().suitbet(roll(4))->click();
       else
-        s.cancelbet->click();
+        s.controls().cancelbet()->click();
     } else if (f.m.bank() < 25) {
-      s.notes->click();
-    } else if (r <= 12 && offered(s.doublebutton)) {
-      s.doublebutton->click();
+      s.controls().notes()->click();
+    } else if (r <= 12 && offered(s.controls().doublebutton())) {
+      s.controls().doublebutton()->click();
     } else if (r <= 16) {
-      s.payline[roll(5)]->click();
-    } else if (r <= 19 && offered(s.autoplayon)) {
-      s.autoplayon->click();
-    } else if (r <= 21 && s.mnuplayer->isEnabled()) {
-      s.mnuplayer->trigger();
+      s.controls().payline(roll(5))->click();
+    } else if (r <= 19 && offered(s.controls().autoplayon())) {
+      s.controls().autoplayon()->click();
+    } else if (r <= 21 && s.controls().mnuplayer()->isEnabled()) {
+      s.controls().mnuplayer()->trigger();
       auto* options = s.findChild<FrmMurkoOptions*>();
       if (!options)
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -213,7 +214,7 @@ void TestPinnedRun::digestOfASeededGame() {
       options->btnokplayer->click();
     } else {
       const int bet = roll(100) <= 70 ? 1 : roll(6);
-      s.play[bet]->click();
+      s.controls().play(bet)->click();
     }
     f.host.runPosted();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -92,7 +92,8 @@ Controls controlsNow(MurkoScreen& screen) {
       if (e->isVisible() && e->isEnabled()) c.edits << e;
   }
   if (screen.isEnabled())
-    for (QAction* a : {screen.mnuplayer, screen.mnuptble, screen.mnuabout, screen.Mnupaylines})
+    for (QAction* a : {screen.controls().mnuplayer(), screen.controls().mnuptble(), screen.controls().mnuabout(),
+                       screen.controls().Mnupaylines()})
       if (a->isEnabled() && a->isVisible()) c.actions << a;
   return c;
 }

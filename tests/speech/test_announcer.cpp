@@ -122,17 +122,17 @@ void TestAnnouncer::aSpinIsSaidOnceItsReelsStop() {
   MurkoScreen& s = f.screen();
   QString whenSettled = "-";
   const auto listening = f.game->game.events.subscribe([&](const GameEvent& e) {
-    if (std::holds_alternative<OutcomeSettled>(e)) whenSettled = s.announcement->text();
+    if (std::holds_alternative<OutcomeSettled>(e)) whenSettled = control<QLabel>(s, "announcement")->text();
   });
   f.queueSpin(1, 1, 1, 1, 1);
   f.pressPlay(1, 5000);
   // Not while the reels turn: once they stop, and the line and its bet names as they stood.
   QVERIFY(whenSettled.isEmpty());
-  QCOMPARE(s.announcement->text(), QString("Win 40: line 5, three Kings, 15; two Moons pay 25"));
-  QCOMPARE(s.play[4]->accessibleName(), QString("Bet 5 credits per line on 25 lines and spin"));
-  s.payline[2]->click();
-  QCOMPARE(s.play[4]->accessibleName(), QString("Bet 5 credits per line on 5 lines and spin"));
-  QCOMPARE(s.payline[2]->accessibleName(), QString("Play 5 lines, chosen"));
+  QCOMPARE(control<QLabel>(s, "announcement")->text(), QString("Win 40: line 5, three Kings, 15; two Moons pay 25"));
+  QCOMPARE(s.controls().play(4)->accessibleName(), QString("Bet 5 credits per line on 25 lines and spin"));
+  s.controls().payline(2)->click();
+  QCOMPARE(s.controls().play(4)->accessibleName(), QString("Bet 5 credits per line on 5 lines and spin"));
+  QCOMPARE(s.controls().payline(2)->accessibleName(), QString("Play 5 lines, chosen"));
 }
 
 void TestAnnouncer::statusLinesAreSaid() {
@@ -140,18 +140,18 @@ void TestAnnouncer::statusLinesAreSaid() {
   given(f.m).credit(0);
   MurkoScreen& s = f.screen();
   f.pressPlay(1, 1000);
-  QVERIFY(s.pannomoney->isVisibleTo(s.surface()));
-  QCOMPARE(s.announcement->text(), QString("Not enough credit"));
+  QVERIFY(control<QLabel>(s, "pannomoney")->isVisibleTo(s.surface()));
+  QCOMPARE(control<QLabel>(s, "announcement")->text(), QString("Not enough credit"));
   // AUTOPLAY OFF says the spins a limited run has left, as its corner shows them.
-  s.autoplayleft->setText("12");
-  s.autoplayleft->show();
-  s.COINSIN->click();
+  control<QLabel>(s, "autoplayleft")->setText("12");
+  control<QLabel>(s, "autoplayleft")->show();
+  s.controls().COINSIN()->click();
   f.run(100);
-  QCOMPARE(s.autoplayoff->accessibleName(), QString("Autoplay off, 12 spins left"));
-  s.autoplaystop->setText("Autoplay stopped: 10 spins played");
-  s.autoplaystop->show();
+  QCOMPARE(s.controls().autoplayoff()->accessibleName(), QString("Autoplay off, 12 spins left"));
+  control<QLabel>(s, "autoplaystop")->setText("Autoplay stopped: 10 spins played");
+  control<QLabel>(s, "autoplaystop")->show();
   f.run(100);
-  QCOMPARE(s.announcement->text(), QString("Autoplay stopped: 10 spins played"));
+  QCOMPARE(control<QLabel>(s, "announcement")->text(), QString("Autoplay stopped: 10 spins played"));
 }
 
 void TestAnnouncer::theReelsReadAsTheyStand() {
@@ -160,7 +160,7 @@ void TestAnnouncer::theReelsReadAsTheyStand() {
   MurkoScreen& s = f.screen();
   f.queueSpin(3, 8, 12, 17, 22);
   f.pressPlay(1, 5000);
-  QAccessibleInterface* reels = QAccessible::queryAccessibleInterface(s.reels);
+  QAccessibleInterface* reels = QAccessible::queryAccessibleInterface(control<QObject>(s, "reels"));
   QVERIFY(reels);
   QCOMPARE(reels->role(), QAccessible::Table);
   QAccessibleTableInterface* table = reels->tableInterface();
@@ -177,21 +177,23 @@ void TestAnnouncer::theReelsReadAsTheyStand() {
       QCOMPARE(cell->parent(), reels);
     }
   // The meters: one object each, with their figures.
-  QAccessibleInterface* credit = QAccessible::queryAccessibleInterface(s.PANELBANK);
-  QCOMPARE(credit->text(QAccessible::Name), QString("Credit: %1 credits, %2").arg(f.m.bank()).arg(s.Lblcredit->text()));
+  QAccessibleInterface* credit = QAccessible::queryAccessibleInterface(control<QLabel>(s, "PANELBANK"));
+  QCOMPARE(credit->text(QAccessible::Name),
+           QString("Credit: %1 credits, %2").arg(f.m.bank()).arg(control<QLabel>(s, "Lblcredit")->text()));
   // The cabinet's parts hang under the view that shows them, the meters first.
   QAccessibleInterface* cabinet = QAccessible::queryAccessibleInterface(s.surface());
-  QCOMPARE(cabinet->parent()->object(), static_cast<QObject*>(s.view));
+  QCOMPARE(cabinet->parent()->object(), static_cast<QObject*>(s.cabinetView()));
   QCOMPARE(cabinet->child(0), credit);
   QCOMPARE(cabinet->indexOfChild(reels), 4);
   // Shown at twice its size, every part reads at twice its size, where the view shows it.
   s.show();
   s.resize(s.sizeHint() * 2);
-  QVERIFY(QTest::qWaitFor([&] { return s.view->scale() > 1.9; }, 5000));
-  const QRect bet = QAccessible::queryAccessibleInterface(s.play[1])->rect();
-  QCOMPARE(bet.size(), s.play[1]->size() * s.view->scale());
-  QCOMPARE(bet.topLeft(), s.view->viewport()->mapToGlobal(s.view->mapFromScene(QPointF(s.play[1]->pos()))));
-  QCOMPARE(table->cellAt(0, 0)->rect().size(), s.flasher[1]->size() * s.view->scale());
+  QVERIFY(QTest::qWaitFor([&] { return s.cabinetView()->scale() > 1.9; }, 5000));
+  const QRect bet = QAccessible::queryAccessibleInterface(s.controls().play(1))->rect();
+  QCOMPARE(bet.size(), s.controls().play(1)->size() * s.cabinetView()->scale());
+  QCOMPARE(bet.topLeft(), s.cabinetView()->viewport()->mapToGlobal(
+                              s.cabinetView()->mapFromScene(QPointF(s.controls().play(1)->pos()))));
+  QCOMPARE(table->cellAt(0, 0)->rect().size(), s.highlights().cell(1)->size() * s.cabinetView()->scale());
 }
 
 QTEST_MAIN(TestAnnouncer)

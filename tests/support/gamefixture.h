@@ -9,7 +9,12 @@
 #include "core/random.h"
 #include "app/house.h"
 #include "host/settings/store.h"
+#include "screen/cabinetcontrols.h"
+#include "screen/highlights.h"
+#include "screen/meters.h"
 #include "screen/murkoscreen.h"
+#include "screen/reels.h"
+#include "control.h"
 #include "testhost.h"
 
 namespace murko {
