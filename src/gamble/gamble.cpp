@@ -7,7 +7,6 @@
 #include "game/game.h"
 #include "screen/cabinetcontrols.h"
 #include "screen/gamblepanel.h"
-#include "screen/highlights.h"
 #include "screen/meters.h"
 #include "screen/murkoscreen.h"
 #include "screen/widgets.h"
@@ -38,7 +37,7 @@ void Gamble::doublebutton_Click() {
   g.sound(kPressSound);
   panel_.showCard(g.art.imagelistcards(), kJokerPicture);
   for (int i = 1; i <= 4; ++i) panel_.setSuitPicture(i, g.art.imagelistcards(), suitPicture(i));
-  g.screen->highlights().hideCells();
+  g.lines->hideHighlights();
   g.stopWinDisplay();
   g.mode.offerGamble(false);
   g.mode.enter(Mode::Gamble);

@@ -57,6 +57,12 @@ class LinesRoom {
   virtual void showWinLines(const SpinOutcome& outcome) = 0;
   // No line is a winning one any more: the flash has nothing to show until the next outcome.
   virtual void forgetWinLines() = 0;
+  // Every cell's highlight over the reels goes out.
+  virtual void hideHighlights() = 0;
+  // The markers of the first `linesPlayed` lines show their lit picture, the others their dim one.
+  virtual void lightMarkers(int linesPlayed) = 0;
+  // A new spin starts clean: every marker shown, no line drawn, every cell's highlight out.
+  virtual void clearForSpin() = 0;
   virtual bool viewerOpen() const = 0;
 
  protected:

@@ -21,6 +21,9 @@ class Lines final : public LinesRoom {
   void clearWinLines() override { winlines->clear(); }
   void showWinLines(const SpinOutcome& outcome) override { winlines->showOutcome(outcome); }
   void forgetWinLines() override { winlines->forgetOutcome(); }
+  void hideHighlights() override { winlines->hideHighlights(); }
+  void lightMarkers(int linesPlayed) override { winlines->lightMarkers(linesPlayed); }
+  void clearForSpin() override { winlines->clearForSpin(); }
   bool viewerOpen() const override { return viewer->isOpen(); }
 
   const std::unique_ptr<WinLines> winlines;

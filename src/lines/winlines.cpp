@@ -1,6 +1,7 @@
 #include "lines/winlines.h"
 
 #include "art/picturebox.h"
+#include "art/pictures.h"
 #include "core/spin.h"
 #include "core/tables.h"
 #include "game/game.h"
@@ -46,6 +47,21 @@ void WinLines::showOutcome(const SpinOutcome& outcome) {
 void WinLines::forgetOutcome() {
   winline.fill(0);
   linecount.fill(0);
+}
+
+void WinLines::hideHighlights() { highlights_.hideCells(); }
+
+void WinLines::lightMarkers(int linesPlayed) {
+  for (int line = 1; line <= kLines; ++line) highlights_.setMarkerPicture(line, g.art.linepics(), line);
+  highlights_.setMarkerPicture(26, g.art.linepics(), 1);
+  for (int line = linesPlayed + 1; line <= kLines; ++line)
+    highlights_.setMarkerPicture(line, g.art.linepics(), line + kLines);
+}
+
+void WinLines::clearForSpin() {
+  highlights_.showMarkers();
+  highlights_.hideLines();
+  highlights_.resetCells(g.art.ImageList1(), 21);
 }
 
 void WinLines::drawLine(int line, std::uint32_t rgb, bool visible) {

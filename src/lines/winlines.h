@@ -24,6 +24,10 @@ class WinLines {
   // The outcome whose winning lines the flash shows, from its first line.
   void showOutcome(const SpinOutcome& outcome);
   void forgetOutcome();
+  void hideHighlights();
+  // lin(26) is line 1's twin.
+  void lightMarkers(int linesPlayed);
+  void clearForSpin();
   // Draws a payline's segments into Lineflash(1..n) in a colour, hiding none of the others.
   void drawLine(int line, std::uint32_t rgb, bool visible);
 

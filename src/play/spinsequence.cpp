@@ -17,7 +17,6 @@
 #include "play/wilds.h"
 #include "play/wincounter.h"
 #include "screen/cabinetcontrols.h"
-#include "screen/highlights.h"
 #include "screen/meters.h"
 #include "screen/murkoscreen.h"
 #include "screen/panels.h"
@@ -81,7 +80,6 @@ SpinSequence::SpinSequence(Game& game, Play& play)
     : g(game),
       p(play),
       reels_(g.screen->reelParts()),
-      highlights_(g.screen->highlights()),
       meters_(g.screen->meters()) {
   CabinetControls& c = g.screen->controls();
   for (int i = 1; i <= 6; ++i) QObject::connect(c.play(i), &QAbstractButton::clicked, [this, i] { play_Click(i); });
@@ -110,17 +108,10 @@ void SpinSequence::payline_Click(int Index) {
   Machine& m = g.m;
   if (Index >= 1 && Index <= 5) m.setLinesPlayed(kLinesPlayed[Index - 1]);
   showLineMarkers();
-  highlights_.hideCells();
+  g.lines->hideHighlights();
 }
 
-// Markers of played lines show their lit picture, the others their dim one; lin(26) is line 1's twin.
-void SpinSequence::showLineMarkers() {
-  const Machine& m = g.m;
-  for (int line = 1; line <= 25; ++line) highlights_.setMarkerPicture(line, g.art.linepics(), line);
-  highlights_.setMarkerPicture(26, g.art.linepics(), 1);
-  for (int line = m.linesplayed() + 1; line <= 25; ++line)
-    highlights_.setMarkerPicture(line, g.art.linepics(), line + 25);
-}
+void SpinSequence::showLineMarkers() { g.lines->lightMarkers(g.m.linesplayed()); }
 
 void SpinSequence::play_Click(int Index) {
   Machine& m = g.m;
@@ -198,9 +189,7 @@ Step SpinSequence::choosereel1() {
     p.wilds->stopBadge();
     clearOutcome(outcome_);
     p.wilds->stopRespin();
-    highlights_.showMarkers();
-    highlights_.hideLines();
-    highlights_.resetCells(g.art.ImageList1(), 21);
+    g.lines->clearForSpin();
     drawReel(1);
     co_await choosereel2();
   } while (replay_);

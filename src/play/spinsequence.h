@@ -17,7 +17,6 @@ namespace murko {
 class Game;
 class Play;
 class Reels;
-class Highlights;
 class Meters;
 
 // The win sound for a spin's win; 0 for none.
@@ -64,7 +63,6 @@ class SpinSequence {
   Game& g;
   Play& p;
   Reels& reels_;
-  Highlights& highlights_;
   Meters& meters_;
   std::int16_t reelpause = 0;
   SpinOutcome outcome_;

@@ -13,7 +13,6 @@
 #include "host/language.h"
 #include "screen/cabinetcontrols.h"
 #include "screen/frmmurkooptions.h"
-#include "screen/highlights.h"
 #include "screen/meters.h"
 #include "screen/murkoscreen.h"
 #include "shell/autoplayoptions.h"
@@ -226,7 +225,7 @@ void Options::forgetPendingWin() {
   m.forgetSpinWin();
   g.play->forgetWinCount();
   g.lines->forgetWinLines();
-  g.screen->highlights().hideCells();
+  g.lines->hideHighlights();
   g.screen->meters().showWinText(QString(), QString());
   g.mode.offerGamble(false);
 }
@@ -349,7 +348,7 @@ void Options::btnokplayer_Click() {
   g.sound(122);
   g.savePlayer();
   dialog_->player1->clear();
-  g.screen->highlights().hideCells();
+  g.lines->hideHighlights();
   applyStartupCorrections(g.m);
   closeDialog();
 }
@@ -358,7 +357,7 @@ void Options::btnokplayer_Click() {
 void Options::Form_QueryUnload() {
   if (!dialog_) return;
   g.sound(122);
-  g.screen->highlights().hideCells();
+  g.lines->hideHighlights();
   g.mode.offerGamble(false);
   // Zero speeds from a vacant slot and unplayable stored values become playable ones.
   applyStartupCorrections(g.m);
