@@ -79,6 +79,7 @@ class TestHost final : public Host {
   GameTimer* timer(const QString& name) const;
   // Drops every timer, as a program that ends does; a new game then makes its own.
   void forgetTimers();
+  // The game's own timers that run (not those that make windows ahead).
   QStringList enabledTimers() const;
   std::vector<int> soundNumbers() const;
 
