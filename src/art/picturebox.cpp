@@ -8,19 +8,21 @@ namespace murko::art {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
+// A picture still rendering shows once it has arrived: the box looks again then.
 bool PictureBox::setPicture(const PictureList& list, int number) {
-  const QPixmap picture = list.picture(number);
-  if (picture.isNull()) return false;
+  if (number < 1 || number > list.count()) return false;
   list_ = list;
-  display(picture, list.name(), number, 0);
+  display(list.picture(number), list.name(), number, 0);
+  list.whenReady(number, this, [this] { refresh(); });
   return true;
 }
 
 bool PictureBox::setOverlay(const PictureList& list, int base, int over) {
+  if (base < 1 || base > list.count()) return false;
   const QPixmap picture = list.overlay(base, over);
-  if (picture.isNull()) return false;
   list_ = list;
-  display(picture, list.name(), base, list.picture(over).isNull() ? 0 : over);
+  display(picture, list.name(), base, over < 1 || over > list.count() ? 0 : over);
+  if (!list.whenReady(base, this, [this] { refresh(); })) list.whenReady(over, this, [this] { refresh(); });
   return true;
 }
 

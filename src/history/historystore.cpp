@@ -67,9 +67,11 @@ QString HistoryStore::fileName(const QString& folder) {
 
 QSqlDatabase HistoryStore::database() const { return QSqlDatabase::database(connection_, false); }
 
+// A checkpoint under way ends on its own connection: closing this one never waits for it. The
+// journal stays whole until it has been copied, so a kill meanwhile loses nothing; the process
+// waits for its workers only as it ends, once the window has gone.
 void HistoryStore::close() {
   open_ = readable_ = false;
-  checkpoint_.waitForFinished();
   if (!QSqlDatabase::contains(connection_)) return;
   database().close();
   QSqlDatabase::removeDatabase(connection_);
@@ -163,6 +165,9 @@ HistoryStore::Opened HistoryStore::startAfresh() {
   counts_.clear();
   checkedWhole_ = false;
   const QString file = fileName();
+  // The checkpoint's connection must be gone before its file and journal move; it never waits
+  // for a lock, and this is a failure's path, not play's.
+  checkpoint_.waitForFinished();
   if (QFile::exists(file)) {
     setAside_ = setAsideAs(file);
     if (setAside_.isEmpty()) return Opened::Failed;

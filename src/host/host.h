@@ -29,6 +29,10 @@ class GameTimer {
   virtual QString name() const = 0;
 };
 
+// The timers that do work ahead of its need in the game's idle moments (windows made before
+// they are asked for) carry this name: they are none of the game's own timers.
+inline constexpr char kAheadTimerName[] = "ahead";
+
 enum class MessageIcon { Information, Critical };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };

@@ -218,9 +218,10 @@ void RealHost::boxGone(QWidget* box) {
 }
 
 // The sound module is loaded once, after the first frame, on a worker: its libraries take a few
-// milliseconds to load and relocate, which the UI thread does not wait for. The channel is then
-// opened here, on the UI thread, as before. Without the module the game plays on in silence, as
-// it does with no audio server, and says so once.
+// milliseconds to load and relocate, which the UI thread does not wait for. The channel made
+// from it reaches the audio server on a thread of its own and tells this thread when its stream
+// is open, so nothing here waits for a server that is slow, held or away. Without the module the
+// game plays on in silence, as it does with no audio server, and says so once.
 void RealHost::loadSounds() {
   if (soundState_ != SoundState::NotLoaded) return;
   soundState_ = SoundState::Loading;
@@ -233,13 +234,25 @@ void RealHost::loadSounds() {
 
 void RealHost::soundModuleLoaded(SoundModule module) {
   sounds_ = module.openChannel();
-  soundState_ = sounds_ ? SoundState::Open : SoundState::Silent;
   if (!sounds_) {
+    soundState_ = SoundState::Silent;
+    soundWhileLoading_.reset();
     qWarning("murko: sound: %s; the game plays without sound", qPrintable(module.error()));
     return;
   }
   if (soundsPrepared_) sounds_->prepare();
-  if (soundWhileLoading_) sounds_->play(soundWhileLoading_->first, soundWhileLoading_->second);
+  sounds_->whenOutputChanges([this](bool open) {
+    if (open) soundChannelAnswered();
+  });
+  // A server that has not answered by then is slow, held or away: the sound asked for at the
+  // start is dropped, as any is while there is no stream.
+  QTimer::singleShot(kSoundOpeningMs, soundLoading_.get(), [this] { soundChannelAnswered(); });
+}
+
+void RealHost::soundChannelAnswered() {
+  if (soundState_ != SoundState::Loading) return;
+  soundState_ = SoundState::Open;
+  if (soundWhileLoading_ && sounds_->hasOutput()) sounds_->play(soundWhileLoading_->first, soundWhileLoading_->second);
   soundWhileLoading_.reset();
 }
 
@@ -250,8 +263,8 @@ void RealHost::prepareSounds() {
 }
 
 void RealHost::playSound(int number, bool loop) {
-  if (sounds_) sounds_->play(number, loop);
-  else if (soundState_ == SoundState::Loading) soundWhileLoading_ = {number, loop};
+  if (soundState_ == SoundState::Loading) soundWhileLoading_ = {number, loop};
+  else if (sounds_) sounds_->play(number, loop);
 }
 
 int RealHost::screenDpi() {

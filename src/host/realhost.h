@@ -54,8 +54,10 @@ class RealHost final : public Host {
   void restoreOverrideCursor() override;
   void quit() override;
 
-  // The sound module is being loaded on a worker; sounds asked for meanwhile wait for it.
+  // The sound module is being loaded on a worker, or its channel is opening (for
+  // kSoundOpeningMs at most); the last sound asked for meanwhile is played once it is open.
   bool loadingSounds() const { return soundState_ == SoundState::Loading; }
+  static constexpr int kSoundOpeningMs = 500;
   // The open channel; null while loading or when the game stays silent.
   SoundChannel* soundChannel() const { return sounds_.get(); }
 
@@ -72,6 +74,7 @@ class RealHost final : public Host {
   void takeDown(MessageSubject subject, const QWidget* keep);
   enum class SoundState { NotLoaded, Loading, Open, Silent };
   void soundModuleLoaded(SoundModule module);
+  void soundChannelAnswered();
 
   SettingsStore& store_;
   QStringList soundFolders_;

@@ -4,8 +4,8 @@
 // most of their opening. The next one is made a moment after the last has gone, and only in the
 // player's own turn with no window open: never while the reels turn or a window is up, where
 // its milliseconds on the UI thread could be seen. Every opening still gets a window never
-// shown before.
-#include <QTimer>
+// shown before. Its timers are the host's, so the test host's virtual time drives them too.
+#include <QObject>
 #include <QWidget>
 
 #include <functional>
@@ -25,12 +25,23 @@ class WindowAhead {
   // `make` makes a window; `look` (may be empty) tells what the window's looks depend on that
   // may change meanwhile (the pictures' scale): a window made for another is made again.
   WindowAhead(Game& game, std::function<Window*()> make, std::function<qreal()> look = {})
-      : g(game), make_(std::move(make)), look_(std::move(look)) {
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { makeIfIdle(); });
-    timer_.start(kAfterMs);
+      : g(game),
+        make_(std::move(make)),
+        look_(std::move(look)),
+        retry_(g.host.createTimer(QString::fromLatin1(kAheadTimerName), kAfterMs, [this] { makeIfIdle(); })),
+        afterClose_(g.host.createTimer(QString::fromLatin1(kAheadTimerName), kAfterCloseMs, [this] {
+          afterClose_.setEnabled(false);
+          retry_.setEnabled(true);
+          makeIfIdle();
+        })) {
+    retry_.setEnabled(true);
   }
-  ~WindowAhead() { delete spare_; }
+  // The host keeps its timers: they stay off once this has gone.
+  ~WindowAhead() {
+    retry_.setEnabled(false);
+    afterClose_.setEnabled(false);
+    delete spare_;
+  }
   WindowAhead(const WindowAhead&) = delete;
   WindowAhead& operator=(const WindowAhead&) = delete;
 
@@ -40,19 +51,26 @@ class WindowAhead {
     if (window != spare_) delete spare_;
     spare_ = nullptr;
     if (!window) window = make_();
-    QObject::connect(window, &QObject::destroyed, &timer_, [this] { timer_.start(kAfterCloseMs); });
+    QObject::connect(window, &QObject::destroyed, &alive_, [this] {
+      retry_.setEnabled(false);
+      afterClose_.setEnabled(false);  // counted again from this close
+      afterClose_.setEnabled(true);
+    });
     return window;
   }
 
  private:
+  // Tried at each tick of the retry timer until a window is made.
   void makeIfIdle() {
-    if (spare_) return;
-    if (!g.mode.mayOpen(Door::Options)) return timer_.start(kAfterMs);
-    madeFor_ = look_ ? look_() : 0;
-    spare_ = make_();
-    // The style sheet's work for every control, and the layout, done now rather than at show.
-    spare_->ensurePolished();
-    spare_->adjustSize();
+    if (!spare_) {
+      if (!g.mode.mayOpen(Door::Options)) return;
+      madeFor_ = look_ ? look_() : 0;
+      spare_ = make_();
+      // The style sheet's work for every control, and the layout, done now rather than at show.
+      spare_->ensurePolished();
+      spare_->adjustSize();
+    }
+    retry_.setEnabled(false);
   }
 
   Game& g;
@@ -60,7 +78,9 @@ class WindowAhead {
   std::function<qreal()> look_;
   Window* spare_ = nullptr;
   qreal madeFor_ = 0;
-  QTimer timer_;
+  GameTimer& retry_;
+  GameTimer& afterClose_;
+  QObject alive_;  // the windows' farewells reach this only while it lives
 };
 
 }  // namespace murko

@@ -2,6 +2,7 @@
 // later, and the picture box that remembers what it shows.
 #include <QPromise>
 #include <QtTest>
+#include <memory>
 #include <thread>
 
 #include "art/picturebox.h"
@@ -109,20 +110,39 @@ class TestPictureBox : public QObject {
     QCOMPARE(at(panel.picture(3), 0, 0), QColor(Qt::blue));
   }
 
-  void aLookAtAPendingPictureWaitsForIt() {
+  // A look at a picture still rendering does not wait for it, and sets its rendering going. The
+  // boxes that asked show it once it has arrived (a box gone by then is left alone), each
+  // remembering what it shows meanwhile.
+  void aPendingPictureShowsWhenItArrives() {
     QPromise<QList<QImage>> promise;
     promise.start();
+    bool needed = false;
     PictureList later(QStringLiteral("imagelistcards"));
-    later.appendPending(promise.future(), 1);
+    later.appendPending(promise.future(), 2, [&needed] { needed = true; });
+    PictureBox box, overlaid;
+    auto gone = std::make_unique<PictureBox>();
+    QVERIFY(box.setPicture(later, 1));
+    QVERIFY(needed);
+    QCOMPARE(box.number(), 1);
+    QVERIFY(box.pixmap().isNull());
+    QVERIFY(overlaid.setOverlay(later, 1, 2));
+    QCOMPARE(overlaid.overlayNumber(), 2);
+    QVERIFY(gone->setPicture(later, 2));
+    gone.reset();
+    QVERIFY(!box.setPicture(later, 3));
     std::thread renderer([&promise] {
       QThread::msleep(50);
-      promise.addResult(QList<QImage>{solid(Qt::red).toImage()});
+      promise.addResult(QList<QImage>{solid(Qt::red).toImage(), rightHalf(Qt::blue).toImage()});
       promise.finish();
     });
-    const QPixmap first = later.picture(1);
+    QVERIFY(later.picture(1).isNull());  // not waited for
     renderer.join();
-    QCOMPARE(at(first, 0, 0), QColor(Qt::red));
-    QVERIFY(later.picture(2).isNull());
+    QTRY_VERIFY(!box.pixmap().isNull() && !overlaid.pixmap().isNull());
+    QCOMPARE(at(box.pixmap(), 0, 0), QColor(Qt::red));
+    QCOMPARE(at(overlaid.pixmap(), 0, 0), QColor(Qt::red));
+    QCOMPARE(at(overlaid.pixmap(), kSize.width() - 1, 0), QColor(Qt::blue));
+    QVERIFY(later.isReady(2));
+    QVERIFY(!later.whenReady(2, &box, [] { QFAIL("told of a picture that is there"); }));
   }
 
   void boxRemembersListAndNumber() {

@@ -3,12 +3,14 @@
 // retrigger, takes it, gambles a win (a card won, a card lost) and runs autoplay. A probe
 // delivered more than 100 ms late fails, and so does one delivered inside a nested event loop
 // (a handler waiting there answers on time, yet has not returned); each named with what the
-// game was doing then.
+// game was doing then. And the same limit while the audio server is held (stopped) from before
+// the start: nothing on the UI thread waits for it.
 #include <QtTest>
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -23,6 +25,10 @@ constexpr int kTakeLeft = 8120, kGambleLeft = 8120, kAutoplayLeft = 9640, kButto
 // Inside the gamble panel, which stands at 1010, 930 twips.
 constexpr int kRedLeft = 4755, kColourTop = 2760;
 constexpr double kLongestDelayMs = 100;
+// The fastest reels, the win counted up, sound on.
+constexpr char kPlayer[] =
+    "[player1]\namountinvested=5000\nbank=5000\nwager=0\ntotal=0\ngames=0\nmachinepay=5\nreelspeed=1\n"
+    "winroll=1\nsoundonoff=-1\n";
 
 // The draws, in the order the game asks for them. A spin: five stops and the regulation's
 // draw; a free spin puts its multiplier draw between them; an award ends with its sound's draw.
@@ -89,6 +95,42 @@ class Timeline {
   QList<std::pair<qint64, QString>> phases_;
 };
 
+// A PulseAudio server of the test's own, to hold without holding any other test's sound.
+class AudioServer {
+ public:
+  explicit AudioServer(QString folder) : folder_(std::move(folder)) {}
+  ~AudioServer() {
+    if (server_.state() == QProcess::NotRunning) return;
+    hold(false);
+    server_.kill();
+    server_.waitForFinished(5000);
+  }
+  AudioServer(const AudioServer&) = delete;
+  AudioServer& operator=(const AudioServer&) = delete;
+
+  bool start() {
+    QDir().mkpath(folder_ + "/runtime");
+    QFile::setPermissions(folder_ + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", folder_);
+    env.insert("XDG_RUNTIME_DIR", folder_ + "/runtime");
+    env.remove("PULSE_SERVER");
+    server_.setProcessEnvironment(env);
+    server_.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                                 "--load=module-null-sink sink_name=held",
+                                 "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket()});
+    return server_.waitForStarted(5000) && QTest::qWaitFor([this] { return QFileInfo::exists(socket()); }, 10000);
+  }
+  // Stopped as a debugger or a frozen session stops it: it takes connections and answers nothing.
+  void hold(bool held) { ::kill(static_cast<pid_t>(server_.processId()), held ? SIGSTOP : SIGCONT); }
+  QString address() const { return "unix:" + socket(); }
+
+ private:
+  QString socket() const { return folder_ + "/native"; }
+  QString folder_;
+  QProcess server_;
+};
+
 struct Latency {
   double worstMs = -1;
   qint64 worstAt = 0;  // when the worst delay began
@@ -114,6 +156,14 @@ Latency readLatency(const QString& file) {
   }
   return seen;
 }
+// The worst delay, when it began, and how many probes saw what.
+QString summary(const Latency& seen, const Timeline& timeline) {
+  return QStringLiteral("worst delay %1 ms, %2; %3 probes, %4 of them in a nested event loop")
+      .arg(seen.worstMs)
+      .arg(timeline.when(seen.worstAt))
+      .arg(seen.probes)
+      .arg(seen.nestedProbes);
+}
 }  // namespace
 
 class TestResponsiveEndToEnd : public QObject {
@@ -121,6 +171,7 @@ class TestResponsiveEndToEnd : public QObject {
  private slots:
   void initTestCase();
   void neverLateThroughSeriesGambleAndAutoplay();
+  void neverLateWithTheAudioServerHeld();
   void installedGameHasNoProbe();
 };
 
@@ -131,11 +182,8 @@ void TestResponsiveEndToEnd::initTestCase() {
 
 void TestResponsiveEndToEnd::neverLateThroughSeriesGambleAndAutoplay() {
   QTemporaryDir home;
-  // The fastest reels, the win counted up, sound on; autoplay's notice already read.
-  writeFile(home.filePath(".config/zelto.ini"),
-            "[player1]\namountinvested=5000\nbank=5000\nwager=0\ntotal=0\ngames=0\nmachinepay=5\nreelspeed=1\n"
-            "winroll=1\nsoundonoff=-1\n");
-  writeFile(home.filePath(".config/zizuzazir.ini"), "[notice]\nautoplay=-1\n");
+  writeFile(home.filePath(".config/zelto.ini"), kPlayer);
+  writeFile(home.filePath(".config/zizuzazir.ini"), "[notice]\nautoplay=-1\n");  // autoplay's notice already read
   QString draws = kAwardingSpin;
   for (int n = 1; n < kSeriesSpins; ++n) draws += n == kRetriggerAt ? kRetriggeringFreeSpin : freeSpin(n);
   draws += kWinningSpin + kCards;
@@ -227,11 +275,7 @@ void TestResponsiveEndToEnd::neverLateThroughSeriesGambleAndAutoplay() {
     ++f.nested;
     f.longestNestedMs = std::max(f.longestNestedMs, ms);
   }
-  QString report = QStringLiteral("worst delay %1 ms, %2; %3 probes, %4 of them in a nested event loop")
-                       .arg(seen.worstMs)
-                       .arg(timeline.when(seen.worstAt))
-                       .arg(seen.probes)
-                       .arg(seen.nestedProbes);
+  QString report = summary(seen, timeline);
   for (int phase = 0; phase < timeline.size(); ++phase) {
     const Faults& f = faults[phase];
     QStringList seenThen;
@@ -242,6 +286,52 @@ void TestResponsiveEndToEnd::neverLateThroughSeriesGambleAndAutoplay() {
       seenThen << QStringLiteral("%1 nested event loops, the longest %2 ms").arg(f.nested).arg(f.longestNestedMs);
     if (!seenThen.isEmpty()) report += QStringLiteral("\n  %1: %2").arg(timeline.name(phase), seenThen.join(", "));
   }
+  qInfo().noquote() << report;
+  QVERIFY2(seen.worstMs <= kLongestDelayMs && seen.nestedProbes == 0, qPrintable(report));
+}
+
+// The game starts with its sound on while the audio server is held, idles as its sound module
+// loads and its channel tries to reach the server, plays a few spins and ends: no delay over
+// the limit at any moment, and the end does not wait for the server either.
+void TestResponsiveEndToEnd::neverLateWithTheAudioServerHeld() {
+  if (QStandardPaths::findExecutable("pulseaudio").isEmpty()) QSKIP("pulseaudio is not installed");
+  constexpr int kSpins = 3;
+  QTemporaryDir home;
+  writeFile(home.filePath(".config/zelto.ini"), kPlayer);
+  QString draws;
+  for (int n = 0; n < kSpins + 2; ++n) draws += kLosingSpin;
+  writeFile(home.filePath("outcomes"), draws.toLatin1());
+  AudioServer server(home.filePath("pulse"));
+  QVERIFY(server.start());
+  server.hold(true);
+  const QString log = home.filePath("latency");
+  QProcessEnvironment extra;
+  extra.insert("MURKO_TEST_OUTCOMES", home.filePath("outcomes"));
+  extra.insert("MURKO_TEST_LATENCY_LOG", log);
+  extra.insert("PULSE_SERVER", server.address());
+
+  Timeline timeline;
+  const QString h = home.path();
+  {
+    timeline.mark("the start");
+    RunningGame game(h, {}, QStringLiteral(MURKO_TEST_BINARY), extra);
+    QVERIFY(game.waitForWindow());
+    timeline.mark("idle");
+    QTest::qWait(8000);
+    for (int n = 1; n <= kSpins; ++n) {
+      timeline.mark(QStringLiteral("spin %1").arg(n));
+      game.key("space");
+      QVERIFY(waitForStored(h, "games", 10000, [n](int games) { return games == n; }));
+    }
+    timeline.mark("the game ending");
+    QVERIFY(game.signal(SIGTERM));
+    QVERIFY(game.waitForExit(5000));
+  }
+  server.hold(false);
+
+  const Latency seen = readLatency(log);
+  QVERIFY2(seen.worstMs >= 0, "the probe wrote nothing");
+  const QString report = QStringLiteral("with the audio server held: ") + summary(seen, timeline);
   qInfo().noquote() << report;
   QVERIFY2(seen.worstMs <= kLongestDelayMs && seen.nestedProbes == 0, qPrintable(report));
 }

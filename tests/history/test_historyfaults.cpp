@@ -12,9 +12,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
+#include <chrono>
 #include <map>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 #include "failurepoints.h"
@@ -51,19 +54,25 @@ QStringList setAside(const QString& folder) {
   return files;
 }
 
+// A losing game of one spin at 25 credits, complete.
+GameRecord losingGame(std::int64_t startedMs, std::int64_t creditBefore) {
+  GameRecord g;
+  g.startedMs = startedMs;
+  g.betperline = 1;
+  g.linesplayed = 25;
+  g.creditBefore = creditBefore;
+  g.stake = 25;
+  g.spins.resize(1);
+  g.state = GameState::Complete;
+  return g;
+}
+
 // Three games of slot 1 in the file, as the store's books (wager 75) have them.
 void threeGames(const QString& folder) {
   HistoryStore store(folder);
   QCOMPARE(store.open(), HistoryStore::Opened::Fresh);
   for (int i = 1; i <= 3; ++i) {
-    GameRecord g;
-    g.startedMs = i;
-    g.betperline = 1;
-    g.linesplayed = 25;
-    g.creditBefore = 1100 - 25 * i;
-    g.stake = 25;
-    g.spins.resize(1);
-    g.state = GameState::Complete;
+    GameRecord g = losingGame(i, 1100 - 25 * i);
     QVERIFY(store.write(g, {25 * i, 0, 0, 0}));
   }
 }
@@ -125,6 +134,7 @@ class TestHistoryFaults : public QObject {
   void initTestCase();
   void everyFailurePoint_data();
   void everyFailurePoint();
+  void aSlowCheckpointHoldsNoClose();
 
  private:
   // Plays the path with the nth file operation of its step failing (none when 0); the
@@ -323,6 +333,36 @@ void TestHistoryFaults::everyFailurePoint() {
   }
   qInfo("%s", qPrintable(points.text()));
   qInfo("operations: %s", qPrintable(operations.join(", ")));
+}
+
+// The journal's checkpoint held up by a slow disk (its syncs wait) holds neither the writes nor
+// the close: the store closes while it waits, and once it has ended every game is in the file.
+void TestHistoryFaults::aSlowCheckpointHoldsNoClose() {
+  constexpr int kGames = 250;  // a checkpoint starts on a worker after 200 writes
+  QTemporaryDir dir;
+  std::jthread releaser;  // joined however the test ends
+  {
+    HistoryStore store(dir.path());
+    QCOMPARE(store.open(), HistoryStore::Opened::Fresh);
+    FaultyVfs::holdSyncs(true);
+    for (int i = 1; i <= kGames; ++i) {
+      GameRecord g = losingGame(i, 10000 - 25 * i);
+      QVERIFY(store.write(g, {25 * i, 0, 0, 0}));
+    }
+    QTRY_VERIFY(FaultyVfs::syncsHeld() > 0);
+    // A close that waited for the checkpoint would wait for this.
+    releaser = std::jthread([] {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      FaultyVfs::holdSyncs(false);
+    });
+  }
+  QVERIFY(FaultyVfs::syncsHeld() > 0);  // closed, and the checkpoint still waits
+  releaser.join();
+  QThreadPool::globalInstance()->waitForDone();
+  HistoryStore again(dir.path());
+  QCOMPARE(again.open(), HistoryStore::Opened::Existing);
+  QCOMPARE(int(again.lastGames(1, kGamesKept).size()), kGames);
+  QCOMPARE(runOn(HistoryStore::fileName(dir.path()), {"PRAGMA quick_check"}).value_or("").toString(), QString("ok"));
 }
 
 QTEST_MAIN(TestHistoryFaults)

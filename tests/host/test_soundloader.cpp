@@ -88,7 +88,11 @@ void TestSoundLoader::theBuiltModulePlays() {
   // A second channel from the same module is a player of its own.
   const std::unique_ptr<SoundChannel> second = loaded.openChannel();
   QVERIFY(second);
-  if (!channel->hasOutput()) QSKIP("no audio server: run under tests/with-services.sh");
+  bool opened = false;
+  channel->whenOutputChanges([&opened](bool open) { opened = open; });
+  QVERIFY(!channel->hasOutput());  // the stream opens on the channel's own thread, a moment later
+  if (!QTest::qWaitFor([&opened] { return opened; }, 5000)) QSKIP("no audio server: run under tests/with-services.sh");
+  QVERIFY(channel->hasOutput());
   channel->play(107, true);
   QCOMPARE(channel->playing(), 107);
   QVERIFY(channel->looping());

@@ -475,6 +475,7 @@ void TestAutoplay::longRunKeepsStackAndMemoryFlat() {
     if (spins == kSpins) f.game->autoplay->autoplayoff_Click();
   };
   f.host.messages.reserve(1);
+  f.run(1000);  // the windows made ahead are made before the run, as a game's are before its first spin
   autoplayOn(f);
   while (f.game->autoplay->running() || seriesOwed(f.m)) {
     f.host.advance(60'000);

@@ -34,6 +34,9 @@ class LatencyProbe final : public QObject {
   explicit LatencyProbe(QString file)
       : QObject(QCoreApplication::instance()), file_(std::move(file)), startedAt_(QDateTime::currentMSecsSinceEpoch()) {
     clock_.start();
+    // The first tick is due one interval from now: a handler that holds the thread as the
+    // event loop starts (a queued call of the start-up) makes it late, and counts.
+    lastTick_ = nowUs();
     auto* probe = new QTimer(this);
     probe->setTimerType(Qt::PreciseTimer);
     connect(probe, &QTimer::timeout, this, [this] { post(); });
@@ -65,7 +68,7 @@ class LatencyProbe final : public QObject {
   // itself late, and that lateness counts as much as a queue's.
   void post() {
     const qint64 now = nowUs();
-    const qint64 due = lastTick_ < 0 ? now : std::min(now, lastTick_ + kProbeIntervalUs);
+    const qint64 due = std::min(now, lastTick_ + kProbeIntervalUs);
     lastTick_ = now;
     QCoreApplication::postEvent(this, new ProbeEvent(due));
   }
@@ -129,7 +132,7 @@ class LatencyProbe final : public QObject {
   const QString file_;
   const qint64 startedAt_;
   QElapsedTimer clock_;
-  qint64 lastTick_ = -1;
+  qint64 lastTick_ = 0;
   qint64 worstUs_ = 0;
   qint64 worstAt_ = 0;
   qint64 probes_ = 0;

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -19,6 +20,9 @@ struct Made {
 };
 
 std::mutex lock;
+std::condition_variable released;
+bool syncsHold = false;
+int syncsWaiting = 0;
 std::vector<Made> made;
 int failAt = 0;
 int failures = 0;
@@ -102,6 +106,12 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
 
 int xSync(sqlite3_file* f, int flags) {
   if (const int rc = made_(FileOp::Sync, nameOf(f))) return rc;
+  {
+    std::unique_lock<std::mutex> held(lock);
+    ++syncsWaiting;
+    released.wait(held, [] { return !syncsHold; });
+    --syncsWaiting;
+  }
   return realOf(f)->pMethods->xSync(realOf(f), flags);
 }
 
@@ -278,6 +288,19 @@ QString FaultyVfs::operation(int n) {
 FileOp FaultyVfs::kindOf(int n) {
   const std::lock_guard<std::mutex> hold(lock);
   return made.at(std::size_t(n - 1)).op;
+}
+
+void FaultyVfs::holdSyncs(bool held) {
+  {
+    const std::lock_guard<std::mutex> hold(lock);
+    syncsHold = held;
+  }
+  released.notify_all();
+}
+
+int FaultyVfs::syncsHeld() {
+  const std::lock_guard<std::mutex> hold(lock);
+  return syncsWaiting;
 }
 
 }  // namespace murko::testing

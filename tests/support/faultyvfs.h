@@ -48,6 +48,10 @@ class FaultyVfs {
   // The operation made at `n` since the last arm() (1-based), as "write history.sqlite-wal".
   static QString operation(int n);
   static FileOp kindOf(int n);
+  // While held, every sync waits (a disk that takes its time), on whichever thread made it.
+  static void holdSyncs(bool held);
+  // How many syncs wait now.
+  static int syncsHeld();
 };
 
 const char* nameOf(FileOp op);

@@ -67,7 +67,7 @@ GameTimer* TestHost::timer(const QString& name) const {
 QStringList TestHost::enabledTimers() const {
   QStringList names;
   for (const auto& t : timers_)
-    if (t->isEnabled()) names << t->name();
+    if (t->isEnabled() && t->name() != QLatin1String(kAheadTimerName)) names << t->name();
   return names;
 }
 

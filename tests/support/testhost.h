@@ -91,6 +91,7 @@ class TestHost final : public Host {
   GameTimer* timer(const QString& name) const;
   // Drops every timer and box, as a program that ends does; a new game then makes its own.
   void forgetTimers();
+  // The game's own timers that run (not those that make windows ahead).
   QStringList enabledTimers() const;
   std::vector<int> soundNumbers() const;
 

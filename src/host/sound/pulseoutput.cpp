@@ -3,7 +3,6 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -28,8 +27,6 @@ constexpr int kRequestMs = 5;
 // What the server may have taken but not yet told us: a request in flight and the sink's own.
 constexpr int kTakenMs = 2 * kRequestMs;
 constexpr int kRetryMs = 1000;
-// How long to wait at start-up for the server's first answer before going on silently.
-constexpr int kFirstAnswerMs = 500;
 constexpr size_t kNoEnd = static_cast<size_t>(-1);
 // A sound that replaces another fades in over this long while the other fades out.
 constexpr int kCrossfadeUs = 3000;
@@ -78,27 +75,20 @@ void dropOperation(pa_operation* operation) {
 
 }  // namespace
 
-PulseOutput::PulseOutput(const SoundBank& bank, Ended ended)
-    : bank_(bank), ended_(std::move(ended)), queueMs_(kQueueMs) {
+PulseOutput::PulseOutput(const SoundBank& bank, Ended ended, Opened opened)
+    : bank_(bank), ended_(std::move(ended)), opened_(std::move(opened)), queueMs_(kQueueMs) {
   loop_ = pa_threaded_mainloop_new();
   if (!loop_) return;
   pa_threaded_mainloop_set_name(loop_, "murko sound");
-  {
-    Locked lock(loop_);
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-    retry_ = api->time_new(api, nullptr, onRetry, this);
-    endHeard_ = api->time_new(api, nullptr, onEndHeard, this);
-    connect();
-  }
-  if (pa_threaded_mainloop_start(loop_) < 0) return;
-  {
-    std::unique_lock lock(answerMutex_);
-    answered_.wait_for(lock, std::chrono::milliseconds(kFirstAnswerMs), [this] { return firstAnswer_; });
-  }
-  // Asked once the server has answered, so that the first answer never waits on the system
-  // bus; run without the lock, so that neither does a sound started meanwhile. Queued under
-  // it: the loop would otherwise run and free the request before it is complete.
   Locked lock(loop_);
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  // The first connection is the first retry, due at once: made on the loop's thread, so that
+  // a server that is slow or held never holds the caller.
+  retry_ = api->time_new(api, after(0), onRetry, this);
+  endHeard_ = api->time_new(api, nullptr, onEndHeard, this);
+  if (pa_threaded_mainloop_start(loop_) < 0) return;
+  // Asked on the loop's own thread, without the lock, so that a sound started meanwhile never
+  // waits on the system bus; queued under it, or the loop would free the request before it is complete.
   pa_threaded_mainloop_once_unlocked(
       loop_, [](pa_threaded_mainloop*, void*) { makeThisThreadRealtime(); }, nullptr);
 }
@@ -214,12 +204,7 @@ void PulseOutput::reconnectLater(int ms) {
 }
 
 void PulseOutput::setOpen(bool open) {
-  open_ = open;
-  {
-    std::lock_guard lock(answerMutex_);
-    firstAnswer_ = true;
-  }
-  answered_.notify_all();
+  if (open != open_.exchange(open) && opened_) opened_(open);
 }
 
 void PulseOutput::contextChanged() {

@@ -7,8 +7,9 @@
 // next, so it is still heard at once. Each clip is converted once to the stream's format, on a
 // thread of its own, when it is first asked for (or all of them, when the game's sound is on).
 //
-// With no server the output is silent and keeps trying to reach one, once a second; a
-// server that goes away is reached again the same way.
+// The server is reached on the output's own thread: nothing waits for it, and what asks for a
+// sound before the stream is open gets none. With no server the output is silent and keeps
+// trying to reach one, once a second; a server that goes away is reached again the same way.
 #include <QtGlobal>
 
 #include <array>
@@ -37,9 +38,11 @@ class PulseOutput {
  public:
   // Called on the output's thread when a clip that does not loop has been played to its end.
   using Ended = std::function<void(quint64 generation)>;
+  // Called on the output's thread when the stream opens on a server or is lost.
+  using Opened = std::function<void(bool open)>;
 
-  // Waits for the first answer of the server (a few milliseconds; at once when there is none).
-  PulseOutput(const SoundBank& bank, Ended ended);
+  // Returns at once: the server is reached on the output's thread.
+  PulseOutput(const SoundBank& bank, Ended ended, Opened opened = {});
   ~PulseOutput();
   PulseOutput(const PulseOutput&) = delete;
   PulseOutput& operator=(const PulseOutput&) = delete;
@@ -97,6 +100,7 @@ class PulseOutput {
 
   const SoundBank& bank_;
   Ended ended_;
+  Opened opened_;
 
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
@@ -132,9 +136,6 @@ class PulseOutput {
   std::vector<qint16> history_;
 
   std::atomic<bool> open_{false};
-  std::mutex answerMutex_;
-  std::condition_variable answered_;
-  bool firstAnswer_ = false;
 };
 
 }  // namespace murko

@@ -17,6 +17,10 @@ class PlayerChannel final : public SoundChannel {
   bool looping() const override { return player_.looping(); }
   bool hasOutput() const override { return player_.hasOutput(); }
   bool isReady() const override { return player_.isReady(); }
+  void whenOutputChanges(std::function<void(bool open)> changed) override {
+    QObject::disconnect(&player_, &SoundPlayer::outputChanged, nullptr, nullptr);
+    QObject::connect(&player_, &SoundPlayer::outputChanged, std::move(changed));
+  }
 
  private:
   SoundBank bank_;  // outlives the player, whose threads read it

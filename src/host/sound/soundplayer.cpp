@@ -5,20 +5,29 @@
 namespace murko {
 
 SoundPlayer::SoundPlayer(const SoundBank& bank, QObject* parent) : QObject(parent), bank_(bank) {
-  output_ = std::make_unique<PulseOutput>(bank, [this](quint64 generation) {
-    QMetaObject::invokeMethod(
-        this, [this, generation] { finished(generation); }, Qt::QueuedConnection);
-  });
+  output_ = std::make_unique<PulseOutput>(
+      bank,
+      [this](quint64 generation) {
+        QMetaObject::invokeMethod(this, [this, generation] { finished(generation); }, Qt::QueuedConnection);
+      },
+      [this](bool open) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, open] {
+              if (open == open_) return;
+              open_ = open;
+              emit outputChanged(open);
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 // The output goes first: its thread calls back into this object.
 SoundPlayer::~SoundPlayer() { output_.reset(); }
 
-bool SoundPlayer::hasOutput() const { return output_->isOpen(); }
-
 int SoundPlayer::outputRate() const { return output_->rate(); }
 
-bool SoundPlayer::isReady() const { return output_->isOpen() && output_->isConverted(); }
+bool SoundPlayer::isReady() const { return open_ && output_->isConverted(); }
 
 int SoundPlayer::convertedCount() const { return output_->convertedCount(); }
 

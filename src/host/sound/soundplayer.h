@@ -11,7 +11,8 @@ namespace murko {
 class PulseOutput;
 
 // Plays the clips of a bank on the audio server's default output, through one stream that
-// stays open (PulseOutput). With no server every call does nothing until one is reached.
+// stays open (PulseOutput). The stream opens on the output's thread, which tells this object
+// by a queued call; until then, and with no server, every call does nothing.
 class SoundPlayer : public QObject {
   Q_OBJECT
  public:
@@ -25,7 +26,7 @@ class SoundPlayer : public QObject {
 
   int playing() const { return playing_; }  // the sound on the channel now, 0 for none
   bool looping() const { return playing_ != 0 && looping_; }
-  bool hasOutput() const;  // a stream is open on an audio server now
+  bool hasOutput() const { return open_; }  // a stream is open on an audio server now
   int outputRate() const;  // the stream's sample rate, 0 before a server was reached
   // Converts every clip to the stream's format in the background; otherwise each clip is
   // converted when it is first played. For a game with its sound on.
@@ -36,6 +37,7 @@ class SoundPlayer : public QObject {
 
  signals:
   void playingChanged(int number);
+  void outputChanged(bool open);
 
  private:
   void finished(quint64 generation);
@@ -46,6 +48,7 @@ class SoundPlayer : public QObject {
   quint64 generation_ = 0;
   int playing_ = 0;
   bool looping_ = false;
+  bool open_ = false;
 };
 
 }  // namespace murko

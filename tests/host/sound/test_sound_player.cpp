@@ -146,7 +146,7 @@ void TestSoundPlayer::initTestCase() {
 
 void TestSoundPlayer::init() {
   player_ = std::make_unique<SoundPlayer>(*bank_);
-  QVERIFY(player_->hasOutput());
+  QTRY_VERIFY_WITH_TIMEOUT(player_->hasOutput(), 5000);  // opened on the output's own thread
   // The null sink's own rate: the server need not resample.
   QCOMPARE(player_->outputRate(), 44100);
   player_->prepare();
@@ -298,7 +298,7 @@ void TestSoundPlayer::loopOutlastsItsClip() {
 void TestSoundPlayer::onlyWhatIsPlayedIsDecodedAndConverted() {
   const SoundBank bank;
   SoundPlayer player(bank);
-  QVERIFY(player.hasOutput());
+  QTRY_VERIFY_WITH_TIMEOUT(player.hasOutput(), 5000);
   QTest::qWait(300);
   QCOMPARE(bank.decodedCount(), 0);
   QCOMPARE(player.convertedCount(), 0);

@@ -1,12 +1,14 @@
 // The audio server goes away and comes back while the game runs: the player carries on in
-// silence and is heard again within seconds, with no new player. The test runs a PulseAudio
-// server of its own, so that stopping it disturbs no other test.
+// silence and is heard again within seconds, with no new player. A server held (stopped, as a
+// debugger or a frozen session holds it) holds neither the player's making nor its end. The
+// test runs a PulseAudio server of its own, so that stopping it disturbs no other test.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "qtry.h"
 
+#include <csignal>
 #include <memory>
 #include <thread>
 
@@ -22,10 +24,12 @@ class TestSoundRestart : public QObject {
   void initTestCase();
   void cleanupTestCase();
   void soundReturnsWithTheServer();
+  void aHeldServerHoldsNoCaller();
 
  private:
   bool startServer();
   void stopServer();
+  void holdServer(bool held);
   bool heard(SoundPlayer& player, int number);
 
   QTemporaryDir dir_;
@@ -62,8 +66,13 @@ bool TestSoundRestart::startServer() {
   return QFileInfo::exists(dir_.filePath("native"));
 }
 
+void TestSoundRestart::holdServer(bool held) {
+  if (server_.state() != QProcess::NotRunning) ::kill(static_cast<pid_t>(server_.processId()), held ? SIGSTOP : SIGCONT);
+}
+
 void TestSoundRestart::stopServer() {
   if (server_.state() == QProcess::NotRunning) return;
+  holdServer(false);
   server_.kill();  // as a crash would: no goodbye to the clients
   server_.waitForFinished(5000);
   QFile::remove(dir_.filePath("native"));
@@ -87,7 +96,7 @@ bool TestSoundRestart::heard(SoundPlayer& player, int number) {
 void TestSoundRestart::soundReturnsWithTheServer() {
   QVERIFY(startServer());
   SoundPlayer player(*bank_);
-  QVERIFY(player.hasOutput());
+  QTRY_VERIFY_WITH_TIMEOUT(player.hasOutput(), 5000);
   player.prepare();
   QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 10000);
   QVERIFY(heard(player, 106));
@@ -107,6 +116,35 @@ void TestSoundRestart::soundReturnsWithTheServer() {
   QVERIFY(player.isReady());
   QVERIFY(heard(player, 106));
   QVERIFY(heard(player, 122));
+}
+
+// The server answers nothing while it is held: the player is made, plays nothing and is gone
+// again without waiting for it (a wait would be the half second the output once gave the
+// server's first answer, or a connection's time-out), and opens its stream once the server runs.
+void TestSoundRestart::aHeldServerHoldsNoCaller() {
+  QVERIFY(startServer());
+  holdServer(true);
+  QElapsedTimer clock;
+  clock.start();
+  auto player = std::make_unique<SoundPlayer>(*bank_);
+  player->play(106, false);
+  QVERIFY2(clock.elapsed() < 250, qPrintable(QString::number(clock.elapsed())));
+  QCOMPARE(player->playing(), 0);  // dropped, as with no server at all
+  QTest::qWait(1500);
+  QVERIFY(!player->hasOutput());
+
+  holdServer(false);
+  QTRY_VERIFY_WITH_TIMEOUT(player->hasOutput(), 5000);
+  player->prepare();
+  QTRY_VERIFY_WITH_TIMEOUT(player->isReady(), 10000);
+  QVERIFY(heard(*player, 106));
+
+  holdServer(true);
+  player->play(107, true);
+  clock.restart();
+  player.reset();
+  QVERIFY2(clock.elapsed() < 250, qPrintable(QString::number(clock.elapsed())));
+  holdServer(false);
 }
 
 QTEST_GUILESS_MAIN(TestSoundRestart)

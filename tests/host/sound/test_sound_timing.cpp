@@ -17,7 +17,7 @@ using probe::Clock;
 namespace {
 // The player open on the server with every clip converted, as a game with its sound on has it.
 bool converted(SoundPlayer& player) {
-  if (!player.hasOutput()) return false;
+  if (!QTest::qWaitFor([&player] { return player.hasOutput(); }, 5000)) return false;
   player.prepare();
   return QTest::qWaitFor([&player] { return player.isReady(); }, 10000);
 }
