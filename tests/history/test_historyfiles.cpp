@@ -61,6 +61,8 @@ void makeHistory(const QString& folder, int games) {
     GameRecord g = oneSpin(0);
     QVERIFY(store.write(g, {25 * (i + 1), 0, 0, 0}));
   }
+  // Closing leaves the checkpoint to its worker: it must be done before a test damages the file.
+  store.waitForCheckpoint();
 }
 
 QStringList setAside(const QString& folder) {
