@@ -8,21 +8,19 @@ namespace murko::art {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
-// A picture still rendering shows once it has arrived: the box looks again then.
 bool PictureBox::setPicture(const PictureList& list, int number) {
-  if (number < 1 || number > list.count()) return false;
+  const QPixmap picture = list.picture(number);
+  if (picture.isNull()) return false;
   list_ = list;
-  display(list.picture(number), list.name(), number, 0);
-  list.whenReady(number, this, [this] { refresh(); });
+  display(picture, list.name(), number, 0);
   return true;
 }
 
 bool PictureBox::setOverlay(const PictureList& list, int base, int over) {
-  if (base < 1 || base > list.count()) return false;
   const QPixmap picture = list.overlay(base, over);
+  if (picture.isNull()) return false;
   list_ = list;
-  display(picture, list.name(), base, over < 1 || over > list.count() ? 0 : over);
-  if (!list.whenReady(base, this, [this] { refresh(); })) list.whenReady(over, this, [this] { refresh(); });
+  display(picture, list.name(), base, list.picture(over).isNull() ? 0 : over);
   return true;
 }
 

@@ -15,8 +15,7 @@ class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent = nullptr);
 
-  // Shows picture `number` of `list`, once it has arrived if it is still rendering. A number
-  // outside the list changes nothing and returns false.
+  // Shows picture `number` of `list`. A number outside the list changes nothing and returns false.
   bool setPicture(const PictureList& list, int number);
   // Shows picture `over` of `list` laid over its picture `base`; false and no change when `base` is not in it.
   bool setOverlay(const PictureList& list, int base, int over);

@@ -1,20 +1,14 @@
 #pragma once
 // A named, numbered list of pictures, addressed from 1 as the game addresses its image lists.
-// Some of its pictures may still be rendering elsewhere when the list is made: a look at one of
-// them never waits for it. It shows what is there (nothing, or the picture it replaces), and
-// whoever looked may ask to be told, on the GUI thread, once it has arrived.
+// Some of its pictures may still be rendering elsewhere when the list is made: the first look
+// at one of them waits for its batch and turns it into pixmaps, so that must happen on the GUI thread.
 #include <QFuture>
 #include <QImage>
 #include <QList>
-#include <QObject>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
-#include <vector>
-
-class QFutureWatcherBase;
 
 namespace murko::art {
 
@@ -24,8 +18,8 @@ class PictureList {
   explicit PictureList(QString name, QList<QPixmap> pictures = {});
 
   // While the list is being made: adds pictures after those it has, or `count` pictures that
-  // `pending` delivers once they are rendered. `needed` runs at the first look at one of them
-  // before they are there (their rendering may be held back until someone needs them).
+  // `pending` delivers once they are rendered. `needed` runs before the first wait for them
+  // (their rendering may be held back until someone needs them).
   PictureList& append(const QList<QPixmap>& pictures);
   PictureList& appendPending(QFuture<QList<QImage>> pending, int count, std::function<void()> needed = {});
   // `count` pictures that `render` makes only when they are wanted, and that may be let go of
@@ -39,18 +33,16 @@ class PictureList {
   void release() const;
 
   // Puts pictures of another size in place of every picture but those made on demand, for
-  // every copy of the list; the count stays. Pending pictures of the old size are dropped, so
-  // none lands later; whoever waited for them is told at once. Pictures made on demand that are
-  // loaded are rendered again (at the size their Render now makes), the old ones shown until the
-  // new are there; released ones stay so.
+  // every copy of the list; the count stays. Waits for pending pictures first, so none of the
+  // old size lands later. Pictures made on demand that are loaded are rendered again (at the
+  // size their Render now makes), the old ones shown until the new are there; released ones stay so.
   void replace(QList<QPixmap> pictures) const;
 
   const QString& name() const { return name_; }
   int count() const { return static_cast<int>(shared_->pictures.size()); }
   // Logical size of picture 1; lists with mixed sizes (cards and suit tiles) report their first.
   QSize size() const;
-  // Picture 1..count(); a null pixmap for any other number. One still rendering is not waited
-  // for: a null pixmap, or the picture it replaces, until it has arrived.
+  // Picture 1..count(); a null pixmap for any other number.
   QPixmap picture(int number) const;
   // Picture `first` with picture `second` drawn over it: the first shows wherever the second is
   // transparent. A null pixmap when `first` is not in the list; `first` alone when `second` is not.
@@ -58,28 +50,16 @@ class PictureList {
   // Whether picture `number` can be had without waiting for it to render (or to be rendered
   // again after a release).
   bool isReady(int number) const;
-  // When picture `number` is still rendering: `arrived` runs on the GUI thread once it is there
-  // (unless `receiver` has gone by then), and this returns true. False, and nothing runs, when
-  // it is there already.
-  bool whenReady(int number, QObject* receiver, std::function<void()> arrived) const;
-  // Waits for every pending picture and makes it a pixmap: for tests and tools, never the game.
+  // Waits for every pending picture and makes it a pixmap.
   void waitUntilReady() const;
 
  private:
-  // Who waits for a batch: told once it is taken (or dropped for pictures of another size).
-  struct Arrival {
-    ~Arrival();
-    QFutureWatcherBase* watcher = nullptr;  // on the GUI thread, from the first wait on
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
-    void tell();
-  };
   struct Batch {
     QFuture<QList<QImage>> images;
     qsizetype first = 0;  // index of its first picture
     qsizetype count = 0;
     std::function<void()> needed;
     bool keepsOld = false;  // the pictures it replaces show until it is finished
-    std::shared_ptr<Arrival> arrival = std::make_shared<Arrival>();
   };
   struct OnDemand {
     qsizetype first = 0;
@@ -98,8 +78,7 @@ class PictureList {
   void dropOnDemandBatch() const;
 
   const Batch* batchOf(int number) const;
-  void take(const Batch& batch) const { take(*shared_, batch); }
-  static void take(Shared& shared, const Batch& batch);
+  void take(const Batch& batch) const;
 
   QString name_;
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();

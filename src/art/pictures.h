@@ -113,10 +113,8 @@ class Pictures {
   const PictureList& symbols() const { return symbols_; }
 
   QPixmap symbol(Symbol s) const { return symbols_.picture(symbolIndex(s) + 1); }
-  // Rendered later: the won and lost banners, by bannerNumber().
-  const PictureList& banners() const { return banners_; }
-  static constexpr int bannerNumber(Banner b) { return static_cast<int>(b) + 1; }
-  QPixmap banner(Banner b) const { return banners_.picture(bannerNumber(b)); }
+  // Rendered later.
+  QPixmap banner(Banner b) const { return banners_.picture(static_cast<int>(b) + 1); }
   QPixmap button(Button b, ButtonState state = ButtonState::Normal) const;
   // A button's normal and disabled looks as one icon, for a QAbstractButton to pick from.
   QIcon buttonIcon(Button b) const;

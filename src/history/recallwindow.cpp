@@ -312,13 +312,8 @@ void RecallWindow::showStep() {
   int place = 0;
   for (const BetRecord& b : g->bets) {
     auto* c = new QLabel(gamblecards);
-    const auto showFace = [c, &cards = art_.imagelistcards(), card = b.card] {
-      const QPixmap face = cards.picture(card);
-      if (!face.isNull())
-        c->setPixmap(face.scaled(kCardPicture * face.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    };
-    showFace();
-    art_.imagelistcards().whenReady(b.card, c, showFace);
+    const QPixmap face = art_.imagelistcards().picture(b.card);
+    c->setPixmap(face.scaled(kCardPicture * face.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     c->setToolTip(tr("%1 on %2: %3").arg(b.stake).arg(choiceText(b.choice), cardText(b.card)));
     c->setStyleSheet(b.won ? "border: 2px solid #ffdf7e; border-radius: 4px;" : "border: 2px solid #7a1010; border-radius: 4px;");
     c->setFixedSize(kCardPicture + QSize(4, 4));

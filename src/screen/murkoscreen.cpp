@@ -465,8 +465,8 @@ void MurkoScreen::loadPanelPictures() {
   panfreespins->setPicture(art.imagefreespins(), 1);
   piccardholder->setPicture(art.imagelistcards(), 5);
   for (int i = 1; i <= 4; ++i) suitbet[i]->setPicture(art.imagelistcards(), i + 5);
-  gamblewin->setPicture(art.banners(), art::Pictures::bannerNumber(art::Banner::Win));
-  gamblelose->setPicture(art.banners(), art::Pictures::bannerNumber(art::Banner::Lose));
+  gamblewin->setPixmap(art.banner(art::Banner::Win));
+  gamblelose->setPixmap(art.banner(art::Banner::Lose));
 }
 
 void MurkoScreen::closeEvent(QCloseEvent* event) {

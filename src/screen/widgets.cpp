@@ -32,13 +32,11 @@ void PictureButton::setFaceSource(std::function<Faces()> source) {
   source_ = std::move(source);
 }
 
-// A picture still rendering shows once it has arrived.
 void PictureButton::setPicture(const art::PictureList& list, int number) {
   setFaceSource([list, number] {
     const QPixmap picture = list.picture(number);
     return Faces{picture, picture, picture};
   });
-  list.whenReady(number, this, [this] { refreshFaces(); });
 }
 
 void PictureButton::refreshFaces() {

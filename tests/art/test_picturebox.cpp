@@ -2,7 +2,6 @@
 // later, and the picture box that remembers what it shows.
 #include <QPromise>
 #include <QtTest>
-#include <memory>
 #include <thread>
 
 #include "art/picturebox.h"
@@ -110,39 +109,20 @@ class TestPictureBox : public QObject {
     QCOMPARE(at(panel.picture(3), 0, 0), QColor(Qt::blue));
   }
 
-  // A look at a picture still rendering does not wait for it, and sets its rendering going. The
-  // boxes that asked show it once it has arrived (a box gone by then is left alone), each
-  // remembering what it shows meanwhile.
-  void aPendingPictureShowsWhenItArrives() {
+  void aLookAtAPendingPictureWaitsForIt() {
     QPromise<QList<QImage>> promise;
     promise.start();
-    bool needed = false;
     PictureList later(QStringLiteral("imagelistcards"));
-    later.appendPending(promise.future(), 2, [&needed] { needed = true; });
-    PictureBox box, overlaid;
-    auto gone = std::make_unique<PictureBox>();
-    QVERIFY(box.setPicture(later, 1));
-    QVERIFY(needed);
-    QCOMPARE(box.number(), 1);
-    QVERIFY(box.pixmap().isNull());
-    QVERIFY(overlaid.setOverlay(later, 1, 2));
-    QCOMPARE(overlaid.overlayNumber(), 2);
-    QVERIFY(gone->setPicture(later, 2));
-    gone.reset();
-    QVERIFY(!box.setPicture(later, 3));
+    later.appendPending(promise.future(), 1);
     std::thread renderer([&promise] {
       QThread::msleep(50);
-      promise.addResult(QList<QImage>{solid(Qt::red).toImage(), rightHalf(Qt::blue).toImage()});
+      promise.addResult(QList<QImage>{solid(Qt::red).toImage()});
       promise.finish();
     });
-    QVERIFY(later.picture(1).isNull());  // not waited for
+    const QPixmap first = later.picture(1);
     renderer.join();
-    QTRY_VERIFY(!box.pixmap().isNull() && !overlaid.pixmap().isNull());
-    QCOMPARE(at(box.pixmap(), 0, 0), QColor(Qt::red));
-    QCOMPARE(at(overlaid.pixmap(), 0, 0), QColor(Qt::red));
-    QCOMPARE(at(overlaid.pixmap(), kSize.width() - 1, 0), QColor(Qt::blue));
-    QVERIFY(later.isReady(2));
-    QVERIFY(!later.whenReady(2, &box, [] { QFAIL("told of a picture that is there"); }));
+    QCOMPARE(at(first, 0, 0), QColor(Qt::red));
+    QVERIFY(later.picture(2).isNull());
   }
 
   void boxRemembersListAndNumber() {

@@ -51,11 +51,7 @@ class TestPictures : public QObject {
   }
 
  private slots:
-  // Every later picture there: a look never waits for one.
-  void initTestCase() {
-    pics = new Pictures(1.0);
-    pics->waitUntilComplete();
-  }
+  void initTestCase() { pics = new Pictures(1.0); }
   void cleanupTestCase() { delete pics; }
 
   void listsHaveTheirCountsAndSizes_data() {
@@ -77,8 +73,6 @@ class TestPictures : public QObject {
     QCOMPARE(l.name(), name);
     QCOMPARE(l.count(), count);
     QCOMPARE(l.size(), size);
-    l.picture(count);  // what is made on demand sets off
-    l.waitUntilReady();
     for (int n = 1; n <= count; ++n) {
       const QPixmap p = l.picture(n);
       const bool tile = name == "imagelistcards" && n >= 6;
@@ -243,11 +237,8 @@ class TestPictures : public QObject {
     QCOMPARE(told.load(), 2);
   }
 
-  // A look at a later picture before the first frame is shown sets its rendering going.
   void aPictureNeededEarlyDoesNotWaitForTheFirstFrame() {
     const Pictures fresh(1.0);
-    fresh.imagelistcards().picture(1);
-    QTRY_VERIFY_WITH_TIMEOUT(fresh.imagelistcards().isReady(1), 20000);
     QCOMPARE(fresh.imagelistcards().picture(1).deviceIndependentSize().toSize(), kCardSize);
   }
 
@@ -263,16 +254,12 @@ class TestPictures : public QObject {
     fresh.releasePanelFrames();
     for (int n = 2; n <= 15; ++n) QVERIFY(!fresh.imagefreespins().isReady(n));
     QVERIFY(fresh.imagefreespins().isReady(1));
-    // A look at a frame brings them back, the same as before, once they have arrived.
-    QVERIFY(fresh.imagefreespins().picture(15).isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(fresh.imagefreespins().isReady(15), 20000);
+    // A look at a frame brings them back, the same as before.
     QCOMPARE(fresh.imagefreespins().picture(15).toImage(), frame);
     fresh.releasePanelFrames();
     fresh.loadPanelFrames();
     fresh.releasePanelFrames();  // let go of while still rendering
     QVERIFY(!fresh.imagefreespins().isReady(2));
-    fresh.imagefreespins().picture(2);
-    QTRY_VERIFY_WITH_TIMEOUT(fresh.imagefreespins().isReady(2), 20000);
     QCOMPARE(fresh.imagefreespins().picture(2).deviceIndependentSize().toSize(), kPanelSize);
   }
 
@@ -284,7 +271,6 @@ class TestPictures : public QObject {
   void hiDpiRendersDevicePixels() {
     QFETCH(qreal, dpr);
     const Pictures hi(dpr);
-    hi.waitUntilComplete();
     QCOMPARE(hi.devicePixelRatio(), dpr);
     const auto check = [dpr](const QPixmap& p, QSize logical) {
       QCOMPARE(p.devicePixelRatio(), dpr);
@@ -327,8 +313,6 @@ class TestPictures : public QObject {
     for (int n = 1; n <= copy.count(); ++n) check(copy.picture(n), kSymbolSize);
     // The panel's frames were let go of: they come back at the new size.
     QVERIFY(!art.imagefreespins().isReady(2));
-    art.imagefreespins().picture(2);
-    QTRY_VERIFY_WITH_TIMEOUT(art.imagefreespins().isReady(15), 20000);
     for (int n = 1; n <= 15; ++n) check(art.imagefreespins().picture(n), kPanelSize);
     check(art.imagelistcards().picture(1), kCardSize);
     check(art.banner(Banner::Win), kBannerSize);
@@ -353,7 +337,6 @@ class TestPictures : public QObject {
     const Pictures art(1.0);
     art.firstFrameShown();
     art.loadPanelFrames();
-    QTRY_VERIFY_WITH_TIMEOUT(art.imagefreespins().isReady(9), 20000);
     QCOMPARE(art.imagefreespins().picture(9).devicePixelRatio(), 1.0);
     int rescales = 0;
     art.onRescaled = [&rescales] { ++rescales; };
@@ -367,8 +350,6 @@ class TestPictures : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(rescales, 4, 20000);
     QVERIFY(!art.imagefreespins().isReady(2));
     QCOMPARE(art.imagefreespins().picture(1).devicePixelRatio(), 3.0);
-    art.imagefreespins().picture(2);
-    QTRY_VERIFY_WITH_TIMEOUT(art.imagefreespins().isReady(2), 20000);
     QCOMPARE(art.imagefreespins().picture(2).devicePixelRatio(), 3.0);
   }
 };
