@@ -129,12 +129,12 @@ void RealHost::after(int ms, std::function<void()> fn) {
   pause.timer.setSingleShot(true);
   pause.timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pause.timer, &QTimer::timeout, [this, at = std::prev(pauses_.end())] {
-    // The timer that ends it is deleted once its signal is over.
+    // The timer that ends it goes once its signal is over, or with the queue if the program ends first.
     auto ended = std::move((*at)->fn);
-    Pause* done = at->release();
+    std::shared_ptr<Pause> done(at->release());
     pauses_.erase(at);
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [done] { delete done; }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [done] {}, Qt::QueuedConnection);
     ended();
   });
   if (!holding_) pause.timer.start(pause.left);
